@@ -1,0 +1,2 @@
+// Entry point of the twofold executable.
+int main() { return 0; }

@@ -1,0 +1,50 @@
+// Touches and keys of the current frame, fed by the backend (or the script mode) before the
+// frame runs. Screen positions are in pixels with the origin at the bottom left.
+#pragma once
+
+#include <vector>
+
+#include "platform/Vec2.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;  // screen pixels, origin bottom left
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { Escape, Other };
+
+class Input {
+public:
+    Input();
+    ~Input();
+
+    // --- Read by the game ---
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& GetTouch(int i) const { return touches_.at(static_cast<size_t>(i)); }
+    const std::vector<Touch>& touches() const { return touches_; }
+    // Any key or button pressed in this frame (touches and the mouse included).
+    bool anyKeyDown() const { return anyKeyDown_; }
+    bool GetKeyDown(Key key) const;
+
+    // --- Fed by the backend, between frames ---
+    // Starts a new frame's input: ended touches go, the others become stationary.
+    void BeginFrame();
+    void TouchDown(int fingerId, Vec2 position);
+    void TouchMove(int fingerId, Vec2 position);
+    void TouchUp(int fingerId, Vec2 position);
+    void TouchCancel(int fingerId);
+    void KeyDown(Key key);
+
+private:
+    Touch* Find(int fingerId);
+    std::vector<Touch> touches_;
+    std::vector<Key> keysDown_;
+    bool anyKeyDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+// The world: scenes loaded by index, the objects and components in them, the frame loop's
+// phases, routines, delayed calls and destroys, and the services every component reaches.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+namespace engine {
+
+class Application;
+class AudioDevice;
+class Input;
+class Physics;
+class Preferences;
+class UISystem;
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world of this process, for plain classes that are not components.
+    static World& Current();
+    static bool HasCurrent();
+
+    // --- Services ---
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Random& random() { return random_; }
+    Input& input() { return *input_; }
+    Physics& physics() { return *physics_; }
+    Preferences& preferences() { return *preferences_; }
+    Application& application() { return *application_; }
+    UISystem& ui() { return *ui_; }
+    AudioDevice& audio() { return *audio_; }
+    // The backend's audio device; the world starts with a silent one.
+    void SetAudioDevice(std::unique_ptr<AudioDevice> device);
+
+    // --- Scenes ---
+    using SceneBuilder = std::function<void(World&)>;
+    void RegisterScene(int index, SceneBuilder builder);
+    // Loads at the end of the current frame: every object not marked to survive is destroyed,
+    // then the scene's builder makes the new objects.
+    void LoadScene(int index);
+    // Loads at once; for start-up and tests, never from inside a frame.
+    void LoadSceneNow(int index);
+    int activeSceneIndex() const { return activeScene_; }
+    // True while a scene builder runs: hooks of new objects wait until it has finished.
+    bool IsBuilding() const { return building_ > 0; }
+
+    // --- Objects ---
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // A template: scene data to copy from; it is destroyed with its scene.
+    GameObject& CreateTemplate(std::string name);
+    // Copies the whole subtree with its components; handles that pointed inside the subtree
+    // point into the copy. The copy is placed at the given world position and rotation.
+    GameObject& Instantiate(const GameObject& original, Vec3 position, float rotation = 0.0f,
+                            GameObject* parent = nullptr);
+    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // Destroys at the end of this frame, or delay seconds of game time from now.
+    void Destroy(GameObject* object, double delay = 0.0);
+    void Destroy(Component* component);
+    // Destroys now: handles read absent at once; memory goes at the end of the frame.
+    void DestroyImmediate(GameObject* object);
+    // Marks an object (its root) to survive scene loads.
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Live, active objects by name or tag, in creation order.
+    GameObject* Find(const std::string& name) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Every live object that is not a template, in creation order.
+    std::vector<GameObject*> Objects() const;
+
+    // --- The frame ---
+    // Runs one frame of dt seconds: updates, routines, delayed calls, physics, destroys and
+    // scene loads. Drawing is the backend's, after this returns.
+    void Step(double dt);
+
+    // --- Used by components ---
+    RoutineHandle StartRoutine(Component& runner, Routine routine);
+    void StopRoutine(Component& runner, RoutineHandle handle);
+    void StopAllRoutines(Component& runner);
+    bool IsRoutineRunning(RoutineHandle handle) const;
+    void Invoke(Component& runner, const std::string& name, double delay, std::function<void()> fn);
+    void CancelInvoke(Component& runner, const std::string& name);
+    bool IsInvoking(const Component& runner, const std::string& name) const;
+
+    // --- Used by scene objects ---
+    void OnAttached(Component& component);
+    void OnActiveChanged(GameObject& object);
+    void OnEnabledChanged(Component& component);
+
+private:
+    struct RoutineEntry;
+    struct InvokeEntry;
+    struct PendingDestroy {
+        Ref<GameObject> object;
+        double due;
+    };
+
+    void RunStarts();
+    void RunUpdates();
+    void RunRoutines();
+    void RunInvokes();
+    void RunEndOfFrame();
+    void Compact();
+
+    void Resume(RoutineEntry& entry);
+    bool IsDue(const RoutineEntry& entry) const;
+    void KillRoutinesOf(const Component& runner);
+
+    // Brings every component of the subtree in line with its object's active state.
+    void Refresh(GameObject& object);
+    void RefreshComponent(Component& component);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void EndLifetimes(GameObject& object);
+    GameObject& CopyTree(const GameObject& original, GameObject* parent, CloneContext& ctx,
+                         std::vector<GameObject*>& made);
+    void Activate(const std::vector<GameObject*>& made);
+    void BuildScene(int index);
+
+    Clock clock_;
+    Random random_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<Application> application_;
+    std::unique_ptr<UISystem> ui_;
+    std::unique_ptr<AudioDevice> audio_;
+
+    std::map<int, SceneBuilder> scenes_;
+    int activeScene_ = -1;
+    int pendingScene_ = -1;
+    int building_ = 0;
+    std::vector<GameObject*> builtDuringLoad_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStart_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<std::weak_ptr<char>> pendingComponentDestroys_;
+    std::vector<Component*> pendingComponentPtrs_;
+
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    unsigned long long nextRoutineId_ = 1;
+    std::vector<std::unique_ptr<InvokeEntry>> invokes_;
+    unsigned long long nextInvokeSeq_ = 1;
+};
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (Component* c : components_) {
+        if (c == nullptr || !c->IsAlive())
+            continue;
+        GameObject& go = c->gameObject();
+        if (go.IsTemplate() || (!includeInactive && !go.activeInHierarchy()))
+            continue;
+        if (auto* t = dynamic_cast<T*>(c))
+            return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : components_) {
+        if (c == nullptr || !c->IsAlive())
+            continue;
+        GameObject& go = c->gameObject();
+        if (go.IsTemplate() || (!includeInactive && !go.activeInHierarchy()))
+            continue;
+        if (auto* t = dynamic_cast<T*>(c))
+            out.push_back(t);
+    }
+    return out;
+}
+
+}  // namespace engine
