@@ -1,9 +1,93 @@
-// Facts about the running app.
+// Facts about the running app, and the local clock with its game-time override.
 #include "platform/Application.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/World.h"
+
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
 
 namespace engine {
 
-Application::Application(World& world) : world_(world) {}
+namespace {
+
+RuntimePlatform BuiltPlatform() {
+#if defined(__ANDROID__)
+    return RuntimePlatform::Android;
+#elif defined(__APPLE__) && TARGET_OS_IPHONE
+    return RuntimePlatform::IPhone;
+#else
+    return RuntimePlatform::Desktop;
+#endif
+}
+
+DateTime LocalClock() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr)
+        return DateTime::Min();
+    return DateTime::FromFields(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                local.tm_hour, local.tm_min, std::min(local.tm_sec, 59))
+        .value_or(DateTime::Min());
+}
+
+}  // namespace
+
+const char* PlatformName(RuntimePlatform platform) {
+    switch (platform) {
+        case RuntimePlatform::Android:
+            return "Android";
+        case RuntimePlatform::IPhone:
+            return "IPhone";
+        case RuntimePlatform::Desktop:
+            return "Desktop";
+    }
+    return "Desktop";
+}
+
+Application::Application(World& world) : world_(world), platform_(BuiltPlatform()) {}
 Application::~Application() = default;
+
+bool Application::UseDataDirectory(const std::string& directory) {
+    Files::Result made = Files::CreateDirectories(directory);
+    if (!made.ok) {
+        Log::Error("no data directory, keeping data in memory: " + made.error);
+        return false;
+    }
+    dataDirectory_ = directory;
+    world_.preferences().Open(directory);
+    return true;
+}
+
+std::string Application::DataPath(std::string_view name) const {
+    return Files::Join(dataDirectory_, name);
+}
+
+void Application::OpenURL(const std::string& url) {
+    lastOpenedURL_ = url;
+    if (urlOpener_ && !urlOpener_(url))
+        Log::Error("cannot open " + url);
+}
+
+DateTime Application::Now() const {
+    if (!override_)
+        return LocalClock();
+    // Whole seconds of game time since the override; the epsilon keeps 60 frames of 1/60 s
+    // at one full second.
+    const double elapsed = world_.clock().time() - override_->gameTime;
+    return override_->date.AddSeconds(static_cast<int64_t>(std::floor(elapsed + 1e-7)));
+}
+
+void Application::SetDateOverride(const DateTime& now) {
+    override_ = DateOverride{now, world_.clock().time()};
+}
 
 }  // namespace engine

@@ -1,17 +1,87 @@
 // Facts about the running app: platform, screen, network, data directory, date and time.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/DateTime.h"
+#include "platform/Screen.h"
+
 namespace engine {
 
 class World;
+
+enum class RuntimePlatform { Android, IPhone, Desktop };
+const char* PlatformName(RuntimePlatform platform);
+
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork,
+};
 
 class Application {
 public:
     explicit Application(World& world);
     ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The platform the app reports; the one it was built for unless set (the script mode
+    // does).
+    RuntimePlatform platform() const { return platform_; }
+    const char* platformName() const { return PlatformName(platform_); }
+    void SetPlatform(RuntimePlatform platform) { platform_ = platform; }
+
+    NetworkReachability internetReachability() const { return reachability_; }
+    void SetInternetReachability(NetworkReachability reachability) { reachability_ = reachability; }
+
+    // The screen's size in pixels, as the backend set it on Screen.
+    int screenWidth() const { return Screen::width(); }
+    int screenHeight() const { return Screen::height(); }
+
+    // Frames per second the app asks for; -1 leaves the platform's own rate.
+    int targetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+
+    // The app's private data directory: created when missing, and the preference store is
+    // opened in it. Returns false (and keeps everything in memory) when it cannot be made.
+    bool UseDataDirectory(const std::string& directory);
+    // Empty until UseDataDirectory succeeds.
+    const std::string& dataDirectory() const { return dataDirectory_; }
+    // A fixed file name in the data directory; empty while there is none.
+    std::string DataPath(std::string_view name) const;
+
+    // Opens an address in the platform's browser or store through the opener the backend
+    // installs; without one the address is only remembered.
+    using UrlOpener = std::function<bool(const std::string& url)>;
+    void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+    void OpenURL(const std::string& url);
+    const std::string& lastOpenedURL() const { return lastOpenedURL_; }
+
+    // The local date and time: the machine's clock, or, after SetDateOverride, the given
+    // moment advancing with the world's game time.
+    DateTime Now() const;
+    void SetDateOverride(const DateTime& now);
+    void ClearDateOverride() { override_.reset(); }
+    bool HasDateOverride() const { return override_.has_value(); }
 
 private:
+    struct DateOverride {
+        DateTime date;
+        double gameTime;  // the world's game time when the override was set
+    };
+
     World& world_;
+    RuntimePlatform platform_;
+    NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
+    int targetFrameRate_ = -1;
+    std::string dataDirectory_;
+    UrlOpener urlOpener_;
+    std::string lastOpenedURL_;
+    std::optional<DateOverride> override_;
 };
 
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    // OnStart has run: the component has been updated at least once.
+    bool HasStarted() const { return started_; }
 
     // Frame routines run on this component's schedule: the first step happens now.
     RoutineHandle StartRoutine(Routine routine);

@@ -16,16 +16,17 @@ void Input::BeginFrame() {
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
-    for (Touch& t : touches_)
-        t.phase = TouchPhase::Stationary;
+    for (Touch& t : touches_) {
+        t.phase = t.endPending ? TouchPhase::Ended : TouchPhase::Stationary;
+        t.endPending = false;
+    }
     keysDown_.clear();
     anyKeyDown_ = false;
 }
 
 Touch* Input::Find(int fingerId) {
     for (Touch& t : touches_) {
-        if (t.fingerId == fingerId)
-            return &t;
+        if (t.fingerId == fingerId) return &t;
     }
     return nullptr;
 }
@@ -35,34 +36,33 @@ void Input::TouchDown(int fingerId, Vec2 position) {
         t->position = position;
         t->phase = TouchPhase::Began;
     } else {
-        touches_.push_back({fingerId, position, TouchPhase::Began});
+        touches_.push_back({fingerId, position, TouchPhase::Began, false});
     }
     anyKeyDown_ = true;
 }
 
 void Input::TouchMove(int fingerId, Vec2 position) {
     Touch* t = Find(fingerId);
-    if (t == nullptr)
-        return;
-    if (t->position == position)
-        return;
+    if (t == nullptr) return;
+    if (t->position == position) return;
     t->position = position;
     // A touch that began this frame stays "began" until the next frame.
-    if (t->phase != TouchPhase::Began)
-        t->phase = TouchPhase::Moved;
+    if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
 }
 
 void Input::TouchUp(int fingerId, Vec2 position) {
     Touch* t = Find(fingerId);
-    if (t == nullptr)
-        return;
+    if (t == nullptr) return;
     t->position = position;
-    t->phase = TouchPhase::Ended;
+    if (t->phase == TouchPhase::Began) {
+        t->endPending = true;
+    } else {
+        t->phase = TouchPhase::Ended;
+    }
 }
 
 void Input::TouchCancel(int fingerId) {
-    if (Touch* t = Find(fingerId))
-        t->phase = TouchPhase::Canceled;
+    if (Touch* t = Find(fingerId)) t->phase = TouchPhase::Canceled;
 }
 
 void Input::KeyDown(Key key) {

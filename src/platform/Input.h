@@ -14,6 +14,8 @@ struct Touch {
     int fingerId = 0;
     Vec2 position;  // screen pixels, origin bottom left
     TouchPhase phase = TouchPhase::Began;
+    // A touch lifted in the frame it began still begins in that frame; it ends in the next.
+    bool endPending = false;
 };
 
 enum class Key { Escape, Other };

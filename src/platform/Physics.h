@@ -1,19 +1,75 @@
-// 2D physics over Box2D: colliders, bodies, queries and contacts.
+// 2D physics: the world's colliders and bodies, ray casts, point probes, the step and contacts.
 #pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/PhysicsTypes.h"
+#include "platform/Vec2.h"
 
 namespace engine {
 
+class Collider2D;
+class Rigidbody2D;
 class World;
 
 class Physics {
 public:
     explicit Physics(World& world);
     ~Physics();
-    // Moves dynamic bodies by dt seconds and delivers the contacts that began.
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    // Moves the bodies by dt seconds, in steps of at most 1/60 s. After each step the objects
+    // of bodies that moved (dynamic ones, or kinematic ones given a velocity) take their new
+    // placement, then the contacts that began are delivered to every component of both
+    // objects (OnContact), outside the Box2D step: a callback may change, make or destroy
+    // bodies. Triggers produce no contacts, and neither do kinematic and static bodies with
+    // each other.
     void Step(double dt);
 
+    Vec2 gravity() const;
+    void SetGravity(Vec2 gravity);
+
+    // Whether bodies on layers a and b push each other (all pairs do at first).
+    void SetLayerCollision(int a, int b, bool collide);
+    bool LayersCollide(int a, int b) const;
+
+    // Queries see the colliders on the layers of layerMask, triggers included, at their
+    // objects' current transforms. Casts of no length or with a non-finite argument meet nothing.
+
+    // The nearest collider along the ray. A ray that starts inside a collider meets it at the
+    // origin, at distance 0, with the normal against the direction.
+    std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance,
+                                      uint32_t layerMask = kAllLayers);
+    // Every collider the segment meets, once each with its entry point, nearest first; those
+    // that contain the origin come first at distance 0.
+    std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                       uint32_t layerMask = kAllLayers);
+    // A collider containing the point, the earliest registered if several do; edges contain
+    // no point.
+    Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = kAllLayers);
+
 private:
-    World& world_;
+    friend class Collider2D;
+    friend class Rigidbody2D;
+    struct Impl;
+
+    void AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+    void AddRigidbody(Rigidbody2D& rigidbody);
+    void RemoveRigidbody(Rigidbody2D& rigidbody);
+    // Applies the rigid body's settings to its body.
+    void UpdateRigidbody(Rigidbody2D& rigidbody);
+    Vec2 VelocityOf(const Rigidbody2D& rigidbody) const;
+    void SetVelocityOf(Rigidbody2D& rigidbody, Vec2 velocity);
+    void AddForceTo(Rigidbody2D& rigidbody, Vec2 force, ForceMode mode);
+    float MassOf(const Rigidbody2D& rigidbody) const;
+    void DeliverContacts();
+
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace engine

@@ -1,12 +1,58 @@
 // The preference store: integers, floats and texts by key, kept in one JSON file.
 #pragma once
 
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <variant>
+#include <vector>
+
 namespace engine {
 
 class Preferences {
 public:
+    // The name of the store's file in the data directory.
+    static constexpr const char* kFileName = "prefs.json";
+    static constexpr const char* kBadFileName = "prefs.json.bad";
+
+    // A store held in memory only, until Open gives it a directory.
     Preferences();
     ~Preferences();
+
+    // Loads the store from the directory's file and writes every later change there. A file
+    // that cannot be read as a store is kept aside under kBadFileName and the store starts
+    // empty.
+    void Open(const std::string& directory);
+    // The file the store is kept in; empty while it lives in memory only.
+    const std::string& path() const { return path_; }
+
+    // A missing key, or a key holding another kind of value, reads 0, 0.0 or empty text.
+    int GetInt(const std::string& key) const;
+    float GetFloat(const std::string& key) const;
+    std::string GetString(const std::string& key) const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Every key in order with its value: integers and floats as numbers, texts as strings.
+    nlohmann::json ToJson() const;
+    std::vector<std::string> Keys() const;
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    template <class T>
+    T Get(const std::string& key) const;
+    void Set(const std::string& key, Value value);
+    void Load();
+    void Save() const;
+
+    std::map<std::string, Value> values_;
+    std::string directory_;
+    std::string path_;
 };
 
 }  // namespace engine

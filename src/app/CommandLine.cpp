@@ -1,0 +1,92 @@
+// Parsing of the command line.
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+
+namespace twofold {
+
+namespace {
+
+template <class T>
+T ParseNumber(const std::string& option, const std::string& text, T min, T max) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < min || value > max) {
+        throw UsageError("bad value for " + option + ": '" + text + "'");
+    }
+    return value;
+}
+
+void ParseSize(const std::string& text, Options& options) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) throw UsageError("bad value for --size: '" + text + "' (WxH)");
+    options.width = ParseNumber<int>("--size", text.substr(0, x), 16, 16384);
+    options.height = ParseNumber<int>("--size", text.substr(x + 1), 16, 16384);
+    options.sizeGiven = true;
+}
+
+}  // namespace
+
+Options ParseCommandLine(const std::vector<std::string>& args) {
+    Options options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+            return args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            options.frames = ParseNumber<int>(arg, value(), 0, std::numeric_limits<int>::max());
+        } else if (arg == "--screenshot") {
+            options.screenshot = value();
+        } else if (arg == "--script") {
+            options.script = value();
+        } else if (arg == "--seed") {
+            options.seed = ParseNumber<unsigned long long>(
+                arg, value(), 0, std::numeric_limits<unsigned long long>::max());
+        } else if (arg == "--data-dir") {
+            options.dataDir = value();
+            if (options.dataDir->empty()) throw UsageError("bad value for --data-dir: ''");
+        } else if (arg == "--size") {
+            ParseSize(value(), options);
+        } else {
+            throw UsageError("unknown option '" + arg + "'");
+        }
+    }
+    if (options.help || options.version) return options;
+    if (!options.headless && (options.screenshot || options.script || options.frames)) {
+        throw UsageError("--frames, --screenshot and --script need --headless");
+    }
+    if (options.script && options.screenshot) {
+        throw UsageError("--script and --screenshot cannot be used together");
+    }
+    if (options.script && options.frames) {
+        throw UsageError("--script and --frames cannot be used together");
+    }
+    return options;
+}
+
+const char* UsageText() {
+    return "usage: twofold [options]\n"
+           "  (no options)              open the game window\n"
+           "  --size WxH                window or screenshot size in pixels (default 540x960)\n"
+           "  --seed N                  seed every random draw\n"
+           "  --data-dir DIR            the private data directory (player file, preferences)\n"
+           "  --headless                run without a window or audio device, 1/60 s frames\n"
+           "  --headless --frames N     run N frames of the title scene and exit\n"
+           "  --headless --screenshot FILE [--frames N] [--size WxH]\n"
+           "                            render frame N (default 1) into a PNG\n"
+           "  --headless --script FILE  run a QA script ('-' for standard input)\n"
+           "  --help                    show this text\n"
+           "  --version                 show the version\n";
+}
+
+}  // namespace twofold

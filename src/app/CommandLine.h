@@ -1,0 +1,36 @@
+// The command line of the twofold executable: options, their values and the usage text.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace twofold {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<std::string> screenshot;
+    std::optional<std::string> script;
+    std::optional<unsigned long long> seed;
+    std::optional<std::string> dataDir;
+    int width = 540;
+    int height = 960;
+    bool sizeGiven = false;
+};
+
+// A command line that cannot be used; the text is one line for standard error.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the arguments after the program name; throws UsageError.
+Options ParseCommandLine(const std::vector<std::string>& args);
+
+const char* UsageText();
+
+}  // namespace twofold

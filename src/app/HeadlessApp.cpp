@@ -1,0 +1,61 @@
+// The app without a window.
+#include "app/HeadlessApp.h"
+
+#include "app/ScriptError.h"
+#include "persistence/AspectRatio.h"
+#include "platform/Input.h"
+#include "platform/RecordingAudioDevice.h"
+#include "platform/Screen.h"
+#include "rules/SceneIndex.h"
+#include "scenes/Scenes.h"
+
+namespace twofold {
+
+HeadlessApp::HeadlessApp() : world_(std::make_unique<engine::World>()) {
+    // No audio device: plays are recorded against game time, as a device would play them.
+    world_->SetAudioDevice(std::make_unique<engine::RecordingAudioDevice>(&world_->clock()));
+    RegisterScenes(*world_);
+    engine::Screen::Set(screenWidth_, screenHeight_);
+}
+
+HeadlessApp::~HeadlessApp() = default;
+
+void HeadlessApp::SetScreen(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+    engine::Screen::Set(width, height);
+}
+
+void HeadlessApp::Start(const std::string& where) {
+    int scene = 0;
+    if (where == "splash") {
+        scene = SceneIndex::SPLASH;
+    } else if (where == "game") {
+        scene = GameSceneIndexForScreen(screenWidth_, screenHeight_);
+    } else if (where == "menu") {
+        throw ScriptError("start menu: the menu is not part of the game yet");
+    } else {
+        throw ScriptError("start takes splash, menu or game, not '" + where + "'");
+    }
+    started_ = true;
+    world_->LoadSceneNow(scene);
+    RunFrames(1);
+}
+
+void HeadlessApp::EnsureStarted() {
+    if (!started_) Start("splash");
+}
+
+void HeadlessApp::RunFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+        world_->input().BeginFrame();
+        world_->Step(engine::headless::HeadlessBackend::kFrameTime);
+    }
+}
+
+bool HeadlessApp::Screenshot(const std::string& path, int width, int height) {
+    const engine::headless::HeadlessBackend backend(screenWidth_, screenHeight_);
+    return backend.Screenshot(*world_, path, width, height);
+}
+
+}  // namespace twofold

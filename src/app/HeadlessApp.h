@@ -1,0 +1,44 @@
+// The app without a window: exact 1/60 s frames, for scripts, frame runs and screenshots.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/World.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace twofold {
+
+class HeadlessApp {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    HeadlessApp();
+    ~HeadlessApp();
+
+    engine::World& world() { return *world_; }
+    bool started() const { return started_; }
+
+    // The screen size the app lays itself out for; set before the start.
+    void SetScreen(int width, int height);
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+
+    // Starts at "splash" as a real launch does, or loads the game scene for the screen
+    // ("game"); then runs frames until the loaded scene has been updated once.
+    void Start(const std::string& where);
+    // Starts as a real launch does if nothing has started yet.
+    void EnsureStarted();
+    // Runs n frames, feeding the input of each.
+    void RunFrames(int n);
+    // The current frame as a PNG; false when it cannot be written.
+    bool Screenshot(const std::string& path, int width, int height);
+
+private:
+    std::unique_ptr<engine::World> world_;
+    int screenWidth_ = 1080;
+    int screenHeight_ = 1920;
+    bool started_ = false;
+};
+
+}  // namespace twofold

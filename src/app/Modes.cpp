@@ -1,0 +1,114 @@
+// The run modes of the executable.
+#include "app/Modes.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "app/HeadlessApp.h"
+#include "app/ScriptRunner.h"
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+#include "platform/RecordingAudioDevice.h"
+#include "platform/sdl/MixerAudioDevice.h"
+#include "platform/sdl/UrlOpener.h"
+#include "platform/World.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlBackend.h"
+#include "rules/SceneIndex.h"
+#include "scenes/Scenes.h"
+
+namespace twofold {
+
+namespace {
+
+unsigned long long SeedOf(const Options& options) {
+    if (options.seed) return *options.seed;
+    return static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// Opens the private data directory: the one given, or the platform's per-user one.
+bool OpenDataDirectory(engine::World& world, const Options& options) {
+    std::string error;
+    const std::string dir =
+        options.dataDir ? *options.dataDir
+                        : engine::Files::DefaultDataDirectory("Twofold", "Twofold", &error);
+    if (dir.empty() || !world.application().UseDataDirectory(dir)) {
+        std::cerr << "twofold: cannot use the data directory '" << dir << "' " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunWindow(const Options& options) {
+    engine::World world;
+    world.random().Seed(SeedOf(options));
+    RegisterScenes(world);
+    engine::sdl::WindowSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    auto backend = engine::sdl::SdlBackend::Open(settings);
+    if (!backend) {
+        std::cerr << "twofold: no window could be opened (see the log above)\n";
+        return 1;
+    }
+    if (!OpenDataDirectory(world, options)) return 1;
+    world.SetAudioDevice(engine::OpenMixerAudioDevice());
+    engine::UseSdlUrlOpener(world.application());
+    world.LoadSceneNow(SceneIndex::SPLASH);
+    while (backend->PumpEvents(world.input())) {
+        if (world.input().GetKeyDown(engine::Key::Escape)) break;
+        world.Step(backend->FrameTime());
+        backend->Render(world);
+    }
+    return 0;
+}
+
+int RunFrames(const Options& options) {
+    engine::headless::HeadlessBackend backend;
+    engine::World world;
+    world.random().Seed(SeedOf(options));
+    RegisterScenes(world);
+    world.LoadSceneNow(SceneIndex::SPLASH);
+    for (int i = 0; i < options.frames.value_or(1); ++i) {
+        world.input().BeginFrame();
+        world.Step(backend.FrameTime());
+    }
+    return 0;
+}
+
+int RunScreenshot(const Options& options) {
+    engine::headless::HeadlessBackend backend(options.width, options.height);
+    engine::World world;
+    world.random().Seed(SeedOf(options));
+    RegisterScenes(world);
+    world.LoadSceneNow(SceneIndex::SPLASH);
+    for (int i = 0; i < options.frames.value_or(1); ++i) {
+        world.input().BeginFrame();
+        world.Step(backend.FrameTime());
+    }
+    return backend.Screenshot(world, *options.screenshot, options.width, options.height) ? 0 : 1;
+}
+
+int RunScript(const Options& options) {
+    HeadlessApp app;
+    app.world().random().Seed(SeedOf(options));
+    if (!OpenDataDirectory(app.world(), options)) return 1;
+    if (*options.script == "-") {
+        ScriptRunner runner(app, std::cout, std::cerr);
+        return runner.Run(std::cin);
+    }
+    std::ifstream file(*options.script);
+    if (!file) {
+        std::cerr << "twofold: cannot read the script '" << *options.script << "'\n";
+        return 1;
+    }
+    ScriptRunner runner(app, std::cout, std::cerr);
+    return runner.Run(file);
+}
+
+}  // namespace twofold

@@ -1,0 +1,105 @@
+// The script mode's line reader, argument checks, exit codes and the basic commands.
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/HeadlessApp.h"
+#include "app/ScriptCommands.h"
+
+namespace twofold {
+
+std::vector<std::string> SplitScriptLine(const std::string& line) {
+    const std::string code = line.substr(0, line.find('#'));
+    std::istringstream in(code);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+void ExpectArgs(const ScriptRunner::Args& args, size_t count) {
+    if (args.size() != count + 1) {
+        throw ScriptError("'" + args[0] + "' takes " + std::to_string(count) + " argument" +
+                          (count == 1 ? "" : "s") + ", got " + std::to_string(args.size() - 1));
+    }
+}
+
+int ArgInt(const ScriptRunner::Args& args, size_t i, int min, int max) {
+    const std::string& text = args.at(i);
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) {
+        throw ScriptError("'" + text + "' is not a whole number");
+    }
+    if (value < min || value > max) {
+        throw ScriptError(text + " is outside " + std::to_string(min) + " to " +
+                          std::to_string(max));
+    }
+    return value;
+}
+
+double ArgNumber(const ScriptRunner::Args& args, size_t i, double min, double max) {
+    const std::string& text = args.at(i);
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) {
+        throw ScriptError("'" + text + "' is not a number");
+    }
+    if (value < min || value > max) throw ScriptError(text + " is out of range");
+    return value;
+}
+
+ScriptRunner::ScriptRunner(HeadlessApp& app, std::ostream& out, std::ostream& err)
+    : app_(app), out_(out), err_(err) {
+    Add("quit", When::Any, [this](const Args& a) {
+        ExpectArgs(a, 0);
+        quit_ = true;
+    });
+    AddBasicCommands(*this);
+}
+
+void ScriptRunner::Add(const std::string& name, When when,
+                       std::function<void(const Args&)> run) {
+    commands_[name] = Command{when, std::move(run)};
+}
+
+void ScriptRunner::Print(const std::string& jsonLine) { out_ << jsonLine << '\n' << std::flush; }
+
+void ScriptRunner::RunLine(const Args& words) {
+    auto it = commands_.find(words[0]);
+    if (it == commands_.end()) throw ScriptError("unknown command '" + words[0] + "'");
+    const Command& command = it->second;
+    if (command.when == When::BeforeStart && app_.started()) {
+        throw ScriptError("'" + words[0] + "' must come before start");
+    }
+    if (command.when == When::AfterStart) app_.EnsureStarted();
+    command.run(words);
+}
+
+int ScriptRunner::Run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (!quit_ && std::getline(script, line)) {
+        ++number;
+        const Args words = SplitScriptLine(line);
+        if (words.empty()) continue;
+        try {
+            RunLine(words);
+        } catch (const ScriptError& e) {
+            err_ << "script line " << number << ": " << e.what() << '\n';
+            return 2;
+        } catch (const SettleTimeout& e) {
+            err_ << "script line " << number << ": " << e.what() << '\n';
+            return 3;
+        } catch (const std::exception& e) {
+            err_ << "script line " << number << ": failed: " << e.what() << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace twofold

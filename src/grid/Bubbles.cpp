@@ -1,0 +1,316 @@
+// The bubble factory.
+#include "grid/Bubbles.h"
+
+#include "flow/GameControl.h"
+#include "flow/Scores.h"
+#include "grid/BubbleFall.h"
+#include "grid/Neighbors.h"
+#include "grid/Rows.h"
+#include "merge/BubbleControl.h"
+#include "merge/BubbleMerge.h"
+#include "merge/SoundControl.h"
+#include "merge/SoundIndex.h"
+#include "persistence/PlayerDataControl.h"
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+#include "rules/BubbleConstants.h"
+#include "rules/LevelConstants.h"
+#include "shooting/BubbleBasket.h"
+#include "shooting/CameraControl.h"
+#include "shooting/Shooter.h"
+
+namespace twofold {
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+void ShakeCamera(engine::World& world, float power, float duration) {
+    if (engine::Camera* camera = engine::Camera::Main(world)) {
+        if (auto* control = camera->gameObject().GetComponent<CameraControl>()) {
+            control->CameraShake(power, duration);
+        }
+    }
+}
+
+}  // namespace
+
+void Bubbles::OnCreate() {
+    gameControl = world().FindObjectOfType<GameControl>();
+    bubbleMerge = world().FindObjectOfType<BubbleMerge>();
+    bubbleBasket = world().FindObjectOfType<BubbleBasket>();
+    shooter = world().FindObjectOfType<Shooter>();
+    scores = world().FindObjectOfType<Scores>();
+    SetBubbleContants();
+}
+
+void Bubbles::OnStart() { gameObject().SetPosition(Vec3{}); }
+
+void Bubbles::SetBubbleContants() {
+    BubbleConstants::POSSIBILITY_LIST.assign(templateBubbles.size(), 0.0f);
+    for (size_t a = 0; a < templateBubbles.size(); ++a) {
+        const Bubble& b = *templateBubbles[a]->GetComponent<Bubble>();
+        const int index = static_cast<int>(a);
+        BubbleConstants::POSSIBILITY_LIST[a] = b.possibility;
+        if (b.value == GameConstants::BUBBLE_BIGGEST_NUMBER) {
+            BubbleConstants::BUBBLE_BIGGEST_NUMBER_INDEX = index;
+        }
+        switch (b.type) {
+            case BubbleTypes::EMPTY:
+                BubbleConstants::BUBBLE_EMPTY_INDEX = index;
+                break;
+            case BubbleTypes::ROCK:
+                BubbleConstants::BUBBLE_ROCK_INDEX = index;
+                break;
+            case BubbleTypes::ELECTRIC:
+                BubbleConstants::BUBBLE_ELECTRIC_INDEX = index;
+                break;
+            case BubbleTypes::MAGNET:
+                BubbleConstants::BUBBLE_MAGNET_INDEX = index;
+                break;
+            default:
+                break;
+        }
+    }
+    // The diameter is measured on a copy far from the field, so nothing else meets it.
+    GameObject& probe = world().Instantiate(*templateBubbles.front(), Vec3{0.0f, 1000.0f, 0.0f});
+    BubbleConstants::BUBBLE_DIAMETER = probe.GetComponent<engine::Collider2D>()->bounds().size.x;
+    world().DestroyImmediate(&probe);
+}
+
+int Bubbles::GetRandomBubbleIndex(BubblePosition bubblePostion) {
+    bubbleNumberIndexList.clear();
+    const float r = world().random().Value();
+    random = r;
+    const int level = LevelConstants::Clamp(scores ? scores->GetCurrentLevel() : 0);
+    const bool row = bubblePostion == BubblePosition::ROW;
+    const bool basket = bubblePostion == BubblePosition::BASKET;
+    for (size_t i = 0; i < BubbleConstants::POSSIBILITY_LIST.size(); ++i) {
+        if (r > BubbleConstants::POSSIBILITY_LIST[i]) continue;
+        const int index = static_cast<int>(i);
+        if (index == BubbleConstants::BUBBLE_EMPTY_INDEX) {
+            if (row && LevelConstants::BUBBLE_EMPTY_IN_LEVEL[level] == 1) {
+                bubbleNumberIndexList.push_back(index);
+            }
+        } else if (index == BubbleConstants::BUBBLE_ROCK_INDEX) {
+            if (row && LevelConstants::BUBBLE_ROCK_IN_LEVEL[level] == 1) {
+                bubbleNumberIndexList.push_back(index);
+            }
+        } else if (index == BubbleConstants::BUBBLE_ELECTRIC_INDEX) {
+            if (basket && LevelConstants::BUBBLE_ELECTRIC_IN_LEVEL[level] == 1) {
+                bubbleNumberIndexList.push_back(index);
+            }
+        } else if (index == BubbleConstants::BUBBLE_MAGNET_INDEX) {
+            if (row && LevelConstants::BUBBLE_MAGNET_IN_LEVEL[level] == 1) {
+                bubbleNumberIndexList.push_back(index);
+            }
+        } else {
+            bubbleNumberIndexList.push_back(index);
+        }
+    }
+    // The scene's template 2 has possibility 1, so the list is never empty; should a scene
+    // lack one, the smallest number is the safe choice.
+    if (bubbleNumberIndexList.empty()) return 0;
+    const int k = world().random().Range(0, static_cast<int>(bubbleNumberIndexList.size()));
+    return bubbleNumberIndexList[static_cast<size_t>(k)];
+}
+
+Bubble& Bubbles::Copy(const GameObject& bubbleTemplate) {
+    GameObject& object = world().Instantiate(bubbleTemplate, gameObject().position(), 0.0f);
+    return *object.GetComponent<Bubble>();
+}
+
+Bubble& Bubbles::CreateBubble(BubblePosition bubblePosition) {
+    const int index = GetRandomBubbleIndex(bubblePosition);
+    Bubble& b = Copy(*templateBubbles[static_cast<size_t>(index)]);
+    Neighbors::Instance().SetDefaultNeighbors(b);
+    return b;
+}
+
+Bubble& Bubbles::CreateBubbleInRow(int rowIndex, int bubbleIndex) {
+    const int index = GetRandomBubbleIndex(BubblePosition::ROW);
+    Bubble& b = Copy(*templateBubbles[static_cast<size_t>(index)]);
+    b.RowIndex = rowIndex;
+    b.bubblePosition = BubblePosition::ROW;
+    b.BubbleIndex = bubbleIndex;
+    Neighbors::Instance().SetDefaultNeighbors(b);
+    return b;
+}
+
+Bubble& Bubbles::CreateBubbleFromValue(int value) {
+    int t = -1;
+    for (int v = value; v > 1; v /= 2) ++t;
+    t = std::max(t, 0);
+    Bubble* b = nullptr;
+    if (t > BubbleConstants::BUBBLE_BIGGEST_NUMBER_INDEX) {
+        const auto& biggest =
+            templateBubbles[static_cast<size_t>(BubbleConstants::BUBBLE_BIGGEST_NUMBER_INDEX)];
+        b = &Copy(*biggest);
+        b->GetComponent<BubbleControl>()->SetValue(value);
+    } else {
+        b = &Copy(*templateBubbles[static_cast<size_t>(t)]);
+    }
+    Neighbors::Instance().SetDefaultNeighbors(*b);
+    return *b;
+}
+
+void Bubbles::SetBubbleIndexOrder(const Row& row, CreateOrder& bubbleIndexOrder) const {
+    bubbleIndexOrder = row.rightLeaning ? GameConstants::BUBBLE_CREATE_ORDER_RIGHT_LEANING
+                                        : GameConstants::BUBBLE_CREATE_ORDER_LEFT_LEANING;
+}
+
+void Bubbles::PlaceInNewRow(Row& row, Bubble& bubble, int slot) const {
+    const float d = BubbleConstants::BUBBLE_DIAMETER;
+    row.bubbles[static_cast<size_t>(slot)] = &bubble;
+    bubble.gameObject().SetParent(&row.gameObject());
+    const float x = -(8.0f - 2.0f * static_cast<float>(slot) - 1.0f) * d / 2.0f;
+    bubble.gameObject().SetPosition(row.gameObject().position() + Vec3{x, 0.0f, 0.0f});
+}
+
+void Bubbles::CreateStartRows() {
+    const PlayerData* data = PlayerDataControl::Instance().PlayerData();
+    const int level = LevelConstants::Clamp(data ? data->CURRENT_LEVEL : 0);
+    const int count = LevelConstants::BUBBLES_IN_NEW_ROW[level];
+    Rows& rows = Rows::Instance();
+    for (int i = 0; i < GameConstants::START_ROW_COUNT_IN_AREA; ++i) {
+        Row& row = rows.CreateRow(i);
+        CreateOrder order{};
+        SetBubbleIndexOrder(row, order);
+        for (int k = 0; k < count; ++k) {
+            const int slot = order[static_cast<size_t>(k)];
+            PlaceInNewRow(row, CreateBubbleInRow(i, slot), slot);
+        }
+    }
+    Neighbors::Instance().SetAllBubbleNeighbors();
+}
+
+void Bubbles::AddNewRow() {
+    SoundControl::Play(SoundIndex::ADD_NEW_ROW);
+    if (gameControl) gameControl->HideBonusBackToLastShootByUse(true);
+    const int level = LevelConstants::Clamp(scores ? scores->GetCurrentLevel() : 0);
+    const int count = LevelConstants::BUBBLES_IN_NEW_ROW[level];
+    Rows& rows = Rows::Instance();
+    Row& row = rows.CreateRow(rows.Count());
+    CreateOrder order{};
+    SetBubbleIndexOrder(row, order);
+    std::vector<engine::Ref<Bubble>> made;
+    for (int k = 0; k < count; ++k) {
+        const int slot = order[static_cast<size_t>(k)];
+        Bubble& b = CreateBubbleInRow(row.rowIndex, slot);
+        PlaceInNewRow(row, b, slot);
+        Neighbors::Instance().SetNeighbors(b);
+        made.emplace_back(&b);
+    }
+    for (const auto& b : made) {
+        StartRoutine(b->GetComponent<BubbleControl>()->Born(5.0f, true));
+    }
+    StartRoutine(rows.SlideRowsDown([this](bool) {
+        BubbleFall::Instance().BubbleFallControl();
+        if (bubbleMerge) bubbleMerge->EmptyRowsControl(false);
+        if (scores) scores->SetRowCount();
+        if (shooter) shooter->IsShooting = false;
+    }));
+}
+
+void Bubbles::CreateBasketBubble() {
+    Bubble& b = CreateBubble(BubblePosition::BASKET);
+    b.bubblePosition = BubblePosition::BASKET;
+    bubbleBasket->SetBubble(b);
+}
+
+void Bubbles::CreateShooterFirstBubble() {
+    Bubble& b = CreateBubble(BubblePosition::SHOOTER);
+    b.bubblePosition = BubblePosition::SHOOTER;
+    shooter->SetFirstBubble(b);
+    bubbleBasket->SetShooterBubble(b);
+}
+
+void Bubbles::CreateBubbleFireball() {
+    GameObject& object = world().Instantiate(*templateBubbleFireball, Vec3{}, 0.0f);
+    Bubble& b = *object.GetComponent<Bubble>();
+    b.bubblePosition = BubblePosition::SHOOTER;
+    shooter->SetBubbleFireball(b);
+}
+
+void Bubbles::CreateBonusBubble() {
+    const auto& electric =
+        templateBubbles[static_cast<size_t>(BubbleConstants::BUBBLE_ELECTRIC_INDEX)];
+    GameObject& object = world().Instantiate(*electric, Vec3{}, 0.0f);
+    Bubble& b = *object.GetComponent<Bubble>();
+    Neighbors::Instance().SetDefaultNeighbors(b);
+    b.bubblePosition = BubblePosition::SHOOTER;
+    shooter->SetBonusBubble(b);
+}
+
+void Bubbles::AddBubble(Bubble& bubble, int targetRowIndex, int targetBubbleIndex,
+                        bool isMergeControl) {
+    Rows& rows = Rows::Instance();
+    int rowIndex = targetRowIndex;
+    if (targetRowIndex == -1) {
+        rows.CreateRow(-1);
+        rowIndex = 0;
+    }
+    Row& row = rows.GetRow(rowIndex);
+    row.bubbles[static_cast<size_t>(targetBubbleIndex)] = &bubble;
+    bubble.gameObject().SetParent(&row.gameObject());
+    bubble.RowIndex = rowIndex;
+    bubble.BubbleIndex = targetBubbleIndex;
+    Neighbors::Instance().SetNeighbors(bubble);
+    if (isMergeControl) bubbleMerge->MergeControl(bubble, true);
+}
+
+void Bubbles::DestroyFireballBubbles(Bubble& targetBubble) {
+    ShakeCamera(world(), 0.2f, 0.35f);
+    scores->SetSingleBubblePoint(targetBubble.value);
+    const auto neighbors = targetBubble.neighbors;
+    targetBubble.GetComponent<BubbleControl>()->Explode(true);
+    for (const Neighbor& n : neighbors) {
+        Bubble* b = n.bubble.get();
+        if (b == nullptr) continue;
+        if (b->type == BubbleTypes::BUBBLE) scores->SetSingleBubblePoint(b->value);
+        b->GetComponent<BubbleControl>()->Explode(true);
+    }
+    BubbleFall::Instance().BubbleFallControl();
+    bubbleMerge->EmptyRowsControl(true);
+    gameControl->HideBonusFireballByTime();
+    gameControl->HideBonusFireballByUse(false);
+}
+
+void Bubbles::DestroyElectricBubbles(Bubble& bubble) {
+    ShakeCamera(world(), 0.1f, 0.2f);
+    const auto neighbors = bubble.neighbors;
+    bubble.GetComponent<BubbleControl>()->ElectricExplode(true);
+    for (const Neighbor& n : neighbors) {
+        Bubble* b = n.bubble.get();
+        if (b == nullptr) continue;
+        if (b->type == BubbleTypes::BUBBLE) scores->SetSingleBubblePoint(b->value);
+        b->GetComponent<BubbleControl>()->Remove(true, true);
+    }
+    BubbleFall::Instance().BubbleFallControl();
+    bubbleMerge->EmptyRowsControl(true);
+}
+
+void Bubbles::LoadBackupBubbles() {
+    Rows::Instance().LoadBackupRows();
+    shooter->CreateHelpers();
+    Bubble& loaded = CreateBubbleFromValue(ShooterBubbleValue);
+    loaded.bubblePosition = BubblePosition::SHOOTER;
+    shooter->ChangeBubble(loaded);
+    Bubble& basket = CreateBubbleFromValue(BasketBubbleValue);
+    bubbleBasket->ChangeBubble(basket);
+    bubbleBasket->SetShooterBubble(loaded);
+    scores->BackToLastScores();
+}
+
+void Bubbles::ChangeBubble(int bubbleValue) {
+    SoundControl::Play(SoundIndex::BONUS_BUBBLE_CHANGE_USE);
+    shooter->ChangeBubble(CreateBubbleFromValue(bubbleValue));
+    shooter->IsPaused = false;
+    gameControl->HideBonusChangeBubbleByTime();
+    gameControl->HideBonusChangeBubbleByUse(false);
+}
+
+}  // namespace twofold

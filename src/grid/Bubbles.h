@@ -1,0 +1,72 @@
+// The bubble factory: makes every bubble from the templates, draws new bubbles' numbers under
+// the level's rules, places bubbles into slots, and carries out explosions, the backup restore
+// and the change-bubble bonus.
+#pragma once
+
+#include <vector>
+
+#include "grid/Bubble.h"
+#include "grid/Row.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "rules/BubblePosition.h"
+#include "rules/GameConstants.h"
+#include "rules/Singleton.h"
+
+namespace twofold {
+
+class BubbleBasket;
+class BubbleMerge;
+class GameControl;
+class Scores;
+class Shooter;
+
+class Bubbles : public Singleton<Bubbles> {
+public:
+    // Number templates 2, 4, ... 4096 in order, then the special templates.
+    std::vector<engine::Ref<engine::GameObject>> templateBubbles;
+    engine::Ref<engine::GameObject> templateBubbleFireball;
+
+    engine::Ref<GameControl> gameControl;
+    engine::Ref<BubbleMerge> bubbleMerge;
+    engine::Ref<BubbleBasket> bubbleBasket;
+    engine::Ref<Shooter> shooter;
+    engine::Ref<Scores> scores;
+
+    // The launcher's and the basket's values when the last backup was made.
+    int ShooterBubbleValue = 0;
+    int BasketBubbleValue = 0;
+
+    std::vector<int> bubbleNumberIndexList;
+    float random = 0.0f;
+
+    void CreateStartRows();
+    void AddNewRow();
+    void CreateBasketBubble();
+    void CreateShooterFirstBubble();
+    void CreateBubbleFireball();
+    void CreateBonusBubble();
+    void AddBubble(Bubble& bubble, int targetRowIndex, int targetBubbleIndex, bool isMergeControl);
+    void DestroyFireballBubbles(Bubble& targetBubble);
+    void DestroyElectricBubbles(Bubble& bubble);
+    void LoadBackupBubbles();
+    void ChangeBubble(int bubbleValue);
+    Bubble& CreateBubbleFromValue(int value);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    using CreateOrder = std::array<int, GameConstants::BUBBLE_COUNT_IN_A_ROW>;
+
+    void SetBubbleContants();
+    void SetBubbleIndexOrder(const Row& row, CreateOrder& bubbleIndexOrder) const;
+    Bubble& CreateBubble(BubblePosition bubblePosition);
+    Bubble& CreateBubbleInRow(int rowIndex, int bubbleIndex);
+    int GetRandomBubbleIndex(BubblePosition bubblePostion);
+    Bubble& Copy(const engine::GameObject& bubbleTemplate);
+    void PlaceInNewRow(Row& row, Bubble& bubble, int slot) const;
+};
+
+}  // namespace twofold

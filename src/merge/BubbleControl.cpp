@@ -1,0 +1,269 @@
+// A bubble's animations, removal, explosions, fall, magnet absorption and effects.
+#include "merge/BubbleControl.h"
+
+#include <cmath>
+
+#include "flow/Scores.h"
+#include "grid/Neighbors.h"
+#include "grid/Rows.h"
+#include "merge/BubbleLabel.h"
+#include "merge/ScaleObject.h"
+#include "merge/SoundControl.h"
+#include "merge/SoundIndex.h"
+#include "platform/Camera.h"
+#include "platform/MathUtil.h"
+#include "platform/PhysicsTypes.h"
+#include "platform/TextLabel.h"
+#include "platform/World.h"
+#include "shooting/CameraControl.h"
+
+namespace twofold {
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kEffectLifetime = 3.0f;
+constexpr float kPointTextLifetime = 1.5f;
+constexpr float kDropSoundSpeed = 0.7f;
+
+bool HasBody(BubbleTypes type) { return type == BubbleTypes::BUBBLE || type == BubbleTypes::ELECTRIC; }
+
+}  // namespace
+
+void BubbleControl::OnCreate() {
+    scores = world().FindObjectOfType<Scores>();
+    bubble = GetComponent<Bubble>();
+    rb = GetComponent<engine::Rigidbody2D>();
+    if (bubble && HasBody(bubble->type)) {
+        moveEffect = gameObject().FindDescendant("Move Effect");
+        scaleObject = gameObject().GetComponentInChildren<ScaleObject>(true);
+        if (scaleObject) scaleObject->SetEnabled(false);
+    }
+}
+
+engine::Routine BubbleControl::Create(Callback callback) {
+    CreateBubbleCreateEffect();
+    const Vec3 target = gameObject().localScale();
+    gameObject().SetLocalScale(Vec3{});
+    while (gameObject().localScale() != target * 2.0f) {
+        const float step = 15.0f * world().clock().deltaTime();
+        gameObject().SetLocalScale(engine::MoveTowards(gameObject().localScale(), target * 2.0f, step));
+        co_await engine::NextFrame();
+    }
+    while (gameObject().localScale() != target) {
+        const float step = 15.0f * world().clock().deltaTime();
+        gameObject().SetLocalScale(engine::MoveTowards(gameObject().localScale(), target, step));
+        co_await engine::NextFrame();
+    }
+    callback(true);
+}
+
+engine::Routine BubbleControl::Born(float bornSpeed, bool isCreateEffect) {
+    if (isCreateEffect) CreateBubbleCreateEffect();
+    const Vec3 target = gameObject().localScale();
+    gameObject().SetLocalScale(Vec3{});
+    while (gameObject().localScale() != target) {
+        const float step = bornSpeed * world().clock().deltaTime();
+        gameObject().SetLocalScale(engine::MoveTowards(gameObject().localScale(), target, step));
+        co_await engine::NextFrame();
+    }
+}
+
+void BubbleControl::RemoveBubbleFromRow() {
+    Bubble& b = *bubble;
+    b.bubblePosition = BubblePosition::FALL;
+    gameObject().SetParent(nullptr);
+    Neighbors::Instance().RemoveNeighbor(b);
+    Rows& rows = Rows::Instance();
+    if (b.RowIndex >= 0 && b.RowIndex < rows.Count()) {
+        auto& slot = rows.GetRow(b.RowIndex).bubbles.at(static_cast<size_t>(b.BubbleIndex));
+        // Only this bubble's own slot is cleared; a bubble that already took it stays.
+        if (slot.get() == &b) slot = nullptr;
+    }
+}
+
+void BubbleControl::Remove(bool isBubbleInRow, bool isDestroyImmediate) {
+    if (isBubbleInRow) RemoveBubbleFromRow();
+    StartRoutine(Death(isDestroyImmediate));
+}
+
+engine::Routine BubbleControl::Death(bool isDestroyImmediate) {
+    if (!isDestroyImmediate) SoundControl::Play(SoundIndex::BUBBLE_DESTROY);
+    CreateBubbleDeathEffect();
+    for (;;) {
+        const Vec3 s = gameObject().localScale();
+        if (s.x <= 0.1f || isDestroyImmediate) {
+            world().Destroy(&gameObject());
+            co_return;
+        }
+        const float t = 8.0f * world().clock().deltaTime();
+        gameObject().SetLocalScale({engine::Lerp(s.x, 0.0f, t), engine::Lerp(s.y, 0.0f, t), 0.0f});
+        co_await engine::NextFrame();
+    }
+}
+
+void BubbleControl::Explode(bool isBubbleInRow) {
+    if (isBubbleInRow) RemoveBubbleFromRow();
+    CreateBubbleExplodeEffect();
+    world().Destroy(&gameObject());
+}
+
+void BubbleControl::ElectricExplode(bool isBubbleInRow) {
+    if (isBubbleInRow) RemoveBubbleFromRow();
+    CreateBubbleElectricExplodeEffect();
+    world().Destroy(&gameObject());
+}
+
+void BubbleControl::Fall() {
+    RemoveBubbleFromRow();
+    switch (bubble->type) {
+        case BubbleTypes::EMPTY:
+            CreateBubbleEmptyDestroyEffect();
+            world().Destroy(&gameObject());
+            return;
+        case BubbleTypes::ROCK:
+            SoundControl::Play(SoundIndex::BUBBLE_ROCK_DESTROY);
+            CreateBubbleRockDestroyEffect();
+            world().Destroy(&gameObject());
+            return;
+        default:
+            break;
+    }
+    SetMoveEffect(true);
+    if (rb) {
+        rb->SetBodyType(engine::BodyType::Dynamic);
+        const int strength = world().random().Range(2, 8);
+        const int angle = world().random().Range(-60, 60);
+        const float a = static_cast<float>(angle) * engine::kDegToRad;
+        const engine::Vec2 push{-std::sin(a), std::cos(a)};
+        rb->AddForce(push * static_cast<float>(strength), engine::ForceMode::Impulse);
+    }
+    StartRoutine(FallDeath());
+}
+
+engine::Routine BubbleControl::FallDeath() {
+    while (gameObject().localScale() != Vec3{}) {
+        const float step = world().clock().deltaTime();
+        gameObject().SetLocalScale(engine::MoveTowards(gameObject().localScale(), Vec3{}, step));
+        co_await engine::NextFrame();
+    }
+    CreateBubbleDeathEffect();
+    CreatePointText();
+    if (scores) scores->SetSingleBubblePoint(bubble->value);
+    world().Destroy(&gameObject());
+}
+
+engine::Routine BubbleControl::MagnetActivate(Callback callback) {
+    Bubble& magnet = *bubble;
+    const std::vector<engine::Ref<Bubble>> absorbed = MagnetEffectedBubbles;
+    for (const auto& b : absorbed) {
+        if (b) magnet.value += b->value;
+    }
+    if (engine::Camera* camera = engine::Camera::Main(world())) {
+        if (auto* control = camera->gameObject().GetComponent<CameraControl>()) {
+            control->CameraShake(0.1f, 0.5f);
+        }
+    }
+    CreateBubbleMagnetActivateEffect();
+    co_await engine::WaitSeconds(0.2);
+
+    float elapsed = 0.0f;
+    const float duration = 0.5f;
+    std::vector<Vec3> positions;
+    std::vector<Vec3> scales;
+    for (const auto& b : absorbed) {
+        positions.push_back(b ? b->gameObject().position() : Vec3{});
+        scales.push_back(b ? b->gameObject().localScale() : Vec3{});
+    }
+    for (const auto& b : absorbed) {
+        if (b) b->GetComponent<BubbleControl>()->RemoveBubbleFromRow();
+    }
+    while (elapsed < duration) {
+        const float t = elapsed / duration;
+        const engine::Vec2 target = gameObject().position().xy();
+        for (size_t i = 0; i < absorbed.size(); ++i) {
+            Bubble* b = absorbed[i].get();
+            if (b == nullptr) continue;
+            b->gameObject().SetPosition(Vec3{engine::Lerp(positions[i].xy(), target, t), 0.0f});
+            b->gameObject().SetLocalScale(
+                Vec3{engine::Lerp(scales[i].xy(), engine::Vec2{}, t), 0.0f});
+        }
+        elapsed += world().clock().deltaTime();
+        co_await engine::NextFrame();
+    }
+    for (const auto& b : absorbed) {
+        if (b) world().Destroy(&b->gameObject());
+    }
+    SetLabel(BubbleLabel(magnet.value));
+    co_await engine::WaitSeconds(0.35);
+
+    CreatePointText();
+    if (scores) {
+        scores->SetBubblePoints(magnet.value, static_cast<int>(absorbed.size()) + 1);
+        scores->SetPoints(1);
+    }
+    Remove(true, false);
+    callback(true);
+}
+
+void BubbleControl::CreatePointText() {
+    if (!templatePointText) return;
+    GameObject& text = world().Instantiate(*templatePointText, gameObject().position(), 0.0f);
+    if (auto* label = text.GetComponentInChildren<engine::TextLabel>(true)) {
+        label->text = "+" + BubbleLabel(bubble->value);
+    }
+    world().Destroy(&text, kPointTextLifetime);
+}
+
+void BubbleControl::SetActivate(bool isActivate) {
+    if (scaleObject) scaleObject->SetEnabled(isActivate);
+}
+
+void BubbleControl::SetMoveEffect(bool isActivate) {
+    if (!HasBody(bubble->type)) return;
+    if (moveEffect) moveEffect->SetActive(isActivate);
+}
+
+void BubbleControl::SetValue(int newValue) {
+    bubble->value = newValue;
+    SetLabel(ThousandsLabel(newValue));
+}
+
+void BubbleControl::SetLabel(const std::string& text) {
+    if (auto* label = gameObject().GetComponentInChildren<engine::TextLabel>(true)) {
+        label->text = text;
+    }
+}
+
+void BubbleControl::OnContact(const engine::Contact&) {
+    if (!rb || rb->isKinematic()) return;
+    if (rb->velocity().Length() > kDropSoundSpeed) SoundControl::Play(SoundIndex::BUBBLE_DROP);
+}
+
+void BubbleControl::ShowEffect(const engine::Ref<GameObject>& effectTemplate, bool followBubble) {
+    if (!effectTemplate) return;
+    GameObject& effect = world().Instantiate(*effectTemplate, gameObject().position(), 0.0f,
+                                             followBubble ? &gameObject() : nullptr);
+    if (followBubble) effect.SetPosition(gameObject().position());
+    world().Destroy(&effect, kEffectLifetime);
+}
+
+void BubbleControl::CreateBubbleDeathEffect() { ShowEffect(templateBubbleDeathEffect, false); }
+void BubbleControl::CreateBubbleExplodeEffect() { ShowEffect(templateBubbleExplodeEffect, false); }
+void BubbleControl::CreateBubbleElectricExplodeEffect() {
+    ShowEffect(templateBubbleElectricDestroyEffect, false);
+}
+void BubbleControl::CreateBubbleEmptyDestroyEffect() {
+    ShowEffect(templateBubbleEmptyDestroyEffect, false);
+}
+void BubbleControl::CreateBubbleRockDestroyEffect() {
+    ShowEffect(templateBubbleRockDestroyEffect, false);
+}
+void BubbleControl::CreateBubbleMagnetActivateEffect() {
+    ShowEffect(templateBubbleMagnetActivateEffect, false);
+}
+void BubbleControl::CreateBubbleCreateEffect() { ShowEffect(templateBubbleCreateEffect, true); }
+
+}  // namespace twofold

@@ -1,0 +1,77 @@
+// A bubble's body over its life: pop-in and grow-in, highlight, flight trail, detachment from
+// the grid, death, explosions, the fall with its push, magnet absorption, point texts and
+// short-lived effects.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "grid/Bubble.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/Routine.h"
+
+namespace twofold {
+
+class ScaleObject;
+class Scores;
+
+class BubbleControl : public engine::ComponentOf<BubbleControl> {
+public:
+    using Callback = std::function<void(bool)>;
+
+    engine::Ref<engine::GameObject> templateBubbleDeathEffect;
+    engine::Ref<engine::GameObject> templateBubbleExplodeEffect;
+    engine::Ref<engine::GameObject> templateBubbleEmptyDestroyEffect;
+    engine::Ref<engine::GameObject> templateBubbleRockDestroyEffect;
+    engine::Ref<engine::GameObject> templateBubbleCreateEffect;
+    engine::Ref<engine::GameObject> templateBubbleElectricDestroyEffect;
+    engine::Ref<engine::GameObject> templateBubbleMagnetActivateEffect;
+    engine::Ref<engine::GameObject> templatePointText;
+
+    engine::Ref<Scores> scores;
+    engine::Ref<engine::GameObject> moveEffect;
+    engine::Ref<ScaleObject> scaleObject;
+    engine::Ref<Bubble> bubble;
+    engine::Ref<engine::Rigidbody2D> rb;
+    // For a magnet: the bubbles it absorbs this turn.
+    std::vector<engine::Ref<Bubble>> MagnetEffectedBubbles;
+
+    // Pop-in of a merge result or a filled empty: to twice the size and back.
+    engine::Routine Create(Callback callback);
+    // Grow-in of a basket bubble or a new row's bubble.
+    engine::Routine Born(float bornSpeed, bool isCreateEffect);
+    void Remove(bool isBubbleInRow, bool isDestroyImmediate);
+    void Explode(bool isBubbleInRow);
+    void ElectricExplode(bool isBubbleInRow);
+    void Fall();
+    // A magnet pulls in its MagnetEffectedBubbles, scores them and goes.
+    engine::Routine MagnetActivate(Callback callback);
+    void RemoveBubbleFromRow();
+    void CreatePointText();
+    void SetActivate(bool isActivate);
+    void SetMoveEffect(bool isActivate);
+    void SetValue(int newValue);
+
+    void CreateBubbleEmptyDestroyEffect();
+    void CreateBubbleRockDestroyEffect();
+    void CreateBubbleMagnetActivateEffect();
+
+protected:
+    void OnCreate() override;
+    void OnContact(const engine::Contact& contact) override;
+
+private:
+    engine::Routine Death(bool isDestroyImmediate);
+    engine::Routine FallDeath();
+    void CreateBubbleDeathEffect();
+    void CreateBubbleExplodeEffect();
+    void CreateBubbleElectricExplodeEffect();
+    void CreateBubbleCreateEffect();
+    void ShowEffect(const engine::Ref<engine::GameObject>& effectTemplate, bool followBubble);
+    void SetLabel(const std::string& text);
+};
+
+}  // namespace twofold

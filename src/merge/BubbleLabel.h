@@ -1,0 +1,14 @@
+// How numbers are written on bubbles and point texts: decimal below 4096, then thousands
+// with a "K".
+#pragma once
+
+#include <string>
+
+namespace twofold {
+
+// 2048 gives "2048"; 4096 gives "4K"; 65536 gives "65K".
+std::string BubbleLabel(int value);
+// The same with the "K" form whatever the value: 8192 gives "8K".
+std::string ThousandsLabel(int value);
+
+}  // namespace twofold

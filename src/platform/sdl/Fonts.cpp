@@ -1,0 +1,75 @@
+// Finding, reading and opening the font.
+#include "platform/sdl/Fonts.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/Log.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr const char* kBundledFont = "assets/DejaVuSans-Bold.ttf";
+constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Opened sizes are kept up to this many; beyond, all are closed and opened again on demand.
+constexpr size_t kMaxOpenFonts = 64;
+
+}  // namespace
+
+std::string Fonts::FindFontFile() {
+    if (char* base = SDL_GetBasePath()) {
+        const std::string bundled = std::string(base) + kBundledFont;
+        SDL_free(base);
+        if (std::filesystem::exists(bundled)) return bundled;
+    }
+    if (std::filesystem::exists(kSystemFont)) return kSystemFont;
+    return {};
+}
+
+Fonts::Fonts() {
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("font engine failed to start: ") + TTF_GetError());
+        return;
+    }
+    ttfStarted_ = true;
+    const std::string path = FindFontFile();
+    std::ifstream in(path, std::ios::binary);
+    if (path.empty() || !in) {
+        static bool told = false;
+        if (!told) Log::Error("font not found: texts are not drawn");
+        told = true;
+        return;
+    }
+    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+Fonts::~Fonts() {
+    for (auto& [key, font] : fonts_)
+        TTF_CloseFont(font);
+    if (ttfStarted_) TTF_Quit();
+}
+
+TTF_Font* Fonts::Get(int pixelSize, int outline) {
+    if (!ok() || pixelSize < 1) return nullptr;
+    const auto key = std::make_pair(pixelSize, outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (fonts_.size() >= kMaxOpenFonts) {
+        for (auto& [k, font] : fonts_)
+            TTF_CloseFont(font);
+        fonts_.clear();
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    TTF_Font* font = TTF_OpenFontRW(stream, 1, pixelSize);
+    if (font == nullptr) {
+        Log::Error(std::string("font failed to open: ") + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontOutline(font, outline);
+    fonts_[key] = font;
+    return font;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,54 @@
+// Turns SDL events into the frame's touches and keys.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Vec2.h"
+
+union SDL_Event;
+
+namespace engine::sdl {
+
+// Fingers keep small ids while down, the left mouse button acts as one more finger, and
+// positions become pixels from the bottom left.
+class InputFeeder {
+public:
+    // The window's size in SDL's window coordinates and its drawable size in pixels; mouse
+    // positions come in the first and are scaled to the second.
+    void SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
+    // Starts a frame: ids of touches that ended in the previous frame become free again.
+    void BeginFrame();
+    // Feeds one event; returns false when it asks the app to quit.
+    bool Feed(const SDL_Event& event, Input& input);
+
+    // What Feed makes of the events. Finger positions are 0..1 across the window from its
+    // top left; mouse positions are window coordinates.
+    void FingerDown(int64_t finger, float x, float y, Input& input);
+    void FingerMove(int64_t finger, float x, float y, Input& input);
+    void FingerUp(int64_t finger, float x, float y, Input& input);
+    void MouseDown(int x, int y, Input& input);
+    void MouseMove(int x, int y, Input& input);
+    void MouseUp(int x, int y, Input& input);
+    // Ends every touch as cancelled (the window lost focus, so releases may never come).
+    void CancelAll(Input& input);
+
+private:
+    int NewId();
+    Vec2 FromWindow(int x, int y) const;
+    Vec2 FromNormalised(float x, float y) const;
+
+    std::map<int64_t, int> fingers_;
+    std::optional<int> mouse_;
+    // Ids of touches that ended this frame: not given out again until the next one.
+    std::vector<int> released_;
+    int windowWidth_ = 1;
+    int windowHeight_ = 1;
+    int pixelWidth_ = 1;
+    int pixelHeight_ = 1;
+};
+
+}  // namespace engine::sdl

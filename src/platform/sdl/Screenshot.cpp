@@ -1,0 +1,71 @@
+// Screenshots through the software renderer on a surface.
+#include "platform/sdl/Screenshot.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/DrawPass.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlDrawContext.h"
+
+namespace engine::sdl {
+
+bool SaveScreenshot(World& world, const std::string& path, int width, int height) {
+    if (width < 1 || height < 1) {
+        Log::Error("screenshot size must be positive");
+        return false;
+    }
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface) {
+        Log::Error(std::string("screenshot surface: ") + SDL_GetError());
+        return false;
+    }
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
+        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+    if (!renderer) {
+        Log::Error(std::string("screenshot renderer: ") + SDL_GetError());
+        return false;
+    }
+    {
+        // The context's textures go before their renderer.
+        SdlDrawContext context(renderer.get());
+        DrawWorld(world, context);
+        SDL_RenderFlush(renderer.get());
+    }
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        Log::Error("screenshot not written to " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Texture> ReadImage(const std::string& path) {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(path.c_str()),
+                                                                    SDL_FreeSurface);
+    if (!loaded) {
+        Log::Error("image not read from " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) {
+        Log::Error("image not converted: " + std::string(SDL_GetError()));
+        return nullptr;
+    }
+    std::vector<Rgba8> pixels(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
+    const auto* bytes = static_cast<const unsigned char*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&pixels[static_cast<size_t>(y) * static_cast<size_t>(rgba->w)],
+                    bytes + static_cast<ptrdiff_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * sizeof(Rgba8));
+    }
+    return std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels));
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,22 @@
+// PNG screenshots drawn by SDL's software renderer, and reading images back.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Texture.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::sdl {
+
+// Draws the world through its main camera into a width x height image, with no display
+// needed, and writes it to path; false (logged) when the image cannot be made or written.
+bool SaveScreenshot(World& world, const std::string& path, int width, int height);
+
+// The pixels of an image file; nullptr (logged) when it cannot be read.
+std::shared_ptr<Texture> ReadImage(const std::string& path);
+
+}  // namespace engine::sdl

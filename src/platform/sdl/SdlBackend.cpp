@@ -1,0 +1,120 @@
+// The window, its renderer, the event pump and the frame clock.
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/DrawPass.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/sdl/InputFeeder.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlDrawContext.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+// Without vsync frames are paced to this rate.
+constexpr double kPacedFrame = 1.0 / 60.0;
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings) {
+    // Touches arrive as finger events; the mouse is turned into a finger here, not by SDL.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+        Log::Error(std::string("video failed to start: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    backend->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (backend->window_ == nullptr) {
+        Log::Error(std::string("window failed to open: ") + SDL_GetError());
+        return nullptr;
+    }
+    const Uint32 flags =
+        SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, flags);
+    if (backend->renderer_ == nullptr)
+        backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (backend->renderer_ == nullptr) {
+        Log::Error(std::string("renderer failed to start: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(backend->renderer_, &info) == 0)
+        backend->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    backend->context_ = std::make_unique<SdlDrawContext>(backend->renderer_);
+    backend->feeder_ = std::make_unique<InputFeeder>();
+    backend->UpdateSizes();
+    backend->lastFrame_ = SDL_GetPerformanceCounter();
+    backend->lastPresent_ = backend->lastFrame_;
+    return backend;
+}
+
+SdlBackend::~SdlBackend() {
+    context_.reset();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(kSubsystems);
+}
+
+void SdlBackend::UpdateSizes() {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    pixelWidth_ = w > 0 ? w : 1;
+    pixelHeight_ = h > 0 ? h : 1;
+    Screen::Set(pixelWidth_, pixelHeight_);
+    feeder_->SetSizes(ww, wh, pixelWidth_, pixelHeight_);
+}
+
+bool SdlBackend::PumpEvents(Input& input) {
+    input.BeginFrame();
+    feeder_->BeginFrame();
+    UpdateSizes();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            UpdateSizes();
+        if (!feeder_->Feed(event, input)) quit_ = true;
+    }
+    return !quit_;
+}
+
+double SdlBackend::FrameTime() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double seconds =
+        static_cast<double>(now - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastFrame_ = now;
+    return seconds < kMaxFrameTime ? seconds : kMaxFrameTime;
+}
+
+void SdlBackend::Render(World& world) {
+    context_->BeginFrame();
+    DrawWorld(world, *context_);
+    SDL_RenderPresent(renderer_);
+    context_->EndFrame();
+    if (!vsync_) {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        const double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / frequency;
+        if (spent < kPacedFrame) SDL_Delay(static_cast<Uint32>((kPacedFrame - spent) * 1000.0));
+    }
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+bool SdlBackend::Screenshot(World& world, const std::string& path, int width, int height) {
+    return SaveScreenshot(world, path, width, height);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,56 @@
+// Runs of text rendered to textures once and drawn from the cache while they are in use.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/sdl/Fonts.h"
+
+namespace engine::sdl {
+
+class TextCache {
+public:
+    // White glyphs, tinted when drawn; the outline is a second texture of the same glyphs
+    // grown by outline pixels on every side.
+    struct Image {
+        SDL_Texture* fill = nullptr;
+        SDL_Texture* outline = nullptr;
+        int width = 0;  // of the fill
+        int height = 0;
+        int outlinePixels = 0;
+    };
+    struct Metrics {
+        int ascent = 0;
+        int lineSkip = 0;
+    };
+
+    TextCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // nullptr when there is no font or the text is empty.
+    const Image* Get(const std::string& text, int pixelSize, int outlinePixels);
+    Metrics MetricsAt(int pixelSize);
+    // Ends a frame: images not drawn for a while are freed.
+    void EndFrame();
+    size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        Image image;
+        uint64_t lastUsed = 0;
+    };
+    SDL_Texture* Render(TTF_Font* font, const std::string& text, int* w, int* h);
+
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    std::map<std::tuple<std::string, int, int>, Entry> entries_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,38 @@
+// Textures made in code, uploaded to one SDL renderer on first use and kept by id.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/Texture.h"
+
+namespace engine::sdl {
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The uploaded copy, made or refreshed when the texture is new or has been painted since;
+    // nullptr if the renderer refused it.
+    SDL_Texture* Get(const TexturePtr& texture);
+    // Frees the copies of textures that no longer exist.
+    void Purge();
+    size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        SDL_Texture* uploaded = nullptr;
+        uint64_t version = 0;
+        std::weak_ptr<const Texture> source;
+    };
+    SDL_Renderer* renderer_;
+    std::unordered_map<uint64_t, Entry> entries_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,32 @@
+// The game scene's layout for one screen shape: how much the camera shows and where the
+// launcher, the basket and the bars sit. Rows always hang at the same heights.
+#pragma once
+
+#include <array>
+
+#include "platform/Vec2.h"
+
+namespace twofold {
+
+struct GameLayout {
+    // Width over height of the screen shape this layout is for.
+    float aspect;
+    // Half the height of the camera's view; the view is about 8.44 units wide on every shape.
+    float orthographicSize;
+    // The launch point.
+    engine::Vec2 gun;
+    // The basket's handle, where its bubble sits.
+    engine::Vec2 basket;
+    // Where the next bubble waits beside the gun.
+    engine::Vec2 waitingSpot;
+    // The bonus basket that holds owned electric bubbles.
+    engine::Vec2 bonusBasket;
+    // The height of the score bar along the top and of the bonus buttons along the bottom.
+    float topBarY;
+    float bottomBarY;
+};
+
+// The four layouts, in the order of the game scenes 2 to 5: 9:16, 1:2, 18:37 and 9:19.
+const std::array<GameLayout, 4>& GameLayouts();
+
+}  // namespace twofold

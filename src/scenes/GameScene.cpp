@@ -1,0 +1,232 @@
+// The game scene: camera and border, backgrounds, the rows and the bubble factory with their
+// templates, the launcher with its aim, the basket, merge resolution, scores and game control.
+#include "scenes/GameScene.h"
+
+#include "flow/BonusButtons.h"
+#include "flow/GameControl.h"
+#include "flow/Scores.h"
+#include "grid/Bubbles.h"
+#include "grid/Row.h"
+#include "grid/Rows.h"
+#include "merge/BubbleMerge.h"
+#include "merge/ParticleCollissionControl.h"
+#include "platform/Animator.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/CircleCollider2D.h"
+#include "platform/LineRenderer.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Physics.h"
+#include "platform/SpriteRenderer.h"
+#include "scenes/Art.h"
+#include "scenes/BubbleTemplates.h"
+#include "scenes/Layers.h"
+#include "scenes/SceneCommon.h"
+#include "shooting/BubbleBasket.h"
+#include "shooting/BubbleBasketMoveHelper.h"
+#include "shooting/CameraControl.h"
+#include "shooting/Shooter.h"
+#include "shooting/ShooterLineEffect.h"
+
+namespace twofold {
+
+using engine::GameObject;
+using engine::SpriteRenderer;
+using engine::Vec2;
+using engine::Vec3;
+using engine::World;
+
+namespace {
+
+constexpr float kViewWidth = 8.4375f;
+
+SpriteRenderer& Sprite(GameObject& object, engine::TexturePtr texture, Vec2 size, int layer,
+                       int order = 0) {
+    auto& sprite = object.AddComponent<SpriteRenderer>();
+    sprite.texture = std::move(texture);
+    sprite.size = size;
+    sprite.sortingLayer = layer;
+    sprite.sortingOrder = order;
+    return sprite;
+}
+
+GameObject& Place(World& world, const char* name, Vec2 at, GameObject* parent = nullptr) {
+    GameObject& object = world.CreateObject(name, parent);
+    object.SetPosition(Vec3{at, 0.0f});
+    return object;
+}
+
+void SetLayerCollisions(World& world) {
+    engine::Physics& physics = world.physics();
+    // Falling bubbles drop through the field and bounce on the border only.
+    physics.SetLayerCollision(layers::kBubble, layers::kBubble, false);
+    for (int layer = 0; layer < engine::kLayerCount; ++layer) {
+        physics.SetLayerCollision(layers::kShooterHelper, layer, false);
+        physics.SetLayerCollision(layers::kTouchTarget, layer, false);
+    }
+}
+
+void AddBackgrounds(World& world, const GameLayout& layout) {
+    const float height = layout.orthographicSize * 2.0f;
+    Sprite(Place(world, "Sky", {0.0f, 0.0f}), art::Sky(), {kViewWidth + 0.5f, height + 0.5f},
+           sorting::kBackground);
+    // Behind the rows, from the lowest row of a full field to the top row.
+    Sprite(Place(world, "Field Panel", {0.0f, 2.55f}), art::FieldPanel(), {8.55f, 8.3f},
+           sorting::kBackground, 1);
+    Sprite(Place(world, "Deck", {0.0f, -layout.orthographicSize + 1.1f}), art::Deck(),
+           {kViewWidth + 0.5f, 2.4f}, sorting::kBackground, 2);
+}
+
+Shooter& AddShooter(World& world, const GameLayout& layout) {
+    GameObject& root = Place(world, "Shooter", {0.0f, 0.0f});
+    auto& line = root.AddComponent<engine::LineRenderer>();
+    line.width = 0.24f;
+    line.sortingLayer = sorting::kAim;
+    auto& shooter = root.AddComponent<Shooter>();
+    root.AddComponent<ShooterLineEffect>();
+
+    GameObject& gun = Place(world, "Gun", layout.gun, &root);
+    GameObject& gunBody = Place(world, "Gun Body", layout.gun, &gun);
+    Sprite(gunBody, art::Gun(), {1.0f, 1.5f}, sorting::kBubbles, -1);
+    auto& recoil = gunBody.AddComponent<engine::Animator>();
+    recoil.AddTrigger("IsShoot", engine::TriggerTween{Vec3{0.0f, -0.12f, 0.0f},
+                                                     Vec3{0.08f, -0.1f, 0.0f}, 0.2, 0.3});
+    shooter.shooterGun = &gun;
+
+    GameObject& marker = Place(world, "Landing Marker", {0.0f, 0.0f}, &root);
+    Sprite(marker, art::LandingMarker(), {1.0f, 1.0f}, sorting::kAim);
+    marker.SetActive(false);
+    shooter.shooterSignEffect = &marker;
+
+    GameObject& smoke = Place(world, "Gun Smoke", layout.gun + Vec2{0.0f, 0.7f}, &root);
+    auto& puff = smoke.AddComponent<engine::ParticleSystem>();
+    puff.texture = art::Smoke();
+    puff.burstCount = 8;
+    puff.speedMin = 0.3f;
+    puff.speedMax = 1.2f;
+    puff.direction = 90.0f;
+    puff.spread = 70.0f;
+    puff.startSize = 0.35f;
+    puff.endSize = 0.9f;
+    puff.startColor = engine::Color::Rgb(0xdcdce6, 0.6f);
+    puff.endColor = engine::Color::Rgb(0xdcdce6, 0.0f);
+    puff.sortingLayer = sorting::kEffects;
+    smoke.SetActive(false);
+    shooter.gunSmokeEffect = &smoke;
+
+    GameObject& helper = world.CreateTemplate("Shooter Helper");
+    helper.SetLayer(layers::kShooterHelper);
+    auto& helperCollider = helper.AddComponent<engine::CircleCollider2D>();
+    helperCollider.radius = 0.49f;
+    helperCollider.isTrigger = true;
+    shooter.templateShooterHelper = &helper;
+    shooter.layerShooterHelper = engine::LayerBit(layers::kShooterHelper);
+
+    // Closes the gap between the lowest edge bubble and the wall, where no bubble fits.
+    GameObject& blocker = world.CreateTemplate("Shooter Blocker");
+    blocker.SetTag("Bubble");
+    blocker.SetLayer(layers::kBubble);
+    auto& box = blocker.AddComponent<engine::BoxCollider2D>();
+    box.size = {1.0f, 0.7f};
+    box.offset = {0.5f, 0.0f};
+    shooter.templateShooterBlocker = &blocker;
+
+    GameObject& danger = world.CreateTemplate("Fireball Sign");
+    Sprite(danger, art::DangerSign(), {1.0f, 1.0f}, sorting::kAim, 1);
+    shooter.fireballSignEffect = &danger;
+    GameObject& arrow = world.CreateTemplate("Magnet Sign");
+    Sprite(arrow, art::MagnetArrow(), {0.45f, 0.45f}, sorting::kAim, 2);
+    shooter.magnetSignEffect = &arrow;
+
+    for (int i = 0; i < art::kAimDotTextureCount; ++i) {
+        shooter.lineDotTextures.push_back(art::AimDots(i));
+    }
+    return shooter;
+}
+
+void AddBasket(World& world, const GameLayout& layout) {
+    GameObject& root = Place(world, "Bubble Basket", layout.basket + Vec2{0.0f, -0.2f});
+    root.SetTag("Bubble Basket");
+    root.SetLayer(layers::kTouchTarget);
+    auto& touch = root.AddComponent<engine::CircleCollider2D>();
+    touch.radius = 0.85f;
+    touch.isTrigger = true;
+    Sprite(root, art::Basket(), {1.65f, 1.1f}, sorting::kField);
+    auto& basket = root.AddComponent<BubbleBasket>();
+
+    basket.basketHandler = &Place(world, "Basket Handle", layout.basket, &root);
+    basket.shooterHandler = &Place(world, "Waiting Spot", layout.waitingSpot);
+    const Vec2 over = (layout.basket + layout.waitingSpot) * 0.5f + Vec2{0.0f, 0.7f};
+    const Vec2 under = (layout.basket + layout.gun) * 0.5f + Vec2{0.0f, -0.45f};
+    basket.basketHandlerMovePoints = {&Place(world, "Basket Path 0", over),
+                                      &Place(world, "Basket Path 1", layout.waitingSpot)};
+    basket.shooterHandlerMovePoints = {&Place(world, "Shooter Path 0", under),
+                                       &Place(world, "Shooter Path 1", layout.basket)};
+    GameObject& swap = Place(world, "Swap Button", layout.basket + Vec2{0.8f, -0.55f}, &root);
+    Sprite(swap, art::SwapButton(), {0.5f, 0.5f}, sorting::kAim);
+    basket.swapButton = &swap;
+
+    GameObject& mover = world.CreateTemplate("Move Helper");
+    mover.AddComponent<BubbleBasketMoveHelper>();
+    basket.templateMoveHelper = &mover;
+}
+
+void AddBonusBasket(World& world, const GameLayout& layout) {
+    GameObject& root = Place(world, "Bonus Basket", layout.bonusBasket);
+    root.SetTag("Bonus Basket");
+    root.SetLayer(layers::kTouchTarget);
+    auto& touch = root.AddComponent<engine::CircleCollider2D>();
+    touch.radius = 0.75f;
+    touch.isTrigger = true;
+    Sprite(root, art::BonusBasket(), {1.2f, 1.2f}, sorting::kField);
+}
+
+}  // namespace
+
+void BuildGameScene(World& world, const GameLayout& layout) {
+    SetLayerCollisions(world);
+    AddSoundControl(world);
+    engine::Camera& camera = AddMainCamera(world, layout.orthographicSize);
+    camera.gameObject().AddComponent<CameraControl>();
+    AddBackgrounds(world, layout);
+
+    // The rows' ground for falling effects to bounce on.
+    GameObject& floor = Place(world, "Floor", {0.0f, -layout.orthographicSize});
+    floor.SetTag("Floor");
+
+    const BubbleTemplateSet templates = MakeBubbleTemplates(world);
+
+    GameObject& rowTemplate = world.CreateTemplate("Row");
+    rowTemplate.AddComponent<Row>();
+    auto& rows = Place(world, "Rows", {0.0f, 0.0f}).AddComponent<Rows>();
+    rows.templateRow = &rowTemplate;
+
+    auto& bubbles = Place(world, "Bubbles", {0.0f, 0.0f}).AddComponent<Bubbles>();
+    bubbles.templateBubbles = templates.bubbles;
+    bubbles.templateBubbleFireball = templates.fireball;
+
+    AddShooter(world, layout);
+    AddBasket(world, layout);
+    AddBonusBasket(world, layout);
+
+    auto& merge = Place(world, "Bubble Merge", {0.0f, 0.0f}).AddComponent<BubbleMerge>();
+    merge.templateBonusPointText = templates.bonusPointText;
+    merge.templateBigNumberEffect = templates.bigNumberEffect;
+
+    Place(world, "Canvas", {0.0f, 0.0f});
+    // The score keeper starts before the game control, so the start rows are drawn under the
+    // stored level's rules.
+    Place(world, "Scores", {0.0f, 0.0f}).AddComponent<Scores>();
+
+    GameObject& controlObject = Place(world, "Game Control", {0.0f, 0.0f});
+    auto& control = controlObject.AddComponent<GameControl>();
+    auto button = [&](const char* name) {
+        return engine::Ref<BonusButtons>(&Place(world, name, {0.0f, layout.bottomBarY}, &controlObject)
+                                              .AddComponent<BonusButtons>());
+    };
+    control.bonusButtonChangeBubble = button("Bonus Change Bubble");
+    control.bonusButtonTimeReload = button("Bonus Time Pause");
+    control.bonusButtonBackToLastShoot = button("Bonus Back To Last Shoot");
+    control.bonusButtonFireball = button("Bonus Fireball");
+}
+
+}  // namespace twofold

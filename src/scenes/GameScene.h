@@ -1,0 +1,11 @@
+// The game scene, built for one of the four screen shapes.
+#pragma once
+
+#include "platform/World.h"
+#include "scenes/GameLayout.h"
+
+namespace twofold {
+
+void BuildGameScene(engine::World& world, const GameLayout& layout);
+
+}  // namespace twofold

@@ -1,0 +1,36 @@
+// The camera and the sound control of every scene.
+#include "scenes/SceneCommon.h"
+
+#include "merge/SoundControl.h"
+#include "platform/AudioSource.h"
+#include "scenes/SoundClips.h"
+
+namespace twofold {
+
+engine::Camera& AddMainCamera(engine::World& world, float orthographicSize) {
+    engine::GameObject& object = world.CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    object.SetPosition({0.0f, 0.0f, -10.0f});
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.orthographicSize = orthographicSize;
+    camera.backgroundColor = engine::Color::Rgb(0x101a2e);
+    return camera;
+}
+
+void AddSoundControl(engine::World& world) {
+    engine::GameObject& object = world.CreateObject("Sound Control");
+    auto& sound = object.AddComponent<SoundControl>();
+    auto channel = [&](const char* name) -> engine::AudioSource& {
+        return world.CreateObject(name, &object).AddComponent<engine::AudioSource>();
+    };
+    engine::AudioSource& music = channel("Music");
+    music.clip = MusicLoop();
+    music.loop = true;
+    music.volume = 0.4f;
+    sound.audioSourceMusic = &music;
+    sound.audioSourceSound = &channel("Sound");
+    sound.audioSourceSoundBubbleDestroy = &channel("Bubble Destroy Sound");
+    sound.clips = SoundClips();
+}
+
+}  // namespace twofold

@@ -1,0 +1,26 @@
+// Pieces every scene holds: the camera and the sound control.
+#pragma once
+
+#include "platform/Camera.h"
+#include "platform/World.h"
+
+namespace twofold {
+
+// The main camera looking at the origin from z = -10.
+engine::Camera& AddMainCamera(engine::World& world, float orthographicSize);
+// The sound control with its three channels and the clips; a later scene's copy removes
+// itself, so the first one made lives on.
+void AddSoundControl(engine::World& world);
+
+// The drawing order of the game's pictures.
+namespace sorting {
+constexpr int kBackground = 0;
+constexpr int kField = 1;
+constexpr int kBubbles = 2;
+constexpr int kLabels = 3;
+constexpr int kEffects = 4;
+constexpr int kAim = 5;
+constexpr int kUi = 6;
+}  // namespace sorting
+
+}  // namespace twofold

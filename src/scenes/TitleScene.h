@@ -1,0 +1,10 @@
+// The title screen: the game's name over a few bubbles.
+#pragma once
+
+#include "platform/World.h"
+
+namespace twofold {
+
+void BuildTitleScene(engine::World& world);
+
+}  // namespace twofold

@@ -1,0 +1,133 @@
+// The launcher: turns a one-finger drag into an aim with at most one wall bounce, picks the
+// landing slot, fires, flies the bubble, hands it to the grid, and sequences the turns.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "grid/Bubble.h"
+#include "grid/Neighbor.h"
+#include "platform/Animator.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/LineRenderer.h"
+#include "platform/PhysicsTypes.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Texture.h"
+#include "platform/Vec2.h"
+#include "platform/Vec3.h"
+#include "shooting/TargetNeighborInfo.h"
+
+namespace twofold {
+
+class BubbleBasket;
+class Bubbles;
+class GameControl;
+class Scores;
+
+class Shooter : public engine::ComponentOf<Shooter> {
+public:
+    engine::Ref<engine::GameObject> templateShooterHelper;
+    engine::Ref<engine::GameObject> templateShooterBlocker;
+    // The landing marker, moved and shown; also copied as the fireball's empty-slot sign.
+    engine::Ref<engine::GameObject> shooterSignEffect;
+    engine::Ref<engine::GameObject> fireballSignEffect;
+    engine::Ref<engine::GameObject> magnetSignEffect;
+    engine::Ref<engine::GameObject> gunSmokeEffect;
+    engine::Ref<engine::GameObject> shooterGun;
+    uint32_t layerShooterHelper = 0;
+    // Indexed by the loaded number (2 gives 0 ... 4096 gives 11, beyond 12); the last entry
+    // is for fireballs and electric bubbles.
+    std::vector<engine::TexturePtr> lineDotTextures;
+    float moveSpeed = 40.0f;
+    float lineSensitivity = 0.01f;
+    engine::Ref<engine::GameObject> shooterBlockerLeft;
+    engine::Ref<engine::GameObject> shooterBlockerRight;
+
+    engine::Ref<GameControl> gameControl;
+    engine::Ref<Bubbles> bubbles;
+    engine::Ref<BubbleBasket> bubbleBasket;
+    engine::Ref<Scores> scores;
+    engine::Ref<engine::Animator> animGun;
+    engine::Ref<engine::LineRenderer> lineRenderer;
+
+    engine::Vec2 mousePosition;
+    engine::Vec2 shooterGunCenterPosition;
+    engine::Vec2 direction;
+    engine::Vec2 mirrorDirection;
+    std::optional<engine::RaycastHit> hit;
+    engine::Vec2 hitPoint;
+    std::vector<engine::Vec3> points;
+    engine::Ref<engine::GameObject> shooterHelperParent;
+    engine::Ref<engine::GameObject> fireballSignsParent;
+    engine::Ref<engine::GameObject> bubbleElectricSignsParent;
+    std::vector<engine::Ref<engine::GameObject>> bubbleMagnetSignsParents;
+    engine::Ref<Bubble> shooterBubble;
+    engine::Ref<Bubble> shooterBubbleHide;
+    engine::Ref<Bubble> nextBubble;
+    std::vector<std::pair<engine::Ref<engine::GameObject>, TargetNeighborInfo>> targetNeighborInfos;
+    engine::Ref<Bubble> targetBubble;
+    TargetNeighborInfo targetNeighbor;
+    bool isTargetEnable = false;
+    std::vector<Neighbor> availableNeighbors;
+    engine::Vec2 borderHitPoint;
+
+    bool IsPaused = false;
+    bool IsShooting = false;
+    bool isGameOver = false;
+    bool isNewBubbleReady = false;
+    bool isBonusUsing = false;
+    bool isNewRowAddFromTime = false;
+
+    // --- Aiming ---
+    bool SwapControl(engine::Vec3 touchPosition);
+    bool BonusElectricControl(engine::Vec3 touchPosition);
+    void CreateShooterLine(engine::Vec3 touchPosition);
+    void DisableLine();
+    void ChangeLineDotTexture();
+    void CreateHelpers();
+    void DestroyShooterBlockers();
+
+    // --- The shot and the turn ---
+    void Shoot();
+    void SetFirstBubble(Bubble& bubble);
+    void SetNextBubble(Bubble& bubble);
+    void ChangeBubble(Bubble& bubble);
+    void SetBonusBubble(Bubble& bubble);
+    void SetBubbleFireball(Bubble& bubble);
+    void AddTimeUpRow();
+    void GameOver();
+    engine::Routine WaitForNextShoot();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    // The input step.
+    void OnUpdate() override;
+
+private:
+    void SetTarget(engine::Vec2 startPos, engine::Vec2 rayDirection,
+                   const engine::RaycastHit& hitBubble);
+    void CreateFireballSigns();
+    void CreateElectricSigns();
+    void BubbleMagnetSignControl();
+    void CreateBlockers();
+    void DrawLine();
+    const TargetNeighborInfo* FindTargetInfo(const engine::GameObject* helper) const;
+
+    void CreateGunSmoke();
+    void CreateBackup();
+    void SetBubbleMovePoints();
+    engine::Routine MoveBubble();
+    void FireballShootEnd();
+    void BubbleElectricShootEnd();
+    void SetShooterBubble();
+    void LoadIntoGun(Bubble& bubble);
+    bool IsSpecialLoaded() const;
+    engine::GameObject* ProbeTouch(engine::Vec3 touchPosition) const;
+};
+
+}  // namespace twofold

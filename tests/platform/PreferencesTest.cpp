@@ -1,0 +1,169 @@
+// The preference store: kinds of values, the file it lives in, reloads, damaged files and
+// writes that cannot complete.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/TempDirectory.h"
+
+namespace {
+
+using engine::Files;
+using engine::Log;
+using engine::Preferences;
+using testing_support::TempDirectory;
+
+// Collects error lines while it lives.
+struct ErrorLines {
+    std::vector<std::string> lines;
+    Log::Sink previous;
+    ErrorLines() {
+        previous = Log::SetSink([this](Log::Level level, const std::string& line) {
+            if (level == Log::Level::Error)
+                lines.push_back(line);
+        });
+    }
+    ~ErrorLines() { Log::SetSink(previous); }
+};
+
+struct PreferencesFixture : ::testing::Test {
+    TempDirectory dir;
+    std::string file = dir.File(Preferences::kFileName);
+    Preferences prefs;
+    PreferencesFixture() { prefs.Open(dir.path()); }
+    Preferences Reopened() const {
+        Preferences again;
+        again.Open(dir.path());
+        return again;
+    }
+};
+
+TEST_F(PreferencesFixture, ValuesSurviveAReloadWithTheirKinds) {
+    prefs.SetInt("isSoundOn", 1);
+    prefs.SetInt("negative", -2147483647 - 1);
+    prefs.SetFloat("volume", 0.1f);
+    prefs.SetFloat("whole", 2.0f);
+    prefs.SetString("gameOpenDate", "2026-12-23 03:37:48");
+    prefs.SetString("unicode", "gr\xC3\xBC\xC3\x9F \"quoted\"");
+
+    Preferences again = Reopened();
+    EXPECT_EQ(again.GetInt("isSoundOn"), 1);
+    EXPECT_EQ(again.GetInt("negative"), -2147483647 - 1);
+    EXPECT_EQ(again.GetFloat("volume"), 0.1f);
+    EXPECT_EQ(again.GetFloat("whole"), 2.0f);
+    EXPECT_EQ(again.GetInt("whole"), 0) << "a float stays a float after a reload";
+    EXPECT_EQ(again.GetString("gameOpenDate"), "2026-12-23 03:37:48");
+    EXPECT_EQ(again.GetString("unicode"), "gr\xC3\xBC\xC3\x9F \"quoted\"");
+    EXPECT_EQ(again.Keys(), prefs.Keys());
+}
+
+TEST_F(PreferencesFixture, EveryChangeIsOnDiskAtOnce) {
+    prefs.SetInt("a", 5);
+    EXPECT_EQ(Reopened().GetInt("a"), 5);
+    prefs.SetInt("a", 6);
+    EXPECT_EQ(Reopened().GetInt("a"), 6);
+    prefs.DeleteKey("a");
+    EXPECT_FALSE(Reopened().HasKey("a"));
+    EXPECT_FALSE(std::filesystem::exists(Files::TemporaryPathFor(file)));
+}
+
+TEST_F(PreferencesFixture, MissingKeysAndOtherKindsReadAsEmpty) {
+    prefs.SetString("text", "12");
+    prefs.SetInt("number", 3);
+    EXPECT_EQ(prefs.GetInt("never"), 0);
+    EXPECT_EQ(prefs.GetFloat("never"), 0.0f);
+    EXPECT_EQ(prefs.GetString("never"), "");
+    EXPECT_FALSE(prefs.HasKey("never"));
+    EXPECT_EQ(prefs.GetInt("text"), 0);
+    EXPECT_EQ(prefs.GetString("number"), "");
+    EXPECT_EQ(prefs.GetFloat("number"), 0.0f);
+    EXPECT_TRUE(prefs.HasKey("number"));
+}
+
+TEST_F(PreferencesFixture, DeleteAllEmptiesTheStoreAndItsFile) {
+    prefs.SetInt("a", 1);
+    prefs.SetString("b", "x");
+    prefs.DeleteAll();
+    EXPECT_FALSE(prefs.HasKey("a"));
+    EXPECT_TRUE(prefs.Keys().empty());
+    Preferences again = Reopened();
+    EXPECT_TRUE(again.Keys().empty());
+    again.SetInt("c", 2);
+    EXPECT_EQ(Reopened().Keys(), std::vector<std::string>{"c"});
+}
+
+TEST_F(PreferencesFixture, ListsEveryKeyWithItsValueForTheDump) {
+    prefs.SetInt("isFirstDataLoad", 1);
+    prefs.SetFloat("ratio", 0.5625f);
+    prefs.SetString("gameOpenDate", "2026-01-02 03:04:05");
+    const nlohmann::json expected = {
+        {"gameOpenDate", "2026-01-02 03:04:05"}, {"isFirstDataLoad", 1}, {"ratio", 0.5625}};
+    EXPECT_EQ(prefs.ToJson(), expected);
+    EXPECT_TRUE(prefs.ToJson()["isFirstDataLoad"].is_number_integer());
+    EXPECT_EQ(nlohmann::json::parse(Files::ReadTextFile(file).value_or("null")), expected);
+}
+
+TEST_F(PreferencesFixture, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
+    const std::vector<std::string> damaged{"{\"a\": 1,", "[1, 2]", "", "\x01\x02garbage"};
+    for (const std::string& content : damaged) {
+        SCOPED_TRACE(content);
+        ASSERT_TRUE(Files::WriteFileAtomic(file, std::string_view(content)).ok);
+        ErrorLines errors;
+        Preferences again = Reopened();
+        EXPECT_TRUE(again.Keys().empty());
+        EXPECT_EQ(errors.lines.size(), 1u);
+        EXPECT_EQ(Files::ReadTextFile(dir.File(Preferences::kBadFileName)).value_or("?"), content);
+        EXPECT_FALSE(Files::FileExists(file));
+        again.SetInt("fresh", 1);
+        EXPECT_EQ(Reopened().GetInt("fresh"), 1);
+    }
+}
+
+TEST_F(PreferencesFixture, UnusableEntriesAreSkippedAndTheRestLoads) {
+    ASSERT_TRUE(Files::WriteFileAtomic(
+                    file, std::string_view(R"({"big": 3000000000, "null": null, "ok": 4})"))
+                    .ok);
+    ErrorLines errors;
+    Preferences again = Reopened();
+    EXPECT_EQ(again.Keys(), std::vector<std::string>{"ok"});
+    EXPECT_EQ(again.GetInt("ok"), 4);
+    EXPECT_EQ(errors.lines.size(), 2u);
+}
+
+// The temporary file cannot be made: the change is kept in memory, logged, and the file on
+// disk still holds the last complete store.
+TEST_F(PreferencesFixture, FailedWriteKeepsTheLastCompleteFile) {
+    prefs.SetInt("level", 1);
+    std::filesystem::create_directory(Files::TemporaryPathFor(file));
+    ErrorLines errors;
+    prefs.SetInt("level", 2);
+    EXPECT_EQ(prefs.GetInt("level"), 2);
+    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(Reopened().GetInt("level"), 1);
+}
+
+TEST(Preferences, WithoutADirectoryItLivesInMemory) {
+    Preferences prefs;
+    prefs.SetInt("a", 1);
+    prefs.SetString("b", "x");
+    EXPECT_EQ(prefs.GetInt("a"), 1);
+    EXPECT_EQ(prefs.GetString("b"), "x");
+    EXPECT_EQ(prefs.path(), "");
+}
+
+TEST(Preferences, OpenReplacesWhatWasInMemory) {
+    TempDirectory dir;
+    Preferences prefs;
+    prefs.SetInt("memory", 1);
+    prefs.Open(dir.path());
+    EXPECT_FALSE(prefs.HasKey("memory"));
+    EXPECT_FALSE(Files::FileExists(dir.File(Preferences::kFileName)));
+}
+
+}  // namespace
