@@ -3,6 +3,7 @@
 
 #include "app/ScriptError.h"
 #include "persistence/AspectRatio.h"
+#include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/RecordingAudioDevice.h"
 #include "platform/Screen.h"
@@ -51,6 +52,18 @@ void HeadlessApp::RunFrames(int n) {
         world_->input().BeginFrame();
         world_->Step(engine::headless::HeadlessBackend::kFrameTime);
     }
+}
+
+void HeadlessApp::RunFrame(const std::function<void(engine::Input&)>& feed) {
+    world_->input().BeginFrame();
+    if (feed) feed(world_->input());
+    world_->Step(engine::headless::HeadlessBackend::kFrameTime);
+}
+
+engine::Vec2 HeadlessApp::WorldToScreen(engine::Vec2 point) {
+    engine::Camera* camera = engine::Camera::Main(*world_);
+    if (camera == nullptr) throw ScriptError("the scene has no camera");
+    return camera->WorldToScreenPoint(engine::Vec3{point, 0.0f}).xy();
 }
 
 bool HeadlessApp::Screenshot(const std::string& path, int width, int height) {

@@ -1,9 +1,12 @@
 // The app without a window: exact 1/60 s frames, for scripts, frame runs and screenshots.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/Input.h"
+#include "platform/Vec2.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -31,6 +34,10 @@ public:
     void EnsureStarted();
     // Runs n frames, feeding the input of each.
     void RunFrames(int n);
+    // Runs one frame whose input feed() adds to (touches, keys).
+    void RunFrame(const std::function<void(engine::Input&)>& feed);
+    // A world point as the screen pixel the main camera shows it at.
+    engine::Vec2 WorldToScreen(engine::Vec2 world);
     // The current frame as a PNG; false when it cannot be written.
     bool Screenshot(const std::string& path, int width, int height);
 

@@ -7,5 +7,7 @@ class ScriptRunner;
 
 // frames, wait, start, rules.
 void AddBasicCommands(ScriptRunner& runner);
+// field, launcher, basket, touch, move, release, shoot, shoot-slot, settle, tap, pref, dump.
+void AddGameCommands(ScriptRunner& runner);
 
 }  // namespace twofold

@@ -59,6 +59,7 @@ ScriptRunner::ScriptRunner(HeadlessApp& app, std::ostream& out, std::ostream& er
         quit_ = true;
     });
     AddBasicCommands(*this);
+    AddGameCommands(*this);
 }
 
 void ScriptRunner::Add(const std::string& name, When when,
@@ -79,23 +80,32 @@ void ScriptRunner::RunLine(const Args& words) {
     command.run(words);
 }
 
-int ScriptRunner::Run(std::istream& script) {
+std::optional<ScriptRunner::Args> ScriptRunner::ReadLine() {
     std::string line;
-    int number = 0;
-    while (!quit_ && std::getline(script, line)) {
-        ++number;
-        const Args words = SplitScriptLine(line);
-        if (words.empty()) continue;
+    while (script_ != nullptr && std::getline(*script_, line)) {
+        ++lineNumber_;
+        Args words = SplitScriptLine(line);
+        if (!words.empty()) return words;
+    }
+    return std::nullopt;
+}
+
+int ScriptRunner::Run(std::istream& script) {
+    script_ = &script;
+    lineNumber_ = 0;
+    while (!quit_) {
+        const std::optional<Args> words = ReadLine();
+        if (!words) break;
         try {
-            RunLine(words);
+            RunLine(*words);
         } catch (const ScriptError& e) {
-            err_ << "script line " << number << ": " << e.what() << '\n';
+            err_ << "script line " << lineNumber_ << ": " << e.what() << '\n';
             return 2;
         } catch (const SettleTimeout& e) {
-            err_ << "script line " << number << ": " << e.what() << '\n';
+            err_ << "script line " << lineNumber_ << ": " << e.what() << '\n';
             return 3;
         } catch (const std::exception& e) {
-            err_ << "script line " << number << ": failed: " << e.what() << '\n';
+            err_ << "script line " << lineNumber_ << ": failed: " << e.what() << '\n';
             return 1;
         }
     }

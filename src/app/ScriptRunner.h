@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,17 @@ public:
     void Add(const std::string& name, When when, std::function<void(const Args&)> run);
     // Prints one query result: one line holding one JSON object.
     void Print(const std::string& jsonLine);
+    // For commands that span lines: the next line with words (blank and comment lines are
+    // skipped); nullopt at the end of the script.
+    std::optional<Args> ReadLine();
     HeadlessApp& app() { return app_; }
 
 private:
     void RunLine(const Args& words);
 
     HeadlessApp& app_;
+    std::istream* script_ = nullptr;
+    int lineNumber_ = 0;
     std::ostream& out_;
     std::ostream& err_;
     std::map<std::string, Command> commands_;

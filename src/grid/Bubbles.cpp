@@ -163,11 +163,9 @@ void Bubbles::SetBubbleIndexOrder(const Row& row, CreateOrder& bubbleIndexOrder)
 }
 
 void Bubbles::PlaceInNewRow(Row& row, Bubble& bubble, int slot) const {
-    const float d = BubbleConstants::BUBBLE_DIAMETER;
     row.bubbles[static_cast<size_t>(slot)] = &bubble;
     bubble.gameObject().SetParent(&row.gameObject());
-    const float x = -(8.0f - 2.0f * static_cast<float>(slot) - 1.0f) * d / 2.0f;
-    bubble.gameObject().SetPosition(row.gameObject().position() + Vec3{x, 0.0f, 0.0f});
+    bubble.gameObject().SetPosition(Rows::SlotCenter(row, slot));
 }
 
 void Bubbles::CreateStartRows() {

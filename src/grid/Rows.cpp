@@ -17,6 +17,12 @@ using engine::Vec3;
 
 float Rows::RowPitch() { return BubbleConstants::BUBBLE_DIAMETER * GameConstants::SQRT_3_DIVIDE_4; }
 
+Vec3 Rows::SlotCenter(const Row& row, int slot) {
+    const float d = BubbleConstants::BUBBLE_DIAMETER;
+    const float x = -(8.0f - 2.0f * static_cast<float>(slot) - 1.0f) * d / 2.0f;
+    return row.gameObject().position() + Vec3{x, 0.0f, 0.0f};
+}
+
 void Rows::OnStart() {
     GameObject& parent = world().CreateObject("Backup Rows");
     parent.SetPosition({0.0f, -20.0f, 0.0f});
@@ -221,6 +227,14 @@ void Rows::LoadBackupRows() {
         rows.emplace_back(row);
     }
     Neighbors::Instance().SetAllBubbleNeighbors();
+}
+
+bool Rows::Holds(const Bubble& bubble) const {
+    if (bubble.RowIndex < 0 || bubble.RowIndex >= Count()) return false;
+    if (bubble.BubbleIndex < 0 || bubble.BubbleIndex >= GameConstants::BUBBLE_COUNT_IN_A_ROW) {
+        return false;
+    }
+    return GetRow(bubble.RowIndex).bubbles[static_cast<size_t>(bubble.BubbleIndex)].get() == &bubble;
 }
 
 Bubble* Rows::GetBlockerBubble(bool isRightBubble) const {

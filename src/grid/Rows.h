@@ -46,11 +46,15 @@ public:
     std::vector<Neighbor> GetAvailableNeighbors() const;
     void CreateBackupRows();
     void LoadBackupRows();
+    // Whether the bubble sits in its slot of the field (not falling, flying or waiting).
+    bool Holds(const Bubble& bubble) const;
     // The lowest bubble in slot 7 (right) or slot 0 (left), or none.
     Bubble* GetBlockerBubble(bool isRightBubble) const;
 
     // The row pitch: a diameter times SQRT_3_DIVIDE_4.
     static float RowPitch();
+    // The world centre of a slot of a row.
+    static engine::Vec3 SlotCenter(const Row& row, int slot);
 
 protected:
     void OnStart() override;

@@ -205,7 +205,7 @@ void BubbleMerge::MergeOver() {
         // A result that lost its support is falling: it is no longer part of the field and
         // must not merge with the bubbles it left, so the chain ends here.
         Bubble* result = resultBubble.get();
-        if (result != nullptr && result->bubblePosition == BubblePosition::ROW) {
+        if (result != nullptr && Rows::Instance().Holds(*result)) {
             MergeControl(*result, false);
             return;
         }

@@ -592,6 +592,13 @@ bool World::IsRoutineRunning(RoutineHandle handle) const {
     return false;
 }
 
+bool World::HasRoutines(const Component& runner) const {
+    for (const auto& r : routines_) {
+        if (r->runner == &runner && !r->done && !r->stopped) return true;
+    }
+    return false;
+}
+
 void World::Invoke(Component& runner, const std::string& name, double delay,
                    std::function<void()> fn) {
     auto entry = std::make_unique<InvokeEntry>();

@@ -98,6 +98,8 @@ public:
     void StopRoutine(Component& runner, RoutineHandle handle);
     void StopAllRoutines(Component& runner);
     bool IsRoutineRunning(RoutineHandle handle) const;
+    // Whether any routine runs on this component's schedule.
+    bool HasRoutines(const Component& runner) const;
     void Invoke(Component& runner, const std::string& name, double delay, std::function<void()> fn);
     void CancelInvoke(Component& runner, const std::string& name);
     bool IsInvoking(const Component& runner, const std::string& name) const;

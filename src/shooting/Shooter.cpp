@@ -185,7 +185,7 @@ void Shooter::SetTarget(Vec2 startPos, Vec2 rayDirection, const engine::RaycastH
     if (shooterBubble && shooterBubble->type == BubbleTypes::FIREBALL) {
         Bubble* target = hitBubble.collider ? hitBubble.collider->GetComponent<Bubble>() : nullptr;
         // Only a bubble of the field can be a target: blockers and falling bubbles are not.
-        if (target == nullptr || target->bubblePosition != BubblePosition::ROW) {
+        if (target == nullptr || !Rows::Instance().Holds(*target)) {
             isTargetEnable = false;
             return;
         }

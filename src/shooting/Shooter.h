@@ -101,6 +101,9 @@ public:
     void AddTimeUpRow();
     void GameOver();
     engine::Routine WaitForNextShoot();
+    // Puts the next bubble into the gun, highlights its equals and rebuilds the landing
+    // targets.
+    void SetShooterBubble();
 
 protected:
     void OnCreate() override;
@@ -124,7 +127,6 @@ private:
     engine::Routine MoveBubble();
     void FireballShootEnd();
     void BubbleElectricShootEnd();
-    void SetShooterBubble();
     void LoadIntoGun(Bubble& bubble);
     bool IsSpecialLoaded() const;
     engine::GameObject* ProbeTouch(engine::Vec3 touchPosition) const;

@@ -1,0 +1,126 @@
+// QA set-up of fields and loaded bubbles.
+#include "app/FieldEditor.h"
+
+#include "app/ScriptError.h"
+#include "flow/Scores.h"
+#include "grid/Bubble.h"
+#include "grid/Bubbles.h"
+#include "grid/Neighbors.h"
+#include "grid/Rows.h"
+#include "merge/BubbleControl.h"
+#include "rules/BubbleConstants.h"
+#include "shooting/BubbleBasket.h"
+#include "shooting/Shooter.h"
+
+namespace twofold {
+
+namespace {
+
+template <class T>
+T& Need(engine::World& world, const char* what) {
+    T* t = world.FindObjectOfType<T>();
+    if (t == nullptr) throw ScriptError(std::string("the game scene is not loaded (no ") + what + ")");
+    return *t;
+}
+
+int TemplateIndex(BubbleTypes type) {
+    switch (type) {
+        case BubbleTypes::EMPTY:
+            return BubbleConstants::BUBBLE_EMPTY_INDEX;
+        case BubbleTypes::ROCK:
+            return BubbleConstants::BUBBLE_ROCK_INDEX;
+        case BubbleTypes::ELECTRIC:
+            return BubbleConstants::BUBBLE_ELECTRIC_INDEX;
+        case BubbleTypes::MAGNET:
+            return BubbleConstants::BUBBLE_MAGNET_INDEX;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+Bubble& FieldEditor::Make(const BubbleToken& token) const {
+    Bubbles& bubbles = Need<Bubbles>(world_, "bubble factory");
+    if (token.type == BubbleTypes::BUBBLE) return bubbles.CreateBubbleFromValue(*token.value);
+    const engine::GameObject* source = nullptr;
+    if (token.type == BubbleTypes::FIREBALL) {
+        source = bubbles.templateBubbleFireball.get();
+    } else {
+        const int index = TemplateIndex(token.type);
+        if (index >= 0) source = bubbles.templateBubbles[static_cast<size_t>(index)].get();
+    }
+    if (source == nullptr) throw ScriptError("the scene has no template for that bubble");
+    Bubble& b = *world_.Instantiate(*source, bubbles.gameObject().position()).GetComponent<Bubble>();
+    if (token.value) b.value = *token.value;
+    Neighbors::Instance().SetDefaultNeighbors(b);
+    return b;
+}
+
+void FieldEditor::SetField(const std::vector<std::vector<BubbleToken>>& rowsTopDown) {
+    Rows& rows = Need<Rows>(world_, "rows");
+    Shooter& shooter = Need<Shooter>(world_, "launcher");
+    Scores& scores = Need<Scores>(world_, "score keeper");
+    for (const auto& r : rows.rows) {
+        if (r) world_.DestroyImmediate(&r->gameObject());
+    }
+    rows.rows.clear();
+    rows.isGameStart = false;
+    const int count = static_cast<int>(rowsTopDown.size());
+    for (int i = 0; i < count; ++i) {
+        Row& row = rows.CreateRow(i);
+        const auto& tokens = rowsTopDown[static_cast<size_t>(count - 1 - i)];
+        for (int s = 0; s < static_cast<int>(tokens.size()); ++s) {
+            if (tokens[static_cast<size_t>(s)].empty) continue;
+            Bubble& b = Make(tokens[static_cast<size_t>(s)]);
+            b.RowIndex = i;
+            b.BubbleIndex = s;
+            b.bubblePosition = BubblePosition::ROW;
+            row.bubbles[static_cast<size_t>(s)] = &b;
+            b.gameObject().SetParent(&row.gameObject());
+            b.gameObject().SetPosition(Rows::SlotCenter(row, s));
+        }
+    }
+    Neighbors::Instance().SetAllBubbleNeighbors();
+    shooter.CreateHelpers();
+    scores.SetRowCount();
+}
+
+void FieldEditor::SetLauncher(const BubbleToken& token) {
+    Shooter& shooter = Need<Shooter>(world_, "launcher");
+    Bubble& b = Make(token);
+    b.bubblePosition = BubblePosition::SHOOTER;
+    if (token.type == BubbleTypes::FIREBALL) {
+        // Loaded as the fireball bonus loads it, so the bubble it replaces comes back after.
+        shooter.SetBubbleFireball(b);
+        return;
+    }
+    if (Bubble* old = shooter.shooterBubble.get()) {
+        old->GetComponent<BubbleControl>()->Remove(false, true);
+    }
+    shooter.SetNextBubble(b);
+    shooter.SetShooterBubble();
+    if (BubbleBasket* basket = world_.FindObjectOfType<BubbleBasket>()) basket->SetShooterBubble(b);
+}
+
+void FieldEditor::SetBasket(const BubbleToken& token) {
+    BubbleBasket& basket = Need<BubbleBasket>(world_, "basket");
+    Bubble& b = Make(token);
+    b.bubblePosition = BubblePosition::BASKET;
+    if (Bubble* old = basket.bubbleInBasket.get()) world_.DestroyImmediate(&old->gameObject());
+    basket.SetBubble(b);
+}
+
+engine::Vec2 FieldEditor::SlotCenter(int row, int slot) const {
+    Rows& rows = Need<Rows>(world_, "rows");
+    if (rows.Count() == 0) throw ScriptError("the field has no rows");
+    if (row < -1 || row >= rows.Count()) throw ScriptError("no row " + std::to_string(row));
+    if (row >= 0) return Rows::SlotCenter(rows.GetRow(row), slot).xy();
+    // Below row 0: one pitch lower, with the other leaning.
+    const Row& zero = rows.GetRow(0);
+    const float d = BubbleConstants::BUBBLE_DIAMETER;
+    const engine::Vec2 c = Rows::SlotCenter(zero, slot).xy();
+    return {c.x + (zero.rightLeaning ? -d / 2.0f : d / 2.0f), c.y - Rows::RowPitch()};
+}
+
+}  // namespace twofold

@@ -1,0 +1,193 @@
+// Script commands that act on the game scene: the field, the loaded bubbles, touches, shots,
+// settling, taps, preferences and the dump.
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "app/BubbleToken.h"
+#include "app/FieldEditor.h"
+#include "app/HeadlessApp.h"
+#include "app/ScriptCommands.h"
+#include "app/ScriptRunner.h"
+#include "app/StateDump.h"
+#include "grid/Bubble.h"
+#include "grid/Bubbles.h"
+#include "merge/BubbleMerge.h"
+#include "platform/Input.h"
+#include "platform/Preferences.h"
+#include "rules/GameConstants.h"
+#include "shooting/BubbleBasket.h"
+#include "shooting/Shooter.h"
+
+namespace twofold {
+
+namespace {
+
+using Args = ScriptRunner::Args;
+using When = ScriptRunner::When;
+
+// The one finger a script touches with.
+constexpr int kFinger = 0;
+// settle gives up after this much game time.
+constexpr double kSettleLimit = 120.0;
+
+Shooter& GameShooter(HeadlessApp& app) {
+    Shooter* shooter = app.world().FindObjectOfType<Shooter>();
+    if (shooter == nullptr) throw ScriptError("the game scene is not loaded");
+    return *shooter;
+}
+
+BubbleToken Token(const std::string& text) {
+    auto token = ParseBubbleToken(text);
+    if (!token) throw ScriptError("'" + text + "' is not a bubble token");
+    return *token;
+}
+
+engine::Vec2 Point(const Args& a) {
+    return {static_cast<float>(ArgNumber(a, 1, -1e4, 1e4)),
+            static_cast<float>(ArgNumber(a, 2, -1e4, 1e4))};
+}
+
+void Touch(HeadlessApp& app, engine::Vec2 world) {
+    const engine::Vec2 screen = app.WorldToScreen(world);
+    app.RunFrame([screen](engine::Input& input) { input.TouchDown(kFinger, screen); });
+}
+
+void Move(HeadlessApp& app, engine::Vec2 world) {
+    const engine::Vec2 screen = app.WorldToScreen(world);
+    app.RunFrame([screen](engine::Input& input) { input.TouchMove(kFinger, screen); });
+}
+
+void Release(HeadlessApp& app) {
+    app.RunFrame([](engine::Input& input) {
+        for (const engine::Touch& t : std::vector<engine::Touch>(input.touches())) {
+            input.TouchUp(t.fingerId, t.position);
+        }
+    });
+}
+
+void Shoot(HeadlessApp& app, engine::Vec2 at) {
+    GameShooter(app);
+    Touch(app, at);
+    Move(app, at);
+    Release(app);
+}
+
+// The launcher takes input again and nothing of the last turn is still moving.
+bool Settled(HeadlessApp& app) {
+    engine::World& world = app.world();
+    Shooter& shooter = GameShooter(app);
+    if (shooter.isGameOver) return true;
+    if (!shooter.isNewBubbleReady || shooter.IsShooting || shooter.IsPaused) return false;
+    if (world.HasRoutines(shooter)) return false;
+    if (auto* merge = world.FindObjectOfType<BubbleMerge>(); merge && world.HasRoutines(*merge)) {
+        return false;
+    }
+    if (auto* bubbles = world.FindObjectOfType<Bubbles>(); bubbles && world.HasRoutines(*bubbles)) {
+        return false;
+    }
+    for (Bubble* b : world.FindObjectsOfType<Bubble>()) {
+        if (b->bubblePosition == BubblePosition::FALL) return false;
+    }
+    return true;
+}
+
+void Tap(HeadlessApp& app, const std::string& name) {
+    if (name == "swap") {
+        BubbleBasket* basket = app.world().FindObjectOfType<BubbleBasket>();
+        if (basket == nullptr) throw ScriptError("the game scene is not loaded");
+        const engine::Vec2 screen = app.WorldToScreen(basket->gameObject().position().xy());
+        // A tap: the finger comes down and lifts within the frame; the lift is seen next frame.
+        app.RunFrame([screen](engine::Input& input) {
+            input.TouchDown(kFinger, screen);
+            input.TouchUp(kFinger, screen);
+        });
+        return;
+    }
+    throw ScriptError("tap " + name + ": that control is not part of the game yet");
+}
+
+}  // namespace
+
+void AddGameCommands(ScriptRunner& runner) {
+    runner.Add("field", When::AfterStart, [&runner](const Args& a) {
+        ExpectArgs(a, 0);
+        std::vector<std::vector<BubbleToken>> rows;
+        for (;;) {
+            const auto line = runner.ReadLine();
+            if (!line) throw ScriptError("field has no end");
+            if ((*line)[0] == "end" && line->size() == 1) break;
+            if (line->size() != GameConstants::BUBBLE_COUNT_IN_A_ROW) {
+                throw ScriptError("a field row has 8 tokens, this one " +
+                                  std::to_string(line->size()));
+            }
+            std::vector<BubbleToken> row;
+            for (const std::string& t : *line) row.push_back(Token(t));
+            rows.push_back(std::move(row));
+        }
+        GameShooter(runner.app());
+        FieldEditor(runner.app().world()).SetField(rows);
+    });
+    runner.Add("launcher", When::AfterStart, [&runner](const Args& a) {
+        ExpectArgs(a, 1);
+        const BubbleToken token = Token(a[1]);
+        if (token.empty) throw ScriptError("the launcher cannot hold an empty slot");
+        GameShooter(runner.app());
+        FieldEditor(runner.app().world()).SetLauncher(token);
+    });
+    runner.Add("basket", When::AfterStart, [&runner](const Args& a) {
+        ExpectArgs(a, 1);
+        const BubbleToken token = Token(a[1]);
+        if (token.empty) throw ScriptError("the basket cannot hold an empty slot");
+        GameShooter(runner.app());
+        FieldEditor(runner.app().world()).SetBasket(token);
+    });
+    runner.Add("touch", When::AfterStart, [&runner](const Args& a) {
+        ExpectArgs(a, 2);
+        Touch(runner.app(), Point(a));
+    });
+    runner.Add("move", When::AfterStart, [&runner](const Args& a) {
+        ExpectArgs(a, 2);
+        Move(runner.app(), Point(a));
+    });
+    runner.Add("release", When::AfterStart, [&runner](const Args& a) {
+        ExpectArgs(a, 0);
+        Release(runner.app());
+    });
+    runner.Add("shoot", When::AfterStart, [&runner](const Args& a) {
+        ExpectArgs(a, 2);
+        Shoot(runner.app(), Point(a));
+    });
+    runner.Add("shoot-slot", When::AfterStart, [&runner](const Args& a) {
+        ExpectArgs(a, 2);
+        const int row = ArgInt(a, 1, -1, 1000);
+        const int slot = ArgInt(a, 2, 0, GameConstants::BUBBLE_COUNT_IN_A_ROW - 1);
+        GameShooter(runner.app());
+        Shoot(runner.app(), FieldEditor(runner.app().world()).SlotCenter(row, slot));
+    });
+    runner.Add("settle", When::AfterStart, [&runner](const Args& a) {
+        ExpectArgs(a, 0);
+        HeadlessApp& app = runner.app();
+        const double until = app.world().clock().time() + kSettleLimit;
+        while (!Settled(app)) {
+            if (app.world().clock().time() >= until) {
+                throw SettleTimeout("settle: the launcher did not take input within 120 s");
+            }
+            app.RunFrames(1);
+        }
+    });
+    runner.Add("tap", When::AfterStart, [&runner](const Args& a) {
+        if (a.size() < 2) throw ScriptError("tap needs a control name");
+        Tap(runner.app(), a[1]);
+    });
+    runner.Add("pref", When::BeforeStart, [&runner](const Args& a) {
+        ExpectArgs(a, 2);
+        const int value = ArgInt(a, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        runner.app().world().preferences().SetInt(a[1], value);
+    });
+    runner.Add("dump", When::AfterStart, [&runner](const Args& a) {
+        ExpectArgs(a, 0);
+        runner.Print(DumpState(runner.app()));
+    });
+}
+
+}  // namespace twofold

@@ -1,0 +1,132 @@
+// The state dump. Keys that no part of the game backs yet are null.
+#include "app/StateDump.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/BubbleToken.h"
+#include "app/HeadlessApp.h"
+#include "flow/Scores.h"
+#include "grid/Rows.h"
+#include "merge/SoundControl.h"
+#include "merge/SoundIndex.h"
+#include "platform/Preferences.h"
+#include "rules/BubbleConstants.h"
+#include "shooting/BubbleBasket.h"
+#include "shooting/Shooter.h"
+
+namespace twofold {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Floats as the short decimals a reader expects (0.98, not 0.9800000190734863).
+double Short(float v) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, v);
+    return std::strtod(std::string(text, result.ptr).c_str(), nullptr);
+}
+
+Json TokenOf(const engine::Ref<Bubble>& b) {
+    return b ? Json(BubbleTokenText(*b)) : Json(nullptr);
+}
+
+Json ShooterState(const Shooter& s) {
+    Json j;
+    j["ready"] = s.isNewBubbleReady && !s.IsShooting && !s.isGameOver && !s.IsPaused;
+    j["shooting"] = s.IsShooting;
+    j["paused"] = s.IsPaused;
+    j["gameOver"] = s.isGameOver;
+    Json target = nullptr;
+    if (s.isTargetEnable) {
+        const bool fireball = s.shooterBubble && s.shooterBubble->type == BubbleTypes::FIREBALL;
+        if (fireball && s.targetBubble) {
+            target = Json::array({s.targetBubble->RowIndex, s.targetBubble->BubbleIndex});
+        } else if (!fireball) {
+            target = Json::array({s.targetNeighbor.rowIndex, s.targetNeighbor.bubbleIndex});
+        }
+    }
+    j["target"] = target;
+    return j;
+}
+
+Json ScoreState(const Scores& s) {
+    Json j;
+    j["levelScore"] = s.levelScore;
+    j["highScore"] = s.highScore;
+    j["currentLevel"] = s.currentLevel;
+    j["totalMergedBubble"] = s.totalMergedBubble;
+    j["bubblePoints"] = s.bubblePoints;
+    j["rowCount"] = static_cast<int>(s.rowCount);
+    j["levelTime"] = s.levelTime;
+    j["counter"] = nullptr;
+    return j;
+}
+
+}  // namespace
+
+std::string DumpState(HeadlessApp& app) {
+    engine::World& world = app.world();
+    Json j;
+    // Game time to the microsecond: sums of 1/60 s carry rounding dust in the last digits.
+    j["t"] = std::round(world.clock().time() * 1e6) / 1e6;
+    j["frame"] = world.clock().frameCount();
+    j["scene"] = world.activeSceneIndex();
+
+    Rows* rows = world.FindObjectOfType<Rows>();
+    Shooter* shooter = world.FindObjectOfType<Shooter>();
+    BubbleBasket* basket = world.FindObjectOfType<BubbleBasket>();
+    Scores* scores = world.FindObjectOfType<Scores>();
+    const bool game = rows != nullptr && shooter != nullptr;
+
+    j["D"] = game ? Json(Short(BubbleConstants::BUBBLE_DIAMETER)) : Json(nullptr);
+    j["h"] = game ? Json(Short(Rows::RowPitch())) : Json(nullptr);
+    if (game && shooter->shooterGun) {
+        const engine::Vec3 g = shooter->shooterGun->position();
+        j["gun"] = Json::array({Short(g.x), Short(g.y)});
+    } else {
+        j["gun"] = nullptr;
+    }
+    if (game) {
+        Json grid = Json::array();
+        Json ys = Json::array();
+        Json right = Json::array();
+        for (const auto& r : rows->rows) {
+            Json slots = Json::array();
+            for (const auto& b : r->bubbles) slots.push_back(b ? BubbleTokenText(*b) : ".");
+            grid.push_back(slots);
+            ys.push_back(Short(r->gameObject().position().y));
+            right.push_back(r->rightLeaning);
+        }
+        j["rows"] = grid;
+        j["rowY"] = ys;
+        j["rowRight"] = right;
+        j["launcher"] = TokenOf(shooter->shooterBubble);
+        j["basket"] = basket ? TokenOf(basket->bubbleInBasket) : Json(nullptr);
+        j["shooter"] = ShooterState(*shooter);
+        j["score"] = scores ? ScoreState(*scores) : Json(nullptr);
+    } else {
+        for (const char* key : {"rows", "rowY", "rowRight", "launcher", "basket", "shooter", "score"}) {
+            j[key] = nullptr;
+        }
+    }
+    j["player"] = nullptr;
+    Json sounds = Json::array();
+    if (SoundControl* sound = SoundControl::Instance()) {
+        for (int index : sound->TakePlayed()) {
+            sounds.push_back(std::string(SoundIndex::NAMES[static_cast<size_t>(index)]));
+        }
+    }
+    j["sounds"] = sounds;
+    j["analytics"] = nullptr;
+    j["panels"] = nullptr;
+    j["hiddenButtons"] = nullptr;
+    j["prefs"] = Json::parse(world.preferences().ToJson().dump());
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace twofold

@@ -1,0 +1,25 @@
+// The game scene builds on every layout and starts a game: four start rows, a loaded
+// launcher, a filled basket.
+#include "game/GameSceneFixture.h"
+
+namespace twofold::testing {
+namespace {
+
+class GameStart : public GameSceneFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(GameStart, StartsWithFourRowsALoadedLauncherAndABasketBubble) {
+    StartGame(GetParam().first, GetParam().second);
+    EXPECT_EQ(rows().Count(), 4);
+    ASSERT_NE(shooter().shooterBubble.get(), nullptr);
+    EXPECT_EQ(shooter().shooterBubble->type, BubbleTypes::BUBBLE);
+    ASSERT_NE(basket().bubbleInBasket.get(), nullptr);
+    EXPECT_TRUE(shooter().isNewBubbleReady);
+    EXPECT_FALSE(shooter().IsShooting);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, GameStart,
+                         ::testing::Values(std::pair{1080, 1920}, std::pair{1080, 2160},
+                                           std::pair{1080, 2220}, std::pair{1080, 2280}));
+
+}  // namespace
+}  // namespace twofold::testing
