@@ -21,7 +21,8 @@ void AddBasicCommands(ScriptRunner& runner) {
         ExpectArgs(a, 1);
         const double seconds = ArgNumber(a, 1, 0.0, 1e7);
         // Rounded up to whole frames; the small slack keeps 0.1 s at six frames.
-        const auto frames = static_cast<int>(std::ceil(seconds * HeadlessApp::kFramesPerSecond - 1e-6));
+        const auto frames =
+            static_cast<int>(std::ceil(seconds * HeadlessApp::kFramesPerSecond - 1e-6));
         runner.app().RunFrames(frames);
     });
     runner.Add("start", When::BeforeStart, [&runner](const Args& a) {
@@ -36,7 +37,8 @@ void AddBasicCommands(ScriptRunner& runner) {
     runner.Add("screenshot", When::AfterStart, [&runner](const Args& a) {
         if (a.size() != 2 && a.size() != 4) throw ScriptError("screenshot takes FILE [W H]");
         const int width = a.size() == 4 ? ArgInt(a, 2, 16, 16384) : runner.app().screenWidth() / 2;
-        const int height = a.size() == 4 ? ArgInt(a, 3, 16, 16384) : runner.app().screenHeight() / 2;
+        const int height =
+            a.size() == 4 ? ArgInt(a, 3, 16, 16384) : runner.app().screenHeight() / 2;
         if (!runner.app().Screenshot(a[1], width, height)) {
             throw ScriptError("cannot write the screenshot '" + a[1] + "'");
         }

@@ -16,7 +16,9 @@ std::optional<int> ParseInt(const std::string& text) {
     return value;
 }
 
-bool IsPowerOfTwo(int v) { return v >= 2 && (v & (v - 1)) == 0; }
+bool IsPowerOfTwo(int v) {
+    return v >= 2 && (v & (v - 1)) == 0;
+}
 
 char Letter(BubbleTypes type) {
     switch (type) {

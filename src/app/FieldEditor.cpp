@@ -19,7 +19,8 @@ namespace {
 template <class T>
 T& Need(engine::World& world, const char* what) {
     T* t = world.FindObjectOfType<T>();
-    if (t == nullptr) throw ScriptError(std::string("the game scene is not loaded (no ") + what + ")");
+    if (t == nullptr)
+        throw ScriptError(std::string("the game scene is not loaded (no ") + what + ")");
     return *t;
 }
 
@@ -51,7 +52,8 @@ Bubble& FieldEditor::Make(const BubbleToken& token) const {
         if (index >= 0) source = bubbles.templateBubbles[static_cast<size_t>(index)].get();
     }
     if (source == nullptr) throw ScriptError("the scene has no template for that bubble");
-    Bubble& b = *world_.Instantiate(*source, bubbles.gameObject().position()).GetComponent<Bubble>();
+    Bubble& b =
+        *world_.Instantiate(*source, bubbles.gameObject().position()).GetComponent<Bubble>();
     if (token.value) b.value = *token.value;
     Neighbors::Instance().SetDefaultNeighbors(b);
     return b;

@@ -121,7 +121,8 @@ void AddGameCommands(ScriptRunner& runner) {
                                   std::to_string(line->size()));
             }
             std::vector<BubbleToken> row;
-            for (const std::string& t : *line) row.push_back(Token(t));
+            for (const std::string& t : *line)
+                row.push_back(Token(t));
             rows.push_back(std::move(row));
         }
         GameShooter(runner.app());
@@ -181,7 +182,8 @@ void AddGameCommands(ScriptRunner& runner) {
     });
     runner.Add("pref", When::BeforeStart, [&runner](const Args& a) {
         ExpectArgs(a, 2);
-        const int value = ArgInt(a, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        const int value =
+            ArgInt(a, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         runner.app().world().preferences().SetInt(a[1], value);
     });
     runner.Add("dump", When::AfterStart, [&runner](const Args& a) {

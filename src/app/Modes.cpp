@@ -11,11 +11,11 @@
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/RecordingAudioDevice.h"
-#include "platform/sdl/MixerAudioDevice.h"
-#include "platform/sdl/UrlOpener.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/MixerAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/UrlOpener.h"
 #include "rules/SceneIndex.h"
 #include "scenes/Scenes.h"
 
@@ -32,9 +32,9 @@ unsigned long long SeedOf(const Options& options) {
 // Opens the private data directory: the one given, or the platform's per-user one.
 bool OpenDataDirectory(engine::World& world, const Options& options) {
     std::string error;
-    const std::string dir =
-        options.dataDir ? *options.dataDir
-                        : engine::Files::DefaultDataDirectory("Twofold", "Twofold", &error);
+    const std::string dir = options.dataDir
+                                ? *options.dataDir
+                                : engine::Files::DefaultDataDirectory("Twofold", "Twofold", &error);
     if (dir.empty() || !world.application().UseDataDirectory(dir)) {
         std::cerr << "twofold: cannot use the data directory '" << dir << "' " << error << "\n";
         return false;

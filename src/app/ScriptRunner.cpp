@@ -16,7 +16,8 @@ std::vector<std::string> SplitScriptLine(const std::string& line) {
     const std::string code = line.substr(0, line.find('#'));
     std::istringstream in(code);
     std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
+    for (std::string w; in >> w;)
+        words.push_back(w);
     return words;
 }
 
@@ -62,12 +63,13 @@ ScriptRunner::ScriptRunner(HeadlessApp& app, std::ostream& out, std::ostream& er
     AddGameCommands(*this);
 }
 
-void ScriptRunner::Add(const std::string& name, When when,
-                       std::function<void(const Args&)> run) {
+void ScriptRunner::Add(const std::string& name, When when, std::function<void(const Args&)> run) {
     commands_[name] = Command{when, std::move(run)};
 }
 
-void ScriptRunner::Print(const std::string& jsonLine) { out_ << jsonLine << '\n' << std::flush; }
+void ScriptRunner::Print(const std::string& jsonLine) {
+    out_ << jsonLine << '\n' << std::flush;
+}
 
 void ScriptRunner::RunLine(const Args& words) {
     auto it = commands_.find(words[0]);

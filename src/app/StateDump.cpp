@@ -97,7 +97,8 @@ std::string DumpState(HeadlessApp& app) {
         Json right = Json::array();
         for (const auto& r : rows->rows) {
             Json slots = Json::array();
-            for (const auto& b : r->bubbles) slots.push_back(b ? BubbleTokenText(*b) : ".");
+            for (const auto& b : r->bubbles)
+                slots.push_back(b ? BubbleTokenText(*b) : ".");
             grid.push_back(slots);
             ys.push_back(Short(r->gameObject().position().y));
             right.push_back(r->rightLeaning);
@@ -110,7 +111,8 @@ std::string DumpState(HeadlessApp& app) {
         j["shooter"] = ShooterState(*shooter);
         j["score"] = scores ? ScoreState(*scores) : Json(nullptr);
     } else {
-        for (const char* key : {"rows", "rowY", "rowRight", "launcher", "basket", "shooter", "score"}) {
+        for (const char* key :
+             {"rows", "rowY", "rowRight", "launcher", "basket", "shooter", "score"}) {
             j[key] = nullptr;
         }
     }

@@ -3,6 +3,8 @@
 
 namespace twofold {
 
-const char* VersionText() { return TWOFOLD_VERSION; }
+const char* VersionText() {
+    return TWOFOLD_VERSION;
+}
 
 }  // namespace twofold

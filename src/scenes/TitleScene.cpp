@@ -1,8 +1,84 @@
-// The title screen.
+// The title screen: the game's name over a few bubbles that bob gently.
 #include "scenes/TitleScene.h"
+
+#include <string>
+
+#include "merge/BubbleLabel.h"
+#include "merge/MoveAndRotateControl.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextRenderer.h"
+#include "scenes/Art.h"
+#include "scenes/SceneCommon.h"
 
 namespace twofold {
 
-void BuildTitleScene(engine::World& world) { world.CreateObject("Title"); }
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kViewHalfHeight = 7.5f;
+
+void AddBubble(engine::World& world, int value, Vec2 at, float size, float bobSpeed) {
+    GameObject& bubble = world.CreateObject("Title Bubble " + std::to_string(value));
+    bubble.SetPosition(Vec3{at, 0.0f});
+    auto& sprite = bubble.AddComponent<engine::SpriteRenderer>();
+    sprite.texture = art::NumberBubble(value);
+    sprite.size = {size, size};
+    sprite.sortingLayer = sorting::kBubbles;
+    auto& bob = bubble.AddComponent<MoveAndRotateControl>();
+    bob.moveDirection = MoveAndRotateControl::MoveRotateDirections::YAxis;
+    bob.moveSpeed = bobSpeed;
+    bob.upLenght = 0.25f;
+    GameObject& label = world.CreateObject("Label", &bubble);
+    auto& text = label.AddComponent<engine::TextRenderer>();
+    text.text = BubbleLabel(value);
+    const float points = text.text.size() <= 2 ? 42.0f : (text.text.size() == 3 ? 34.0f : 27.0f);
+    text.fontSize = points * size;
+    text.color = Color::White();
+    text.outlineColor = Color::Rgb(0x20143a, 0.85f);
+    text.outlineWidth = 3.0f;
+    text.sortingLayer = sorting::kLabels;
+}
+
+void AddText(engine::World& world, const char* name, const std::string& content, Vec2 at,
+             float size, Color color) {
+    GameObject& object = world.CreateObject(name);
+    object.SetPosition(Vec3{at, 0.0f});
+    auto& text = object.AddComponent<engine::TextRenderer>();
+    text.text = content;
+    text.fontSize = size;
+    text.color = color;
+    text.outlineColor = Color::Rgb(0x141826);
+    text.outlineWidth = 5.0f;
+    text.sortingLayer = sorting::kUi;
+}
+
+}  // namespace
+
+void BuildTitleScene(engine::World& world) {
+    AddSoundControl(world);
+    AddMainCamera(world, kViewHalfHeight);
+    GameObject& sky = world.CreateObject("Sky");
+    auto& background = sky.AddComponent<engine::SpriteRenderer>();
+    background.texture = art::Sky();
+    background.size = {10.0f, 2.0f * 9.5f};
+    background.sortingLayer = sorting::kBackground;
+
+    AddText(world, "Title", "TWOFOLD", {0.0f, 3.2f}, 118.0f, Color::White());
+    AddText(world, "Subtitle", "merge the powers of two", {0.0f, 2.0f}, 40.0f,
+            Color::Rgb(0xc9d4ff));
+
+    // Equal bubbles side by side, then their double: the game in one line.
+    AddBubble(world, 2, {-2.6f, -0.6f}, 1.1f, 0.30f);
+    AddBubble(world, 2, {-1.3f, -0.6f}, 1.1f, 0.32f);
+    AddBubble(world, 4, {0.4f, -0.9f}, 1.3f, 0.28f);
+    AddBubble(world, 8, {2.2f, -1.4f}, 1.6f, 0.26f);
+    AddBubble(world, 16, {-1.6f, -3.2f}, 1.5f, 0.22f);
+    AddBubble(world, 32, {1.0f, -3.6f}, 1.4f, 0.24f);
+    AddBubble(world, 2048, {-0.4f, -5.6f}, 1.7f, 0.2f);
+}
 
 }  // namespace twofold
