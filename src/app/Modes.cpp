@@ -68,9 +68,9 @@ int RunWindow(const Options& options) {
     return 0;
 }
 
-int RunFrames(const Options& options) {
-    engine::headless::HeadlessBackend backend;
-    engine::World world;
+// Runs the title scene for the given number of headless frames.
+void RunTitleFrames(engine::World& world, const engine::headless::HeadlessBackend& backend,
+                    const Options& options) {
     world.random().Seed(SeedOf(options));
     RegisterScenes(world);
     world.LoadSceneNow(SceneIndex::SPLASH);
@@ -78,19 +78,19 @@ int RunFrames(const Options& options) {
         world.input().BeginFrame();
         world.Step(backend.FrameTime());
     }
+}
+
+int RunFrames(const Options& options) {
+    const engine::headless::HeadlessBackend backend;
+    engine::World world;
+    RunTitleFrames(world, backend, options);
     return 0;
 }
 
 int RunScreenshot(const Options& options) {
-    engine::headless::HeadlessBackend backend(options.width, options.height);
+    const engine::headless::HeadlessBackend backend(options.width, options.height);
     engine::World world;
-    world.random().Seed(SeedOf(options));
-    RegisterScenes(world);
-    world.LoadSceneNow(SceneIndex::SPLASH);
-    for (int i = 0; i < options.frames.value_or(1); ++i) {
-        world.input().BeginFrame();
-        world.Step(backend.FrameTime());
-    }
+    RunTitleFrames(world, backend, options);
     return backend.Screenshot(world, *options.screenshot, options.width, options.height) ? 0 : 1;
 }
 

@@ -10,9 +10,11 @@ namespace twofold {
 
 void BubbleFall::BubbleFallControl() {
     Rows& rows = Rows::Instance();
+    if (rows.Count() == 0) return;
     const std::vector<Bubble*> anchors = rows.GetRowBubbles(rows.Count() - 1);
     SetFallingList();
-    for (Bubble* anchor : anchors) SearchFallingBubble(*anchor);
+    for (Bubble* anchor : anchors)
+        SearchFallingBubble(*anchor);
     FallBubbles();
 }
 
@@ -20,7 +22,8 @@ void BubbleFall::SetFallingList() {
     Rows& rows = Rows::Instance();
     fallingList.clear();
     for (int r = 0; r < rows.Count() - 1; ++r) {
-        for (Bubble* b : rows.GetRowBubbles(r)) fallingList.emplace_back(b);
+        for (Bubble* b : rows.GetRowBubbles(r))
+            fallingList.emplace_back(b);
     }
 }
 

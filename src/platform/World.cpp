@@ -51,27 +51,23 @@ World::World()
 
 World::~World() {
     for (auto& r : routines_) {
-        if (!r->done && r->handle)
-            r->handle.destroy();
+        if (!r->done && r->handle) r->handle.destroy();
         r->done = true;
     }
     routines_.clear();
     invokes_.clear();
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
-        if (o != nullptr && o->IsAlive() && o->parent_ == nullptr)
-            DestroyNow(*o);
+        if (o != nullptr && o->IsAlive() && o->parent_ == nullptr) DestroyNow(*o);
     }
     for (auto& r : routines_) {
-        if (!r->done && r->handle)
-            r->handle.destroy();
+        if (!r->done && r->handle) r->handle.destroy();
     }
     routines_.clear();
     graveyard_.clear();
     componentGraveyard_.clear();
     objects_.clear();
-    if (g_current == this)
-        g_current = nullptr;
+    if (g_current == this) g_current = nullptr;
 }
 
 World& World::Current() {
@@ -134,8 +130,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
         parent->children_.push_back(&go);
         go.template_ = parent->template_;
     }
-    if (building_ > 0)
-        builtDuringLoad_.push_back(&go);
+    if (building_ > 0) builtDuringLoad_.push_back(&go);
     return go;
 }
 
@@ -165,42 +160,29 @@ GameObject& World::CopyTree(const GameObject& original, GameObject* parent, Clon
     ctx.Map(&original, &go);
     made.push_back(&go);
     for (const auto& c : original.components_) {
-        if (!c->IsAlive())
-            continue;
+        if (!c->IsAlive()) continue;
         std::unique_ptr<Component> copy = c->Clone();
         ctx.Map(c.get(), copy.get());
         go.Attach(std::move(copy));
     }
     const std::vector<GameObject*> children = original.children_;
     for (GameObject* child : children) {
-        if (child->IsAlive())
-            CopyTree(*child, &go, ctx, made);
+        if (child->IsAlive()) CopyTree(*child, &go, ctx, made);
     }
     return go;
 }
 
 GameObject& World::Instantiate(const GameObject& original, Vec3 position, float rotation,
                                GameObject* parent) {
-    std::vector<GameObject*> made;
-    GameObject* copy = nullptr;
-    ++building_;
-    {
-        CloneContext ctx;
-        copy = &CopyTree(original, parent, ctx, made);
-        ctx.Remap();
-    }
-    --building_;
-    copy->SetPosition(position);
-    copy->SetRotation(rotation);
-    if (building_ > 0) {
-        builtDuringLoad_.insert(builtDuringLoad_.end(), made.begin(), made.end());
-    } else {
-        Activate(made);
-    }
-    return *copy;
+    return Copy(original, parent, Placement{position, rotation});
 }
 
 GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
+    return Copy(original, parent, std::nullopt);
+}
+
+GameObject& World::Copy(const GameObject& original, GameObject* parent,
+                        std::optional<Placement> placement) {
     std::vector<GameObject*> made;
     GameObject* copy = nullptr;
     ++building_;
@@ -210,6 +192,11 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
         ctx.Remap();
     }
     --building_;
+    // Placed before any hook runs, so a copy is created where it belongs.
+    if (placement) {
+        copy->SetPosition(placement->position);
+        copy->SetRotation(placement->rotation);
+    }
     if (building_ > 0) {
         builtDuringLoad_.insert(builtDuringLoad_.end(), made.begin(), made.end());
     } else {
@@ -222,27 +209,21 @@ void World::Activate(const std::vector<GameObject*>& made) {
     // Every object of the batch exists before any of them is told, so collaborators can be
     // found at creation.
     for (GameObject* o : made) {
-        if (!o->IsAlive() || o->template_ || !o->activeInHierarchy())
-            continue;
+        if (!o->IsAlive() || o->template_ || !o->activeInHierarchy()) continue;
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
-            if (!c->IsAlive() || c->created_)
-                continue;
+            if (!c->IsAlive() || c->created_) continue;
             c->created_ = true;
             c->OnCreate();
-            if (!o->IsAlive())
-                break;
+            if (!o->IsAlive()) break;
         }
     }
     for (GameObject* o : made) {
-        if (!o->IsAlive() || o->template_)
-            continue;
+        if (!o->IsAlive() || o->template_) continue;
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
-            if (c->IsAlive())
-                RefreshComponent(*c);
-            if (!o->IsAlive())
-                break;
+            if (c->IsAlive()) RefreshComponent(*c);
+            if (!o->IsAlive()) break;
         }
     }
 }
@@ -250,54 +231,45 @@ void World::Activate(const std::vector<GameObject*>& made) {
 void World::OnAttached(Component& component) {
     component.slot_ = components_.size();
     components_.push_back(&component);
-    if (building_ > 0 || component.owner_->template_)
-        return;
+    if (building_ > 0 || component.owner_->template_) return;
     RefreshComponent(component);
 }
 
 void World::OnActiveChanged(GameObject& object) {
-    if (building_ > 0 || object.template_)
-        return;
+    if (building_ > 0 || object.template_) return;
     Refresh(object);
 }
 
 void World::OnEnabledChanged(Component& component) {
-    if (building_ > 0 || component.owner_->template_)
-        return;
+    if (building_ > 0 || component.owner_->template_) return;
     RefreshComponent(component);
 }
 
 void World::Refresh(GameObject& object) {
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component* c = object.components_[i].get();
-        if (c->IsAlive())
-            RefreshComponent(*c);
-        if (!object.IsAlive())
-            return;
+        if (c->IsAlive()) RefreshComponent(*c);
+        if (!object.IsAlive()) return;
     }
     const std::vector<GameObject*> children = object.children_;
     for (GameObject* child : children) {
-        if (child->IsAlive())
-            Refresh(*child);
+        if (child->IsAlive()) Refresh(*child);
     }
 }
 
 void World::RefreshComponent(Component& c) {
     GameObject& o = *c.owner_;
     const bool objectActive = !o.template_ && o.activeInHierarchy();
-    if (!objectActive)
-        KillRoutinesOf(c);
+    if (!objectActive) KillRoutinesOf(c);
     if (objectActive && !c.created_) {
         c.created_ = true;
         c.OnCreate();
-        if (!c.IsAlive())
-            return;
+        if (!c.IsAlive()) return;
     }
     const bool live = c.created_ && c.IsActiveAndEnabled();
     if (live && !c.live_) {
         c.live_ = true;
-        if (!c.started_)
-            pendingStart_.push_back(&c);
+        if (!c.started_) pendingStart_.push_back(&c);
         c.OnEnable();
     } else if (!live && c.live_) {
         c.live_ = false;
@@ -306,26 +278,22 @@ void World::RefreshComponent(Component& c) {
 }
 
 void World::Destroy(GameObject* object, double delay) {
-    if (object == nullptr || !object->IsAlive())
-        return;
+    if (object == nullptr || !object->IsAlive()) return;
     pendingDestroys_.push_back({Ref<GameObject>(object), clock_.time() + delay});
 }
 
 void World::Destroy(Component* component) {
-    if (component == nullptr || !component->IsAlive())
-        return;
+    if (component == nullptr || !component->IsAlive()) return;
     pendingComponentDestroys_.push_back(component->Token());
     pendingComponentPtrs_.push_back(component);
 }
 
 void World::DestroyImmediate(GameObject* object) {
-    if (object != nullptr && object->IsAlive())
-        DestroyNow(*object);
+    if (object != nullptr && object->IsAlive()) DestroyNow(*object);
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
-    if (object != nullptr)
-        object->Root()->survives_ = true;
+    if (object != nullptr) object->Root()->survives_ = true;
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -358,8 +326,7 @@ void World::DestroyNow(GameObject& object) {
             }
         }
     }
-    if (!object.IsAlive())
-        return;
+    if (!object.IsAlive()) return;
     if (object.parent_ != nullptr) {
         std::erase(object.parent_->children_, &object);
         object.parent_ = nullptr;
@@ -376,8 +343,7 @@ void World::EndLifetimes(GameObject& object) {
             components_[c->slot_] = nullptr;
         }
     }
-    if (!object.IsAlive())
-        return;
+    if (!object.IsAlive()) return;
     object.EndLifetime();
     if (object.slot_ < objects_.size() && objects_[object.slot_].get() == &object) {
         graveyard_.push_back(std::move(objects_[object.slot_]));
@@ -385,8 +351,7 @@ void World::EndLifetimes(GameObject& object) {
 }
 
 void World::DestroyComponentNow(Component& c) {
-    if (!c.IsAlive())
-        return;
+    if (!c.IsAlive()) return;
     if (c.live_) {
         c.live_ = false;
         c.OnDisable();
@@ -396,8 +361,7 @@ void World::DestroyComponentNow(Component& c) {
         c.created_ = false;
         c.OnDestroy();
     }
-    if (!c.IsAlive())
-        return;
+    if (!c.IsAlive()) return;
     c.EndLifetime();
     components_[c.slot_] = nullptr;
     auto& list = c.owner_->components_;
@@ -444,8 +408,7 @@ std::vector<GameObject*> World::Objects() const {
     std::vector<GameObject*> out;
     out.reserve(objects_.size());
     for (const auto& o : objects_) {
-        if (o && o->IsAlive() && !o->template_)
-            out.push_back(o.get());
+        if (o && o->IsAlive() && !o->template_) out.push_back(o.get());
     }
     return out;
 }
@@ -469,8 +432,7 @@ void World::RunStarts() {
     pendingStart_.clear();
     for (Component* c : pending) {
         // A queued component may have been destroyed since; its memory is still held.
-        if (!c->IsAlive() || c->started_ || !c->live_)
-            continue;
+        if (!c->IsAlive() || c->started_ || !c->live_) continue;
         c->started_ = true;
         c->OnStart();
     }
@@ -480,14 +442,12 @@ void World::RunUpdates() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c != nullptr && c->started_ && c->live_ && c->IsAlive())
-            c->OnUpdate();
+        if (c != nullptr && c->started_ && c->live_ && c->IsAlive()) c->OnUpdate();
     }
 }
 
 RoutineHandle World::StartRoutine(Component& runner, Routine routine) {
-    if (!routine)
-        return {};
+    if (!routine) return {};
     if (!runner.IsAlive() || runner.owner_->template_ || !runner.owner_->activeInHierarchy()) {
         Log::Debug("a routine was not started: its object '" + runner.owner_->name_ +
                    "' is inactive");
@@ -524,8 +484,7 @@ void World::Resume(RoutineEntry& e) {
 }
 
 bool World::IsDue(const RoutineEntry& e) const {
-    if (clock_.frameCount() <= e.suspendFrame)
-        return false;
+    if (clock_.frameCount() <= e.suspendFrame) return false;
     const RoutineWait& wait = e.handle.promise().wait;
     switch (wait.kind) {
         case RoutineWait::Kind::NextFrame:
@@ -542,22 +501,19 @@ void World::RunRoutines() {
     const size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
         RoutineEntry& e = *routines_[i];
-        if (e.done || e.running)
-            continue;
+        if (e.done || e.running) continue;
         if (e.runnerToken.expired()) {
             e.handle.destroy();
             e.done = true;
             continue;
         }
-        if (IsDue(e))
-            Resume(e);
+        if (IsDue(e)) Resume(e);
     }
 }
 
 void World::KillRoutinesOf(const Component& runner) {
     for (auto& r : routines_) {
-        if (r->done || r->runner != &runner)
-            continue;
+        if (r->done || r->runner != &runner) continue;
         if (r->running) {
             r->stopped = true;
         } else {
@@ -569,8 +525,7 @@ void World::KillRoutinesOf(const Component& runner) {
 
 void World::StopRoutine(Component& runner, RoutineHandle handle) {
     for (auto& r : routines_) {
-        if (r->id != handle.id || r->runner != &runner || r->done)
-            continue;
+        if (r->id != handle.id || r->runner != &runner || r->done) continue;
         if (r->running) {
             r->stopped = true;
         } else {
@@ -586,8 +541,7 @@ void World::StopAllRoutines(Component& runner) {
 
 bool World::IsRoutineRunning(RoutineHandle handle) const {
     for (const auto& r : routines_) {
-        if (r->id == handle.id)
-            return !r->done && !r->stopped;
+        if (r->id == handle.id) return !r->done && !r->stopped;
     }
     return false;
 }
@@ -613,8 +567,7 @@ void World::Invoke(Component& runner, const std::string& name, double delay,
 
 void World::CancelInvoke(Component& runner, const std::string& name) {
     for (auto& i : invokes_) {
-        if (i->runner == &runner && i->name == name)
-            i->finished = true;
+        if (i->runner == &runner && i->name == name) i->finished = true;
     }
 }
 
@@ -630,16 +583,14 @@ bool World::IsInvoking(const Component& runner, const std::string& name) const {
 void World::RunInvokes() {
     std::vector<InvokeEntry*> due;
     for (auto& i : invokes_) {
-        if (!i->finished && clock_.time() + Clock::kEpsilon >= i->due)
-            due.push_back(i.get());
+        if (!i->finished && clock_.time() + Clock::kEpsilon >= i->due) due.push_back(i.get());
     }
     std::sort(due.begin(), due.end(), [](const InvokeEntry* a, const InvokeEntry* b) {
         return a->due != b->due ? a->due < b->due : a->seq < b->seq;
     });
     for (InvokeEntry* i : due) {
         // An earlier call may have cancelled this one or destroyed its component.
-        if (i->finished || i->runnerToken.expired())
-            continue;
+        if (i->finished || i->runnerToken.expired()) continue;
         i->finished = true;
         std::function<void()> fn = std::move(i->fn);
         fn();
@@ -651,8 +602,7 @@ void World::RunEndOfFrame() {
     pendingDestroys_.clear();
     for (PendingDestroy& p : pending) {
         GameObject* o = p.object.get();
-        if (o == nullptr)
-            continue;
+        if (o == nullptr) continue;
         if (clock_.time() + Clock::kEpsilon >= p.due) {
             DestroyNow(*o);
         } else {
@@ -664,8 +614,7 @@ void World::RunEndOfFrame() {
     pendingComponentDestroys_.clear();
     pendingComponentPtrs_.clear();
     for (size_t i = 0; i < ptrs.size(); ++i) {
-        if (!tokens[i].expired())
-            DestroyComponentNow(*ptrs[i]);
+        if (!tokens[i].expired()) DestroyComponentNow(*ptrs[i]);
     }
     if (pendingScene_ >= 0) {
         const int index = pendingScene_;
@@ -683,16 +632,14 @@ void World::Compact() {
     std::erase_if(pendingStart_, [](Component* c) { return !c->IsAlive(); });
     size_t out = 0;
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (components_[i] == nullptr)
-            continue;
+        if (components_[i] == nullptr) continue;
         components_[i]->slot_ = out;
         components_[out++] = components_[i];
     }
     components_.resize(out);
     out = 0;
     for (size_t i = 0; i < objects_.size(); ++i) {
-        if (!objects_[i])
-            continue;
+        if (!objects_[i]) continue;
         objects_[i]->slot_ = out;
         objects_[out++] = std::move(objects_[i]);
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,12 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void EndLifetimes(GameObject& object);
+    struct Placement {
+        Vec3 position;
+        float rotation;
+    };
+    GameObject& Copy(const GameObject& original, GameObject* parent,
+                     std::optional<Placement> placement);
     GameObject& CopyTree(const GameObject& original, GameObject* parent, CloneContext& ctx,
                          std::vector<GameObject*>& made);
     void Activate(const std::vector<GameObject*>& made);
@@ -172,13 +179,10 @@ private:
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     for (Component* c : components_) {
-        if (c == nullptr || !c->IsAlive())
-            continue;
+        if (c == nullptr || !c->IsAlive()) continue;
         GameObject& go = c->gameObject();
-        if (go.IsTemplate() || (!includeInactive && !go.activeInHierarchy()))
-            continue;
-        if (auto* t = dynamic_cast<T*>(c))
-            return t;
+        if (go.IsTemplate() || (!includeInactive && !go.activeInHierarchy())) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
     }
     return nullptr;
 }
@@ -187,13 +191,10 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (Component* c : components_) {
-        if (c == nullptr || !c->IsAlive())
-            continue;
+        if (c == nullptr || !c->IsAlive()) continue;
         GameObject& go = c->gameObject();
-        if (go.IsTemplate() || (!includeInactive && !go.activeInHierarchy()))
-            continue;
-        if (auto* t = dynamic_cast<T*>(c))
-            out.push_back(t);
+        if (go.IsTemplate() || (!includeInactive && !go.activeInHierarchy())) continue;
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     }
     return out;
 }
