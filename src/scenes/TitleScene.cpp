@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "menus/TitleControl.h"
 #include "merge/BubbleLabel.h"
 #include "merge/MoveAndRotateControl.h"
 #include "platform/SpriteRenderer.h"
@@ -79,6 +80,9 @@ void BuildTitleScene(engine::World& world) {
     AddBubble(world, 16, {-1.6f, -3.2f}, 1.5f, 0.22f);
     AddBubble(world, 32, {1.0f, -3.6f}, 1.4f, 0.24f);
     AddBubble(world, 2048, {-0.4f, -5.6f}, 1.7f, 0.2f);
+
+    AddText(world, "Hint", "tap to play", {0.0f, -6.9f}, 36.0f, Color::Rgb(0xffe8a0));
+    world.CreateObject("Title Control").AddComponent<TitleControl>();
 }
 
 }  // namespace twofold

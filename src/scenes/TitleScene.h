@@ -1,4 +1,4 @@
-// The title screen: the game's name over a few bubbles.
+// The title screen: the game's name over a few bubbles; a tap starts a game.
 #pragma once
 
 #include "platform/World.h"
