@@ -90,6 +90,9 @@ void FieldEditor::SetField(const std::vector<std::vector<BubbleToken>>& rowsTopD
 
 void FieldEditor::SetLauncher(const BubbleToken& token) {
     Shooter& shooter = Need<Shooter>(world_, "launcher");
+    // Like the change-bubble bonus, never while a shot or a row addition runs: the loaded
+    // bubble may be the one in flight.
+    if (shooter.IsShooting) throw ScriptError("the launcher is busy with a turn");
     Bubble& b = Make(token);
     b.bubblePosition = BubblePosition::SHOOTER;
     if (token.type == BubbleTypes::FIREBALL) {

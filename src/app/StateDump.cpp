@@ -37,7 +37,8 @@ Json TokenOf(const engine::Ref<Bubble>& b) {
 
 Json ShooterState(const Shooter& s) {
     Json j;
-    j["ready"] = s.isNewBubbleReady && !s.IsShooting && !s.isGameOver && !s.IsPaused;
+    j["ready"] =
+        s.isNewBubbleReady && !s.IsShooting && !s.isGameOver && !s.IsPaused && !s.IsLoading();
     j["shooting"] = s.IsShooting;
     j["paused"] = s.IsPaused;
     j["gameOver"] = s.isGameOver;

@@ -47,7 +47,9 @@ void Bubbles::OnCreate() {
     SetBubbleContants();
 }
 
-void Bubbles::OnStart() { gameObject().SetPosition(Vec3{}); }
+void Bubbles::OnStart() {
+    gameObject().SetPosition(Vec3{});
+}
 
 void Bubbles::SetBubbleContants() {
     BubbleConstants::POSSIBILITY_LIST.assign(templateBubbles.size(), 0.0f);
@@ -142,7 +144,8 @@ Bubble& Bubbles::CreateBubbleInRow(int rowIndex, int bubbleIndex) {
 
 Bubble& Bubbles::CreateBubbleFromValue(int value) {
     int t = -1;
-    for (int v = value; v > 1; v /= 2) ++t;
+    for (int v = value; v > 1; v /= 2)
+        ++t;
     t = std::max(t, 0);
     Bubble* b = nullptr;
     if (t > BubbleConstants::BUBBLE_BIGGEST_NUMBER_INDEX) {

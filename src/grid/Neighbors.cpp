@@ -26,7 +26,9 @@ const engine::Vec2 kOffsets[kNeighborCount] = {
 
 }  // namespace
 
-void Neighbors::SetDefaultNeighbors(Bubble& bubble) { bubble.neighbors = {}; }
+void Neighbors::SetDefaultNeighbors(Bubble& bubble) {
+    bubble.neighbors = {};
+}
 
 Neighbor Neighbors::GetBubbleNeighbor(Bubble& bubble) const {
     Neighbor n;
@@ -129,7 +131,8 @@ void Neighbors::SetAllBubbleNeighbors() {
             all.push_back(b);
         }
     }
-    for (Bubble* b : all) SetNeighbors(*b);
+    for (Bubble* b : all)
+        SetNeighbors(*b);
 }
 
 }  // namespace twofold

@@ -1,6 +1,7 @@
 // The rows of the playfield.
 #include "grid/Rows.h"
 
+#include <algorithm>
 #include <string>
 
 #include "grid/Neighbors.h"
@@ -15,7 +16,9 @@ namespace twofold {
 using engine::GameObject;
 using engine::Vec3;
 
-float Rows::RowPitch() { return BubbleConstants::BUBBLE_DIAMETER * GameConstants::SQRT_3_DIVIDE_4; }
+float Rows::RowPitch() {
+    return BubbleConstants::BUBBLE_DIAMETER * GameConstants::SQRT_3_DIVIDE_4;
+}
 
 Vec3 Rows::SlotCenter(const Row& row, int slot) {
     const float d = BubbleConstants::BUBBLE_DIAMETER;
@@ -96,7 +99,8 @@ engine::Routine Rows::SlideRowsDown(std::function<void(bool)> callback) {
     std::vector<engine::Ref<Row>> sliding = rows;
     std::vector<Vec3> starts;
     starts.reserve(sliding.size());
-    for (const auto& r : sliding) starts.push_back(r->gameObject().position());
+    for (const auto& r : sliding)
+        starts.push_back(r->gameObject().position());
     while (travelled < target) {
         travelled = engine::MoveTowards(travelled, target, 2.5f * world().clock().deltaTime());
         for (size_t i = 0; i < sliding.size(); ++i) {
@@ -127,7 +131,9 @@ void Rows::RemoveEmptyRows() {
     ReOrderRows();
 }
 
-Row& Rows::GetRow(int rowIndex) const { return *rows.at(static_cast<size_t>(rowIndex)); }
+Row& Rows::GetRow(int rowIndex) const {
+    return *rows.at(static_cast<size_t>(rowIndex));
+}
 
 std::vector<Bubble*> Rows::GetRowBubbles(int rowIndex) const {
     std::vector<Bubble*> out;
@@ -193,7 +199,8 @@ std::vector<Neighbor> Rows::GetAvailableNeighbors() const {
 
 void Rows::CreateBackupRows() {
     GameObject& parent = *backupRowsParent;
-    for (int i = parent.childCount() - 1; i >= 0; --i) world().Destroy(parent.child(i));
+    for (int i = parent.childCount() - 1; i >= 0; --i)
+        world().Destroy(parent.child(i));
     backupRows.clear();
     for (const auto& r : rows) {
         GameObject& original = r->gameObject();
@@ -208,6 +215,14 @@ void Rows::CreateBackupRows() {
 }
 
 void Rows::LoadBackupRows() {
+    // A backup restored once is the field itself now; restoring it again would destroy the
+    // rows it is about to put back.
+    const bool alreadyRestored =
+        !backupRows.empty() &&
+        std::all_of(backupRows.begin(), backupRows.end(), [this](const auto& b) {
+            return !b || std::find(rows.begin(), rows.end(), b) != rows.end();
+        });
+    if (alreadyRestored) return;
     for (int r = 0; r < Count(); ++r) {
         for (Bubble* b : GetRowBubbles(r)) {
             b->gameObject().SetParent(nullptr);
@@ -215,7 +230,8 @@ void Rows::LoadBackupRows() {
         }
     }
     GameObject& self = gameObject();
-    for (int i = self.childCount() - 1; i >= 0; --i) world().Destroy(self.child(i));
+    for (int i = self.childCount() - 1; i >= 0; --i)
+        world().Destroy(self.child(i));
     rows.clear();
     for (const auto& r : backupRows) {
         Row* row = r.get();
@@ -234,7 +250,8 @@ bool Rows::Holds(const Bubble& bubble) const {
     if (bubble.BubbleIndex < 0 || bubble.BubbleIndex >= GameConstants::BUBBLE_COUNT_IN_A_ROW) {
         return false;
     }
-    return GetRow(bubble.RowIndex).bubbles[static_cast<size_t>(bubble.BubbleIndex)].get() == &bubble;
+    return GetRow(bubble.RowIndex).bubbles[static_cast<size_t>(bubble.BubbleIndex)].get() ==
+           &bubble;
 }
 
 Bubble* Rows::GetBlockerBubble(bool isRightBubble) const {

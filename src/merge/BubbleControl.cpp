@@ -28,7 +28,9 @@ constexpr float kEffectLifetime = 3.0f;
 constexpr float kPointTextLifetime = 1.5f;
 constexpr float kDropSoundSpeed = 0.7f;
 
-bool HasBody(BubbleTypes type) { return type == BubbleTypes::BUBBLE || type == BubbleTypes::ELECTRIC; }
+bool HasBody(BubbleTypes type) {
+    return type == BubbleTypes::BUBBLE || type == BubbleTypes::ELECTRIC;
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ engine::Routine BubbleControl::Create(Callback callback) {
     gameObject().SetLocalScale(Vec3{});
     while (gameObject().localScale() != target * 2.0f) {
         const float step = 15.0f * world().clock().deltaTime();
-        gameObject().SetLocalScale(engine::MoveTowards(gameObject().localScale(), target * 2.0f, step));
+        gameObject().SetLocalScale(
+            engine::MoveTowards(gameObject().localScale(), target * 2.0f, step));
         co_await engine::NextFrame();
     }
     while (gameObject().localScale() != target) {
@@ -250,8 +253,12 @@ void BubbleControl::ShowEffect(const engine::Ref<GameObject>& effectTemplate, bo
     world().Destroy(&effect, kEffectLifetime);
 }
 
-void BubbleControl::CreateBubbleDeathEffect() { ShowEffect(templateBubbleDeathEffect, false); }
-void BubbleControl::CreateBubbleExplodeEffect() { ShowEffect(templateBubbleExplodeEffect, false); }
+void BubbleControl::CreateBubbleDeathEffect() {
+    ShowEffect(templateBubbleDeathEffect, false);
+}
+void BubbleControl::CreateBubbleExplodeEffect() {
+    ShowEffect(templateBubbleExplodeEffect, false);
+}
 void BubbleControl::CreateBubbleElectricExplodeEffect() {
     ShowEffect(templateBubbleElectricDestroyEffect, false);
 }
@@ -264,6 +271,8 @@ void BubbleControl::CreateBubbleRockDestroyEffect() {
 void BubbleControl::CreateBubbleMagnetActivateEffect() {
     ShowEffect(templateBubbleMagnetActivateEffect, false);
 }
-void BubbleControl::CreateBubbleCreateEffect() { ShowEffect(templateBubbleCreateEffect, true); }
+void BubbleControl::CreateBubbleCreateEffect() {
+    ShowEffect(templateBubbleCreateEffect, true);
+}
 
 }  // namespace twofold

@@ -25,11 +25,14 @@ using engine::Vec3;
 namespace {
 
 bool Contains(const std::vector<Ref<Bubble>>& list, const Bubble* b) {
-    return std::any_of(list.begin(), list.end(), [b](const Ref<Bubble>& r) { return r.get() == b; });
+    return std::any_of(list.begin(), list.end(),
+                       [b](const Ref<Bubble>& r) { return r.get() == b; });
 }
 
 // A slot is occupied when it lies in the field and is not free.
-bool Occupied(const Neighbor& n) { return !n.outOfArea && !n.isAvailable; }
+bool Occupied(const Neighbor& n) {
+    return !n.outOfArea && !n.isAvailable;
+}
 
 constexpr double kDestroyGap = GameConstants::MERGED_BUBBLE_DESTROY_DURATION;
 
@@ -66,7 +69,8 @@ void BubbleMerge::MergeControl(Bubble& bubble, bool isBubbleFromShooter) {
     totalMerge += 1;
     SetLastMergedBubble(bubble);
     int value = bubble.value;
-    for (size_t i = 1; i < mergeList.size(); ++i) value *= 2;
+    for (size_t i = 1; i < mergeList.size(); ++i)
+        value *= 2;
     StartRoutine(RemoveMergedBubbles([this, value] { MergeStepDone(value); }));
 }
 
@@ -106,13 +110,15 @@ engine::Routine BubbleMerge::RemoveMagnetBubbles(Callback completion) {
         for (const Neighbor& n : m->neighbors) {
             Bubble* other = n.bubble.get();
             if (!Occupied(n) || other == nullptr) continue;
-            if (Contains(magnetBubbles, other) || Contains(magnetEffectedBubbleList, other)) continue;
+            if (Contains(magnetBubbles, other) || Contains(magnetEffectedBubbleList, other))
+                continue;
             magnetEffectedBubbleList.emplace_back(other);
             control.MagnetEffectedBubbles.emplace_back(other);
         }
         StartRoutine(control.MagnetActivate([&completed](bool) { ++completed; }));
     }
-    while (completed < static_cast<int>(magnets.size())) co_await engine::NextFrame();
+    while (completed < static_cast<int>(magnets.size()))
+        co_await engine::NextFrame();
     completion();
 }
 
@@ -142,7 +148,8 @@ engine::Routine BubbleMerge::RemoveEmptyBubbles(Ref<Bubble> bubble, Callback com
         world().Destroy(&empty.gameObject());
         co_await engine::WaitSeconds(kDestroyGap);
     }
-    while (filled < static_cast<int>(empties.size())) co_await engine::NextFrame();
+    while (filled < static_cast<int>(empties.size()))
+        co_await engine::NextFrame();
     completion();
 }
 

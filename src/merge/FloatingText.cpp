@@ -9,7 +9,9 @@
 
 namespace twofold {
 
-void FloatingText::OnStart() { startTime_ = world().clock().time(); }
+void FloatingText::OnStart() {
+    startTime_ = world().clock().time();
+}
 
 void FloatingText::OnUpdate() {
     const float dt = world().clock().deltaTime();

@@ -5,7 +5,9 @@
 
 namespace twofold {
 
-void ParticleCollissionControl::OnCreate() { particles = GetComponent<engine::ParticleSystem>(); }
+void ParticleCollissionControl::OnCreate() {
+    particles = GetComponent<engine::ParticleSystem>();
+}
 
 void ParticleCollissionControl::OnStart() {
     engine::GameObject* plane = world().FindWithTag(planeTag);

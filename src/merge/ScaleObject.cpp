@@ -41,7 +41,9 @@ engine::Routine ScaleObject::Scale() {
     bool flag = false;
     for (;;) {
         current = engine::Lerp(current, target, scaleSpeed * world().clock().deltaTime());
-        gameObject().SetLocalScale(s * current);
+        // current runs between min and max, so the start scale is multiplied by current / min:
+        // the pulse spans the start size to scaleAmount times it, whatever that size is.
+        gameObject().SetLocalScale(min != 0.0f ? s * (current / min) : s);
         if (std::fabs(current - target) < 0.01f) {
             target = flag ? min : max;
             flag = !flag;

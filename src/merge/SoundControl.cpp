@@ -32,8 +32,7 @@ void SoundControl::PlaySound(int soundIndex) {
         engine::AudioSource* channel = audioSourceSoundBubbleDestroy.get();
         if (channel) channel->pitch = bubbleDestroyPitch;
         CancelInvoke("ResetBubbleDestroyPitch");
-        Invoke("ResetBubbleDestroyPitch",
-               GameConstants::MERGED_BUBBLE_DESTROY_DURATION + 0.1,
+        Invoke("ResetBubbleDestroyPitch", GameConstants::MERGED_BUBBLE_DESTROY_DURATION + 0.1,
                [this] { ResetBubbleDestroyPitch(); });
         bubbleDestroyPitch += bubbleDestroyPitchIncreaseAmount;
         if (channel) {
@@ -55,10 +54,16 @@ void SoundControl::PlaySound(int soundIndex) {
     played_.push_back(soundIndex);
 }
 
-void SoundControl::ResetBubbleDestroyPitch() { bubbleDestroyPitch = 1.0f; }
+void SoundControl::ResetBubbleDestroyPitch() {
+    bubbleDestroyPitch = 1.0f;
+}
 
-void SoundControl::EnableBubbleDropSound() { isPlayBubbleDropSound = true; }
+void SoundControl::EnableBubbleDropSound() {
+    isPlayBubbleDropSound = true;
+}
 
-std::vector<int> SoundControl::TakePlayed() { return std::exchange(played_, {}); }
+std::vector<int> SoundControl::TakePlayed() {
+    return std::exchange(played_, {});
+}
 
 }  // namespace twofold

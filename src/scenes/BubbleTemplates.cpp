@@ -34,7 +34,7 @@ struct EffectTemplates {
         magnetActivate, pointText;
 };
 
-ParticleSystem& Particles(World& world, GameObject& effect) {
+ParticleSystem& Particles(GameObject& effect) {
     auto& p = effect.AddComponent<ParticleSystem>();
     p.sortingLayer = sorting::kEffects;
     p.texture = art::SoftParticle();
@@ -44,7 +44,7 @@ ParticleSystem& Particles(World& world, GameObject& effect) {
 GameObject& Burst(World& world, const char* name, int count, Color color, float speedMin,
                   float speedMax, float gravity, engine::TexturePtr texture) {
     GameObject& effect = world.CreateTemplate(name);
-    ParticleSystem& p = Particles(world, effect);
+    ParticleSystem& p = Particles(effect);
     p.texture = std::move(texture);
     p.burstCount = count;
     p.startColor = color;
@@ -63,7 +63,7 @@ GameObject& Burst(World& world, const char* name, int count, Color color, float 
 // One expanding ring: a single particle that grows and fades.
 GameObject& Ring(World& world, const char* name, Color color, float endSize) {
     GameObject& effect = world.CreateTemplate(name);
-    ParticleSystem& p = Particles(world, effect);
+    ParticleSystem& p = Particles(effect);
     p.texture = art::RingParticle();
     p.burstCount = 1;
     p.speedMin = p.speedMax = 0.0f;
@@ -80,6 +80,8 @@ GameObject& Text(World& world, const char* name, float fontSize, Color color, fl
     auto& rise = root.AddComponent<FloatingText>();
     rise.fadeTime = lifetime;
     GameObject& label = world.CreateObject("Text", &root);
+    // Above the bubble's own number, so both stay readable.
+    label.SetLocalPosition({0.0f, 0.55f, 0.0f});
     auto& text = label.AddComponent<engine::TextRenderer>();
     text.sortingLayer = sorting::kEffects;
     text.sortingOrder = 10;
@@ -92,16 +94,16 @@ GameObject& Text(World& world, const char* name, float fontSize, Color color, fl
 
 EffectTemplates MakeEffects(World& world) {
     EffectTemplates e;
-    e.death = &Burst(world, "Bubble Death Effect", 10, Color::Rgb(0xffffff, 0.9f), 1.0f, 2.5f,
-                     0.0f, art::SoftParticle());
-    e.explode = &Burst(world, "Bubble Explode Effect", 18, Color::Rgb(0xff8a2a), 2.0f, 5.0f,
-                       4.0f, art::Spark());
+    e.death = &Burst(world, "Bubble Death Effect", 10, Color::Rgb(0xffffff, 0.9f), 1.0f, 2.5f, 0.0f,
+                     art::SoftParticle());
+    e.explode = &Burst(world, "Bubble Explode Effect", 18, Color::Rgb(0xff8a2a), 2.0f, 5.0f, 4.0f,
+                       art::Spark());
     e.emptyDestroy = &Ring(world, "Bubble Empty Destroy Effect", Color::Rgb(0xbfe6ff, 0.8f), 1.8f);
     e.rockDestroy = &Burst(world, "Bubble Rock Destroy Effect", 12, Color::Rgb(0x8d8a86), 1.0f,
                            3.0f, 9.0f, art::SoftParticle());
     e.create = &Ring(world, "Bubble Create Effect", Color::Rgb(0xffffff, 0.7f), 1.6f);
-    e.electricDestroy = &Burst(world, "Bubble Electric Destroy Effect", 20,
-                               Color::Rgb(0xfff04a), 2.5f, 6.0f, 0.0f, art::Spark());
+    e.electricDestroy = &Burst(world, "Bubble Electric Destroy Effect", 20, Color::Rgb(0xfff04a),
+                               2.5f, 6.0f, 0.0f, art::Spark());
     e.magnetActivate = &Ring(world, "Bubble Magnet Activate Effect", Color::Rgb(0xff4a5a), 2.6f);
     e.pointText = &Text(world, "Point Text", 34.0f, Color::White(), 1.5f);
     return e;
@@ -187,21 +189,20 @@ GameObject& MakeBubble(World& world, const EffectTemplates& effects, const std::
 }  // namespace
 
 float NumberPossibility(int value) {
-    // 2 and 4 are candidates at every draw; larger numbers come ever more rarely; from 256 on
-    // they are made only by merges.
+    // 2 and 4 are candidates at every draw; larger numbers come ever more rarely (at level 0
+    // about 37% each for 2 and 4, 16% 8, 8% 16, 3% 32, 1% 64); from 128 on they are made only
+    // by merges.
     switch (value) {
         case 2:
         case 4:
             return 1.0f;
         case 8:
-            return 0.75f;
+            return 0.6f;
         case 16:
-            return 0.5f;
+            return 0.35f;
         case 32:
-            return 0.3f;
-        case 64:
             return 0.15f;
-        case 128:
+        case 64:
             return 0.05f;
         default:
             return 0.0f;
@@ -212,10 +213,9 @@ BubbleTemplateSet MakeBubbleTemplates(World& world) {
     const EffectTemplates effects = MakeEffects(world);
     BubbleTemplateSet set;
     for (int value = 2; value <= GameConstants::BUBBLE_BIGGEST_NUMBER; value *= 2) {
-        set.bubbles.emplace_back(&MakeBubble(world, effects, "Bubble " + std::to_string(value),
-                                             BubbleTypes::BUBBLE, value, NumberPossibility(value),
-                                             art::NumberBubble(value), art::BubbleColor(value),
-                                             true));
+        set.bubbles.emplace_back(&MakeBubble(
+            world, effects, "Bubble " + std::to_string(value), BubbleTypes::BUBBLE, value,
+            NumberPossibility(value), art::NumberBubble(value), art::BubbleColor(value), true));
     }
     set.bubbles.emplace_back(&MakeBubble(world, effects, "Bubble Empty", BubbleTypes::EMPTY,
                                          kSpecialValue, kEmptyPossibility, art::EmptyBubble(),
@@ -224,17 +224,17 @@ BubbleTemplateSet MakeBubbleTemplates(World& world) {
                                          kSpecialValue, kRockPossibility, art::RockBubble(),
                                          Color::White(), false));
     set.bubbles.emplace_back(&MakeBubble(world, effects, "Bubble Electric", BubbleTypes::ELECTRIC,
-                                         kSpecialValue, kElectricPossibility,
-                                         art::ElectricBubble(), Color::Rgb(0xfff04a), false));
+                                         kSpecialValue, kElectricPossibility, art::ElectricBubble(),
+                                         Color::Rgb(0xfff04a), false));
     set.bubbles.emplace_back(&MakeBubble(world, effects, "Bubble Magnet", BubbleTypes::MAGNET,
                                          kSpecialValue, kMagnetPossibility, art::MagnetBubble(),
                                          Color::White(), true));
-    set.fireball = &MakeBubble(world, effects, "Bubble Fireball", BubbleTypes::FIREBALL,
-                               kSpecialValue, 0.0f, art::FireballBubble(), Color::Rgb(0xff7a1a),
-                               false);
+    set.fireball =
+        &MakeBubble(world, effects, "Bubble Fireball", BubbleTypes::FIREBALL, kSpecialValue, 0.0f,
+                    art::FireballBubble(), Color::Rgb(0xff7a1a), false);
     set.bonusPointText = &Text(world, "Bonus Point Text", 90.0f, Color::Rgb(0xffd34a), 2.0f);
-    GameObject& big = Burst(world, "Big Number Effect", 36, Color::Rgb(0xffd34a), 2.0f, 6.0f, 2.0f,
-                            art::Spark());
+    GameObject& big =
+        Burst(world, "Big Number Effect", 36, Color::Rgb(0xffd34a), 2.0f, 6.0f, 2.0f, art::Spark());
     big.GetComponent<ParticleSystem>()->lifetimeMax = 1.2f;
     set.bigNumberEffect = &big;
     return set;

@@ -27,8 +27,8 @@ constexpr GameLayout Make(float aspect) {
 }  // namespace
 
 const std::array<GameLayout, 4>& GameLayouts() {
-    static const std::array<GameLayout, 4> layouts = {
-        Make(9.0f / 16.0f), Make(1.0f / 2.0f), Make(18.0f / 37.0f), Make(9.0f / 19.0f)};
+    static const std::array<GameLayout, 4> layouts = {Make(9.0f / 16.0f), Make(1.0f / 2.0f),
+                                                      Make(18.0f / 37.0f), Make(9.0f / 19.0f)};
     return layouts;
 }
 

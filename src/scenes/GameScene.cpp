@@ -89,7 +89,7 @@ Shooter& AddShooter(World& world, const GameLayout& layout) {
     Sprite(gunBody, art::Gun(), {1.0f, 1.5f}, sorting::kBubbles, -1);
     auto& recoil = gunBody.AddComponent<engine::Animator>();
     recoil.AddTrigger("IsShoot", engine::TriggerTween{Vec3{0.0f, -0.12f, 0.0f},
-                                                     Vec3{0.08f, -0.1f, 0.0f}, 0.2, 0.3});
+                                                      Vec3{0.08f, -0.1f, 0.0f}, 0.2, 0.3});
     shooter.shooterGun = &gun;
 
     GameObject& marker = Place(world, "Landing Marker", {0.0f, 0.0f}, &root);
@@ -220,8 +220,9 @@ void BuildGameScene(World& world, const GameLayout& layout) {
     GameObject& controlObject = Place(world, "Game Control", {0.0f, 0.0f});
     auto& control = controlObject.AddComponent<GameControl>();
     auto button = [&](const char* name) {
-        return engine::Ref<BonusButtons>(&Place(world, name, {0.0f, layout.bottomBarY}, &controlObject)
-                                              .AddComponent<BonusButtons>());
+        return engine::Ref<BonusButtons>(
+            &Place(world, name, {0.0f, layout.bottomBarY}, &controlObject)
+                 .AddComponent<BonusButtons>());
     };
     control.bonusButtonChangeBubble = button("Bonus Change Bubble");
     control.bonusButtonTimeReload = button("Bonus Time Pause");

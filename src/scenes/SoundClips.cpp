@@ -149,7 +149,8 @@ Synth Make(int index) {
             s.Add(Glide(0.0, 0.25, 300.0, 1200.0, Wave::Square, 0.2));
             break;
         case SoundIndex::WHEEL_SPIN:
-            for (int i = 0; i < 8; ++i) s.Add(Note(i * 0.06, 0.03, 1200.0, Wave::Square, 0.25));
+            for (int i = 0; i < 8; ++i)
+                s.Add(Note(i * 0.06, 0.03, 1200.0, Wave::Square, 0.25));
             break;
         case SoundIndex::WHEEL_SPIN_SUCCESS:
             s = Arpeggio({659.3, 830.6, 987.8, 1318.5, 1661.2}, 0.07, Wave::Triangle);

@@ -114,12 +114,17 @@ void BubbleBasket::MoveEnd() {
 
 void BubbleBasket::ChangeBubble(Bubble& basketBubble) {
     // The old bubble dies on its own schedule, where it sits.
-    if (Bubble* old = bubbleInBasket.get()) old->GetComponent<BubbleControl>()->Remove(false, false);
+    if (Bubble* old = bubbleInBasket.get())
+        old->GetComponent<BubbleControl>()->Remove(false, false);
     SetBubble(basketBubble);
 }
 
-void BubbleBasket::SetShooterBubble(Bubble& bubble) { shooterBubble = &bubble; }
+void BubbleBasket::SetShooterBubble(Bubble& bubble) {
+    shooterBubble = &bubble;
+}
 
-int BubbleBasket::GetBasketBubbleValue() const { return bubbleInBasket ? bubbleInBasket->value : 0; }
+int BubbleBasket::GetBasketBubbleValue() const {
+    return bubbleInBasket ? bubbleInBasket->value : 0;
+}
 
 }  // namespace twofold

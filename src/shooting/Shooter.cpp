@@ -66,7 +66,7 @@ void Shooter::OnUpdate() {
     // Touch input is taken wherever the platform offers it; on a desktop the mouse acts as
     // one finger, so there is no platform test here.
     if (ui.IsPointerOverUI() || ui.selected() != nullptr || IsShooting || !isNewBubbleReady ||
-        isGameOver || IsPaused || input.touchCount() != 1) {
+        pendingLoads_ > 0 || isGameOver || IsPaused || input.touchCount() != 1) {
         return;
     }
     const engine::Touch& touch = input.GetTouch(0);
@@ -194,8 +194,8 @@ void Shooter::SetTarget(Vec2 startPos, Vec2 rayDirection, const engine::RaycastH
         CreateFireballSigns();
         return;
     }
-    const std::vector<engine::RaycastHit> crossed =
-        world().physics().RaycastAll(startPos, rayDirection, hitBubble.distance, layerShooterHelper);
+    const std::vector<engine::RaycastHit> crossed = world().physics().RaycastAll(
+        startPos, rayDirection, hitBubble.distance, layerShooterHelper);
     const engine::RaycastHit* best = nullptr;
     float bestDistance = -1.0f;
     for (const engine::RaycastHit& h : crossed) {
@@ -235,7 +235,8 @@ void Shooter::CreateFireballSigns() {
         if (n.outOfArea) continue;
         GameObject* sign = nullptr;
         if (n.bubble) {
-            if (fireballSignEffect) sign = &world().Instantiate(*fireballSignEffect, Vec3{n.center, 0.0f});
+            if (fireballSignEffect)
+                sign = &world().Instantiate(*fireballSignEffect, Vec3{n.center, 0.0f});
         } else if (shooterSignEffect) {
             sign = &world().Instantiate(*shooterSignEffect, Vec3{n.center, 0.0f});
             sign->SetActive(true);
@@ -327,9 +328,8 @@ void Shooter::CreateHelpers() {
     for (const Neighbor& n : availableNeighbors) {
         GameObject& helper = world().Instantiate(*templateShooterHelper, Vec3{n.center, 0.0f});
         helper.SetParent(&parent);
-        targetNeighborInfos.emplace_back(&helper,
-                                         TargetNeighborInfo{n.rowIndex, n.bubbleIndex,
-                                                            helper.position().xy()});
+        targetNeighborInfos.emplace_back(
+            &helper, TargetNeighborInfo{n.rowIndex, n.bubbleIndex, helper.position().xy()});
     }
     CreateBlockers();
 }
@@ -368,7 +368,8 @@ void Shooter::ChangeLineDotTexture() {
     int i = last;
     if (shooterBubble->type == BubbleTypes::BUBBLE) {
         i = 0;
-        for (int v = shooterBubble->value; v > 3; v /= 2) ++i;
+        for (int v = shooterBubble->value; v > 3; v /= 2)
+            ++i;
         // Numbers past the textures share the last number texture; the last entry is the
         // specials'.
         i = std::min(i, last - 1);
@@ -483,10 +484,21 @@ void Shooter::FireballShootEnd() {
     if (shooterBubble) shooterBubble->gameObject().SetActive(true);
 }
 
-void Shooter::BubbleElectricShootEnd() { SoundControl::Play(SoundIndex::BUBBLE_ELECTRIC_EXPLODE); }
+void Shooter::BubbleElectricShootEnd() {
+    SoundControl::Play(SoundIndex::BUBBLE_ELECTRIC_EXPLODE);
+}
 
 engine::Routine Shooter::WaitForNextShoot() {
-    while (!isNewBubbleReady || IsShooting) co_await engine::NextFrame();
+    // Counts this routine as waiting for as long as its frame lives, however it ends.
+    struct Pending {
+        explicit Pending(int& count) : count_(count) { ++count_; }
+        ~Pending() { --count_; }
+        Pending(const Pending&) = delete;
+        Pending& operator=(const Pending&) = delete;
+        int& count_;
+    } pending(pendingLoads_);
+    while (!isNewBubbleReady || IsShooting)
+        co_await engine::NextFrame();
     if (isNewRowAddFromTime) {
         IsShooting = true;
         isNewRowAddFromTime = false;

@@ -104,6 +104,8 @@ public:
     // Puts the next bubble into the gun, highlights its equals and rebuilds the landing
     // targets.
     void SetShooterBubble();
+    // A load of the next bubble is still waiting; the launcher takes no input meanwhile.
+    bool IsLoading() const { return pendingLoads_ > 0; }
 
 protected:
     void OnCreate() override;
@@ -130,6 +132,11 @@ private:
     void LoadIntoGun(Bubble& bubble);
     bool IsSpecialLoaded() const;
     engine::GameObject* ProbeTouch(engine::Vec3 touchPosition) const;
+
+    // WaitForNextShoot routines still waiting to load. While one waits, the landing targets
+    // may describe an older field (the routine rebuilds them when it loads, after this
+    // frame's input step), so the launcher takes no input.
+    int pendingLoads_ = 0;
 };
 
 }  // namespace twofold

@@ -10,7 +10,9 @@ void ShooterLineEffect::OnCreate() {
     mat = lineRenderer;
 }
 
-void ShooterLineEffect::OnStart() { StartRoutine(MoveOffset()); }
+void ShooterLineEffect::OnStart() {
+    StartRoutine(MoveOffset());
+}
 
 engine::Routine ShooterLineEffect::MoveOffset() {
     for (;;) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "merge/BubbleMerge.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
+#include "persistence/PlayerData.h"
+#include "persistence/PlayerDataControl.h"
 #include "platform/Input.h"
 #include "platform/World.h"
 #include "shooting/BubbleBasket.h"
@@ -34,6 +37,13 @@ protected:
         TakeSounds();
     }
 
+    // Stores the player's level in the record the game scene reads; call before StartGame.
+    void SetPlayerLevel(int level) {
+        PlayerData data;
+        data.CURRENT_LEVEL = level;
+        PlayerDataControl::Instance().SetPlayerData(data);
+    }
+
     engine::World& world() { return app.world(); }
     Rows& rows() { return *world().FindObjectOfType<Rows>(); }
     Bubbles& bubbles() { return *world().FindObjectOfType<Bubbles>(); }
@@ -48,7 +58,8 @@ protected:
         std::vector<std::vector<BubbleToken>> parsed;
         for (const auto& row : rowsTopDown) {
             std::vector<BubbleToken> tokens;
-            for (const auto& t : row) tokens.push_back(*ParseBubbleToken(t));
+            for (const auto& t : row)
+                tokens.push_back(*ParseBubbleToken(t));
             parsed.push_back(tokens);
         }
         FieldEditor(world()).SetField(parsed);
@@ -65,14 +76,25 @@ protected:
         std::vector<std::vector<std::string>> out;
         for (const auto& r : rows().rows) {
             std::vector<std::string> slots;
-            for (const auto& b : r->bubbles) slots.push_back(b ? BubbleTokenText(*b) : ".");
+            for (const auto& b : r->bubbles)
+                slots.push_back(b ? BubbleTokenText(*b) : ".");
             out.push_back(slots);
         }
         return out;
     }
-    Bubble* At(int row, int slot) { return rows().GetRow(row).bubbles[static_cast<size_t>(slot)].get(); }
+    Bubble* At(int row, int slot) {
+        return rows().GetRow(row).bubbles[static_cast<size_t>(slot)].get();
+    }
 
     void Frames(int n) { app.RunFrames(n); }
+    // Runs frames until done() holds; the number of frames run, or -1 after limit frames.
+    int FramesUntil(const std::function<bool()>& done, int limit = 600) {
+        for (int n = 0; n < limit; ++n) {
+            if (done()) return n;
+            Frames(1);
+        }
+        return done() ? limit : -1;
+    }
     void Touch(engine::Vec2 world) {
         const engine::Vec2 s = app.WorldToScreen(world);
         app.RunFrame([s](engine::Input& in) { in.TouchDown(0, s); });
@@ -83,7 +105,8 @@ protected:
     }
     void Release() {
         app.RunFrame([](engine::Input& in) {
-            for (const auto& t : std::vector<engine::Touch>(in.touches())) in.TouchUp(t.fingerId, t.position);
+            for (const auto& t : std::vector<engine::Touch>(in.touches()))
+                in.TouchUp(t.fingerId, t.position);
         });
     }
     void Shoot(engine::Vec2 at) {
@@ -115,7 +138,8 @@ protected:
     std::vector<std::string> TakeSounds() {
         std::vector<std::string> out;
         if (SoundControl* s = SoundControl::Instance()) {
-            for (int i : s->TakePlayed()) out.emplace_back(SoundIndex::NAMES[static_cast<size_t>(i)]);
+            for (int i : s->TakePlayed())
+                out.emplace_back(SoundIndex::NAMES[static_cast<size_t>(i)]);
         }
         return out;
     }

@@ -5,7 +5,8 @@
 namespace twofold::testing {
 namespace {
 
-class GameStart : public GameSceneFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
+class GameStart : public GameSceneFixture,
+                  public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(GameStart, StartsWithFourRowsALoadedLauncherAndABasketBubble) {
     StartGame(GetParam().first, GetParam().second);

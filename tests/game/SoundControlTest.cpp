@@ -1,0 +1,75 @@
+// The game's sounds as the audio device hears them: the rising pitch of quick destroy sounds and
+// its reset, and the throttle on drop sounds.
+#include <vector>
+
+#include "game/GameSceneFixture.h"
+#include "platform/RecordingAudioDevice.h"
+
+namespace twofold::testing {
+namespace {
+
+class SoundTest : public GameSceneFixture {
+protected:
+    void SetUp() override {
+        StartGame();
+        device().ClearPlays();
+    }
+
+    engine::RecordingAudioDevice& device() {
+        return dynamic_cast<engine::RecordingAudioDevice&>(world().audio());
+    }
+    SoundControl& sound() { return *SoundControl::Instance(); }
+
+    // The pitches of the clip's plays since the last call.
+    std::vector<float> Pitches(int index) {
+        const auto& clip = sound().clips.at(static_cast<size_t>(index));
+        std::vector<float> out;
+        for (const auto& play : device().TakePlays()) {
+            if (play.clip == clip) out.push_back(play.pitch);
+        }
+        return out;
+    }
+};
+
+void ExpectPitches(const std::vector<float>& actual, const std::vector<float>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < actual.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], 1e-4f) << i;
+}
+
+TEST_F(SoundTest, DestroySoundsATenthApartRiseInPitchAndAPauseResetsIt) {
+    for (int i = 0; i < 5; ++i) {
+        sound().PlaySound(SoundIndex::BUBBLE_DESTROY);
+        Frames(6);
+    }
+    // 0.25 s after the fifth.
+    Frames(9);
+    sound().PlaySound(SoundIndex::BUBBLE_DESTROY);
+    ExpectPitches(Pitches(SoundIndex::BUBBLE_DESTROY), {1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 1.0f});
+}
+
+TEST_F(SoundTest, MergeGroupIsHeardAsARisingRunAndItsResultResetsThePitch) {
+    const std::vector<std::string> rocks(8, "R");
+    SetField({rocks, rocks, rocks, rocks, {"R", ".", ".", "4", "4", ".", ".", "R"}});
+    SetLauncher("4");
+    Frames(1);
+    device().ClearPlays();
+    ShootSlot(0, 2);
+    ASSERT_TRUE(Settle());
+    ExpectPitches(Pitches(SoundIndex::BUBBLE_DESTROY), {1.0f, 1.2f, 1.4f});
+    EXPECT_FLOAT_EQ(sound().bubbleDestroyPitch, 1.0f);
+}
+
+TEST_F(SoundTest, DropSoundsCloserThanATenthPlayOnce) {
+    sound().PlaySound(SoundIndex::BUBBLE_DROP);
+    Frames(3);
+    sound().PlaySound(SoundIndex::BUBBLE_DROP);
+    EXPECT_EQ(Pitches(SoundIndex::BUBBLE_DROP).size(), 1u)
+        << "the second, 0.05 s later, is dropped";
+    Frames(4);
+    sound().PlaySound(SoundIndex::BUBBLE_DROP);
+    EXPECT_EQ(Pitches(SoundIndex::BUBBLE_DROP).size(), 1u) << "0.1 s after the first it plays";
+}
+
+}  // namespace
+}  // namespace twofold::testing
