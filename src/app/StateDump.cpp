@@ -63,7 +63,8 @@ Json ScoreState(const Scores& s) {
     j["totalMergedBubble"] = s.totalMergedBubble;
     j["bubblePoints"] = s.bubblePoints;
     j["rowCount"] = static_cast<int>(s.rowCount);
-    j["levelTime"] = s.levelTime;
+    // The row timer and the time-pause counter are not running yet.
+    j["levelTime"] = nullptr;
     j["counter"] = nullptr;
     return j;
 }
