@@ -4,8 +4,7 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -14,8 +13,25 @@ namespace {
 
 constexpr const char* kBundledFont = "assets/DejaVuSans-Bold.ttf";
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// The name of the font among an Android package's assets.
+constexpr const char* kPackagedFont = "DejaVuSans-Bold.ttf";
 // Opened sizes are kept up to this many; beyond, all are closed and opened again on demand.
 constexpr size_t kMaxOpenFonts = 64;
+
+// The whole file through SDL, which also reads an Android package's assets; empty when the
+// file cannot be read.
+std::vector<unsigned char> ReadThroughSdl(const std::string& path) {
+    std::vector<unsigned char> bytes;
+    SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
+    if (in == nullptr) return bytes;
+    const Sint64 size = SDL_RWsize(in);
+    if (size > 0) {
+        bytes.resize(static_cast<size_t>(size));
+        if (SDL_RWread(in, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+    }
+    SDL_RWclose(in);
+    return bytes;
+}
 
 }  // namespace
 
@@ -36,14 +52,15 @@ Fonts::Fonts() {
     }
     ttfStarted_ = true;
     const std::string path = FindFontFile();
-    std::ifstream in(path, std::ios::binary);
-    if (path.empty() || !in) {
+    // On a phone the font is an asset of the package, which only SDL can open by its name.
+    auto bytes = ReadThroughSdl(path.empty() ? kPackagedFont : path);
+    if (bytes.empty()) {
         static bool told = false;
         if (!told) Log::Error("font not found: texts are not drawn");
         told = true;
         return;
     }
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    bytes_.assign(bytes.begin(), bytes.end());
 }
 
 Fonts::~Fonts() {
