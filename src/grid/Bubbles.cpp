@@ -11,7 +11,6 @@
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
 #include "persistence/PlayerDataControl.h"
-#include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Random.h"
 #include "platform/World.h"
@@ -25,18 +24,6 @@ namespace twofold {
 
 using engine::GameObject;
 using engine::Vec3;
-
-namespace {
-
-void ShakeCamera(engine::World& world, float power, float duration) {
-    if (engine::Camera* camera = engine::Camera::Main(world)) {
-        if (auto* control = camera->gameObject().GetComponent<CameraControl>()) {
-            control->CameraShake(power, duration);
-        }
-    }
-}
-
-}  // namespace
 
 void Bubbles::OnCreate() {
     gameControl = world().FindObjectOfType<GameControl>();
@@ -264,7 +251,7 @@ void Bubbles::AddBubble(Bubble& bubble, int targetRowIndex, int targetBubbleInde
 }
 
 void Bubbles::DestroyFireballBubbles(Bubble& targetBubble) {
-    ShakeCamera(world(), 0.2f, 0.35f);
+    CameraControl::ShakeMainCamera(world(), 0.2f, 0.35f);
     scores->SetSingleBubblePoint(targetBubble.value);
     const auto neighbors = targetBubble.neighbors;
     targetBubble.GetComponent<BubbleControl>()->Explode(true);
@@ -281,7 +268,7 @@ void Bubbles::DestroyFireballBubbles(Bubble& targetBubble) {
 }
 
 void Bubbles::DestroyElectricBubbles(Bubble& bubble) {
-    ShakeCamera(world(), 0.1f, 0.2f);
+    CameraControl::ShakeMainCamera(world(), 0.1f, 0.2f);
     const auto neighbors = bubble.neighbors;
     bubble.GetComponent<BubbleControl>()->ElectricExplode(true);
     for (const Neighbor& n : neighbors) {

@@ -10,7 +10,6 @@
 #include "merge/ScaleObject.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
-#include "platform/Camera.h"
 #include "platform/MathUtil.h"
 #include "platform/PhysicsTypes.h"
 #include "platform/TextLabel.h"
@@ -164,11 +163,7 @@ engine::Routine BubbleControl::MagnetActivate(Callback callback) {
     for (const auto& b : absorbed) {
         if (b) magnet.value += b->value;
     }
-    if (engine::Camera* camera = engine::Camera::Main(world())) {
-        if (auto* control = camera->gameObject().GetComponent<CameraControl>()) {
-            control->CameraShake(0.1f, 0.5f);
-        }
-    }
+    CameraControl::ShakeMainCamera(world(), 0.1f, 0.5f);
     CreateBubbleMagnetActivateEffect();
     co_await engine::WaitSeconds(0.2);
 

@@ -10,5 +10,8 @@ namespace twofold {
 std::string BubbleLabel(int value);
 // The same with the "K" form whatever the value: 8192 gives "8K".
 std::string ThousandsLabel(int value);
+// The font size in points that fits a label on a bubble of diameter about 1: shorter labels
+// are larger.
+float BubbleLabelPoints(const std::string& label);
 
 }  // namespace twofold

@@ -109,19 +109,6 @@ EffectTemplates MakeEffects(World& world) {
     return e;
 }
 
-// The number label's size: shorter labels are larger, so every label fits the bubble.
-float LabelSize(const std::string& text) {
-    switch (text.size()) {
-        case 1:
-        case 2:
-            return 42.0f;
-        case 3:
-            return 34.0f;
-        default:
-            return 27.0f;
-    }
-}
-
 GameObject& MakeBubble(World& world, const EffectTemplates& effects, const std::string& name,
                        BubbleTypes type, int value, float possibility, engine::TexturePtr texture,
                        Color trail, bool labelled) {
@@ -177,7 +164,7 @@ GameObject& MakeBubble(World& world, const EffectTemplates& effects, const std::
         GameObject& labelObject = world.CreateObject("Label", &look);
         auto& label = labelObject.AddComponent<engine::TextRenderer>();
         label.text = value > 0 ? BubbleLabel(value) : "";
-        label.fontSize = LabelSize(label.text);
+        label.fontSize = BubbleLabelPoints(label.text);
         label.color = Color::White();
         label.outlineColor = Color::Rgb(0x20143a, 0.85f);
         label.outlineWidth = 3.0f;

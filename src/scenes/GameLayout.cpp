@@ -5,10 +5,6 @@ namespace twofold {
 
 namespace {
 
-// The view is kept 8.4375 units wide (8.5 bubble diameters plus a little air), so the side
-// walls sit just outside the rows; taller screens show more below the field.
-constexpr float kViewWidth = 8.4375f;
-
 constexpr GameLayout Make(float aspect) {
     const float size = kViewWidth / aspect / 2.0f;
     const float bottom = -size;

@@ -8,6 +8,10 @@
 
 namespace twofold {
 
+// Every layout shows this many world units across: 8.5 bubble diameters and a little air,
+// so the side walls sit just outside the rows; taller screens show more below the field.
+constexpr float kViewWidth = 8.4375f;
+
 struct GameLayout {
     // Width over height of the screen shape this layout is for.
     float aspect;

@@ -37,8 +37,6 @@ using engine::World;
 
 namespace {
 
-constexpr float kViewWidth = 8.4375f;
-
 SpriteRenderer& Sprite(GameObject& object, engine::TexturePtr texture, Vec2 size, int layer,
                        int order = 0) {
     auto& sprite = object.AddComponent<SpriteRenderer>();

@@ -36,8 +36,7 @@ void AddBubble(engine::World& world, int value, Vec2 at, float size, float bobSp
     GameObject& label = world.CreateObject("Label", &bubble);
     auto& text = label.AddComponent<engine::TextRenderer>();
     text.text = BubbleLabel(value);
-    const float points = text.text.size() <= 2 ? 42.0f : (text.text.size() == 3 ? 34.0f : 27.0f);
-    text.fontSize = points * size;
+    text.fontSize = BubbleLabelPoints(text.text) * size;
     text.color = Color::White();
     text.outlineColor = Color::Rgb(0x20143a, 0.85f);
     text.outlineWidth = 3.0f;

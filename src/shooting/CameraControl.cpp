@@ -35,6 +35,14 @@ void CameraControl::SetBorder() {
     edge.SetPoints({corner(0, 1), corner(0, 0), corner(1, 0), corner(1, 1)});
 }
 
+void CameraControl::ShakeMainCamera(engine::World& world, float power, float duration) {
+    if (engine::Camera* camera = engine::Camera::Main(world)) {
+        if (auto* control = camera->gameObject().GetComponent<CameraControl>()) {
+            control->CameraShake(power, duration);
+        }
+    }
+}
+
 void CameraControl::CameraShake(float power, float duration) {
     StopAllRoutines();
     StartRoutine(Shake(power, duration));

@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/Vec2.h"
+#include "platform/World.h"
 
 namespace twofold {
 
@@ -16,6 +17,8 @@ public:
 
     // Restarts the shake with this power (world units) and duration (seconds).
     void CameraShake(float power, float duration);
+    // Shakes the scene's main camera, which is how every caller reaches the shake.
+    static void ShakeMainCamera(engine::World& world, float power, float duration);
 
 protected:
     void OnStart() override;
