@@ -9,10 +9,6 @@
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
-#include "grid/Bubble.h"
-#include "grid/Bubbles.h"
-#include "merge/BubbleMerge.h"
-#include "platform/Input.h"
 #include "platform/Preferences.h"
 #include "rules/GameConstants.h"
 #include "shooting/BubbleBasket.h"
@@ -25,8 +21,6 @@ namespace {
 using Args = ScriptRunner::Args;
 using When = ScriptRunner::When;
 
-// The one finger a script touches with.
-constexpr int kFinger = 0;
 // settle gives up after this much game time.
 constexpr double kSettleLimit = 120.0;
 
@@ -47,60 +41,18 @@ engine::Vec2 Point(const Args& a) {
             static_cast<float>(ArgNumber(a, 2, -1e4, 1e4))};
 }
 
-void Touch(HeadlessApp& app, engine::Vec2 world) {
-    const engine::Vec2 screen = app.WorldToScreen(world);
-    app.RunFrame([screen](engine::Input& input) { input.TouchDown(kFinger, screen); });
-}
-
-void Move(HeadlessApp& app, engine::Vec2 world) {
-    const engine::Vec2 screen = app.WorldToScreen(world);
-    app.RunFrame([screen](engine::Input& input) { input.TouchMove(kFinger, screen); });
-}
-
-void Release(HeadlessApp& app) {
-    app.RunFrame([](engine::Input& input) {
-        for (const engine::Touch& t : std::vector<engine::Touch>(input.touches())) {
-            input.TouchUp(t.fingerId, t.position);
-        }
-    });
-}
-
 void Shoot(HeadlessApp& app, engine::Vec2 at) {
     GameShooter(app);
-    Touch(app, at);
-    Move(app, at);
-    Release(app);
-}
-
-// The launcher takes input again and nothing of the last turn is still moving.
-bool Settled(HeadlessApp& app) {
-    engine::World& world = app.world();
-    Shooter& shooter = GameShooter(app);
-    if (shooter.isGameOver) return true;
-    if (!shooter.isNewBubbleReady || shooter.IsShooting || shooter.IsPaused) return false;
-    if (world.HasRoutines(shooter)) return false;
-    if (auto* merge = world.FindObjectOfType<BubbleMerge>(); merge && world.HasRoutines(*merge)) {
-        return false;
-    }
-    if (auto* bubbles = world.FindObjectOfType<Bubbles>(); bubbles && world.HasRoutines(*bubbles)) {
-        return false;
-    }
-    for (Bubble* b : world.FindObjectsOfType<Bubble>()) {
-        if (b->bubblePosition == BubblePosition::FALL) return false;
-    }
-    return true;
+    app.TouchDown(at);
+    app.TouchMove(at);
+    app.TouchUp();
 }
 
 void Tap(HeadlessApp& app, const std::string& name) {
     if (name == "swap") {
         BubbleBasket* basket = app.world().FindObjectOfType<BubbleBasket>();
         if (basket == nullptr) throw ScriptError("the game scene is not loaded");
-        const engine::Vec2 screen = app.WorldToScreen(basket->gameObject().position().xy());
-        // A tap: the finger comes down and lifts within the frame; the lift is seen next frame.
-        app.RunFrame([screen](engine::Input& input) {
-            input.TouchDown(kFinger, screen);
-            input.TouchUp(kFinger, screen);
-        });
+        app.Tap(basket->gameObject().position().xy());
         return;
     }
     throw ScriptError("tap " + name + ": that control is not part of the game yet");
@@ -144,15 +96,15 @@ void AddGameCommands(ScriptRunner& runner) {
     });
     runner.Add("touch", When::AfterStart, [&runner](const Args& a) {
         ExpectArgs(a, 2);
-        Touch(runner.app(), Point(a));
+        runner.app().TouchDown(Point(a));
     });
     runner.Add("move", When::AfterStart, [&runner](const Args& a) {
         ExpectArgs(a, 2);
-        Move(runner.app(), Point(a));
+        runner.app().TouchMove(Point(a));
     });
     runner.Add("release", When::AfterStart, [&runner](const Args& a) {
         ExpectArgs(a, 0);
-        Release(runner.app());
+        runner.app().TouchUp();
     });
     runner.Add("shoot", When::AfterStart, [&runner](const Args& a) {
         ExpectArgs(a, 2);
@@ -169,7 +121,7 @@ void AddGameCommands(ScriptRunner& runner) {
         ExpectArgs(a, 0);
         HeadlessApp& app = runner.app();
         const double until = app.world().clock().time() + kSettleLimit;
-        while (!Settled(app)) {
+        while (!app.IsSettled()) {
             if (app.world().clock().time() >= until) {
                 throw SettleTimeout("settle: the launcher did not take input within 120 s");
             }

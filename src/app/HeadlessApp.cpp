@@ -2,6 +2,9 @@
 #include "app/HeadlessApp.h"
 
 #include "app/ScriptError.h"
+#include "grid/Bubble.h"
+#include "grid/Bubbles.h"
+#include "merge/BubbleMerge.h"
 #include "persistence/AspectRatio.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -9,6 +12,7 @@
 #include "platform/Screen.h"
 #include "rules/SceneIndex.h"
 #include "scenes/Scenes.h"
+#include "shooting/Shooter.h"
 
 namespace twofold {
 
@@ -64,6 +68,56 @@ engine::Vec2 HeadlessApp::WorldToScreen(engine::Vec2 point) {
     engine::Camera* camera = engine::Camera::Main(*world_);
     if (camera == nullptr) throw ScriptError("the scene has no camera");
     return camera->WorldToScreenPoint(engine::Vec3{point, 0.0f}).xy();
+}
+
+namespace {
+// The one finger a script touches with.
+constexpr int kFinger = 0;
+}  // namespace
+
+void HeadlessApp::TouchDown(engine::Vec2 world) {
+    const engine::Vec2 screen = WorldToScreen(world);
+    RunFrame([screen](engine::Input& input) { input.TouchDown(kFinger, screen); });
+}
+
+void HeadlessApp::TouchMove(engine::Vec2 world) {
+    const engine::Vec2 screen = WorldToScreen(world);
+    RunFrame([screen](engine::Input& input) { input.TouchMove(kFinger, screen); });
+}
+
+void HeadlessApp::TouchUp() {
+    RunFrame([](engine::Input& input) {
+        for (const engine::Touch& t : std::vector<engine::Touch>(input.touches())) {
+            input.TouchUp(t.fingerId, t.position);
+        }
+    });
+}
+
+void HeadlessApp::Tap(engine::Vec2 world) {
+    const engine::Vec2 screen = WorldToScreen(world);
+    RunFrame([screen](engine::Input& input) {
+        input.TouchDown(kFinger, screen);
+        input.TouchUp(kFinger, screen);
+    });
+}
+
+bool HeadlessApp::IsSettled() {
+    engine::World& world = *world_;
+    Shooter* shooter = world.FindObjectOfType<Shooter>();
+    if (shooter == nullptr) throw ScriptError("the game scene is not loaded");
+    if (shooter->isGameOver) return true;
+    if (!shooter->isNewBubbleReady || shooter->IsShooting || shooter->IsPaused) return false;
+    if (world.HasRoutines(*shooter)) return false;
+    if (auto* merge = world.FindObjectOfType<BubbleMerge>(); merge && world.HasRoutines(*merge)) {
+        return false;
+    }
+    if (auto* bubbles = world.FindObjectOfType<Bubbles>(); bubbles && world.HasRoutines(*bubbles)) {
+        return false;
+    }
+    for (Bubble* b : world.FindObjectsOfType<Bubble>()) {
+        if (b->bubblePosition == BubblePosition::FALL) return false;
+    }
+    return true;
 }
 
 bool HeadlessApp::Screenshot(const std::string& path, int width, int height) {

@@ -38,6 +38,16 @@ public:
     void RunFrame(const std::function<void(engine::Input&)>& feed);
     // A world point as the screen pixel the main camera shows it at.
     engine::Vec2 WorldToScreen(engine::Vec2 world);
+
+    // One finger, as a player's: each runs one frame. A tap puts the finger down and lifts it
+    // within the frame; the lift is seen in the next frame.
+    void TouchDown(engine::Vec2 world);
+    void TouchMove(engine::Vec2 world);
+    void TouchUp();
+    void Tap(engine::Vec2 world);
+    // The launcher takes input again and nothing of the last turn still moves (or the game
+    // is over).
+    bool IsSettled();
     // The current frame as a PNG; false when it cannot be written.
     bool Screenshot(const std::string& path, int width, int height);
 

@@ -95,20 +95,9 @@ protected:
         }
         return done() ? limit : -1;
     }
-    void Touch(engine::Vec2 world) {
-        const engine::Vec2 s = app.WorldToScreen(world);
-        app.RunFrame([s](engine::Input& in) { in.TouchDown(0, s); });
-    }
-    void Move(engine::Vec2 world) {
-        const engine::Vec2 s = app.WorldToScreen(world);
-        app.RunFrame([s](engine::Input& in) { in.TouchMove(0, s); });
-    }
-    void Release() {
-        app.RunFrame([](engine::Input& in) {
-            for (const auto& t : std::vector<engine::Touch>(in.touches()))
-                in.TouchUp(t.fingerId, t.position);
-        });
-    }
+    void Touch(engine::Vec2 world) { app.TouchDown(world); }
+    void Move(engine::Vec2 world) { app.TouchMove(world); }
+    void Release() { app.TouchUp(); }
     void Shoot(engine::Vec2 at) {
         Touch(at);
         Move(at);
@@ -117,16 +106,7 @@ protected:
     void ShootSlot(int row, int slot) { Shoot(FieldEditor(world()).SlotCenter(row, slot)); }
     // Runs frames until the launcher takes input again; false if that takes over 120 s.
     bool Settle() {
-        for (int i = 0; i < 120 * 60; ++i) {
-            Shooter& s = shooter();
-            if (s.isGameOver) return true;
-            if (s.isNewBubbleReady && !s.IsShooting && !world().HasRoutines(s) &&
-                !world().HasRoutines(merge()) && !world().HasRoutines(bubbles()) && !AnyFalling()) {
-                return true;
-            }
-            Frames(1);
-        }
-        return false;
+        return FramesUntil([this] { return app.IsSettled(); }, 120 * 60) >= 0;
     }
     bool AnyFalling() {
         for (Bubble* b : world().FindObjectsOfType<Bubble>()) {
