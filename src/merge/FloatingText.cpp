@@ -18,7 +18,8 @@ void FloatingText::OnUpdate() {
     gameObject().SetPosition(gameObject().position() + engine::Vec3{0.0f, riseSpeed * dt, 0.0f});
     const float age = static_cast<float>(world().clock().time() - startTime_);
     const float alpha = fadeTime > 0.0f ? std::clamp(1.0f - age / fadeTime, 0.0f, 1.0f) : 1.0f;
-    for (auto* label : gameObject().GetComponentsInChildren<engine::TextLabel>(true)) {
+    for (const auto& label : labels_) {
+        if (!label) continue;
         label->color.a = alpha;
         label->outlineColor.a = alpha;
     }

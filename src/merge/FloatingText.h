@@ -1,7 +1,11 @@
 // Lets a point or multiplier text rise and fade over its short life.
 #pragma once
 
+#include <vector>
+
 #include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/TextLabel.h"
 
 namespace twofold {
 
@@ -18,6 +22,7 @@ protected:
 
 private:
     double startTime_ = 0.0;
+    std::vector<engine::Ref<engine::TextLabel>> labels_;
 };
 
 }  // namespace twofold

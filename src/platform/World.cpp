@@ -50,20 +50,20 @@ World::World()
 }
 
 World::~World() {
-    for (auto& r : routines_) {
-        if (!r->done && r->handle) r->handle.destroy();
-        r->done = true;
-    }
-    routines_.clear();
+    auto endRoutines = [this] {
+        for (auto& r : routines_) {
+            if (!r->done && r->handle) r->handle.destroy();
+        }
+        routines_.clear();
+    };
+    endRoutines();
     invokes_.clear();
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
         if (o != nullptr && o->IsAlive() && o->parent_ == nullptr) DestroyNow(*o);
     }
-    for (auto& r : routines_) {
-        if (!r->done && r->handle) r->handle.destroy();
-    }
-    routines_.clear();
+    // The objects' last hooks may have started routines of their own.
+    endRoutines();
     graveyard_.clear();
     componentGraveyard_.clear();
     objects_.clear();
@@ -284,8 +284,7 @@ void World::Destroy(GameObject* object, double delay) {
 
 void World::Destroy(Component* component) {
     if (component == nullptr || !component->IsAlive()) return;
-    pendingComponentDestroys_.push_back(component->Token());
-    pendingComponentPtrs_.push_back(component);
+    pendingComponentDestroys_.emplace_back(component);
 }
 
 void World::DestroyImmediate(GameObject* object) {
@@ -609,12 +608,10 @@ void World::RunEndOfFrame() {
             pendingDestroys_.push_back(std::move(p));
         }
     }
-    std::vector<std::weak_ptr<char>> tokens = std::move(pendingComponentDestroys_);
-    std::vector<Component*> ptrs = std::move(pendingComponentPtrs_);
+    std::vector<Ref<Component>> components = std::move(pendingComponentDestroys_);
     pendingComponentDestroys_.clear();
-    pendingComponentPtrs_.clear();
-    for (size_t i = 0; i < ptrs.size(); ++i) {
-        if (!tokens[i].expired()) DestroyComponentNow(*ptrs[i]);
+    for (const Ref<Component>& c : components) {
+        if (c) DestroyComponentNow(*c);
     }
     if (pendingScene_ >= 0) {
         const int index = pendingScene_;

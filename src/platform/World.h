@@ -167,8 +167,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<PendingDestroy> pendingDestroys_;
-    std::vector<std::weak_ptr<char>> pendingComponentDestroys_;
-    std::vector<Component*> pendingComponentPtrs_;
+    std::vector<Ref<Component>> pendingComponentDestroys_;
 
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     unsigned long long nextRoutineId_ = 1;

@@ -223,4 +223,19 @@ TEST_F(WorldFixture, ReparentingKeepsTheWorldPlacement) {
     EXPECT_NEAR(b.localPosition().x, 3.0f, 1e-5f);
 }
 
+TEST_F(WorldFixture, ADestroyedComponentGoesAtTheEndOfTheFrameAndItsObjectStays) {
+    Hooks& h = MakeHooks("a");
+    world.Step(kFrame);
+    Ref<Hooks> ref = &h;
+    log.clear();
+    world.Destroy(&h);
+    EXPECT_TRUE(ref);
+    world.Step(kFrame);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:update", "a:disable", "a:destroy"}));
+    GameObject* object = world.Find("a");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetComponent<Hooks>(), nullptr);
+}
+
 }  // namespace
