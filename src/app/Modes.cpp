@@ -98,17 +98,18 @@ int RunScript(const Options& options) {
     HeadlessApp app;
     app.world().random().Seed(SeedOf(options));
     if (!OpenDataDirectory(app.world(), options)) return 1;
-    if (*options.script == "-") {
-        ScriptRunner runner(app, std::cout, std::cerr);
-        return runner.Run(std::cin);
-    }
-    std::ifstream file(*options.script);
-    if (!file) {
-        std::cerr << "twofold: cannot read the script '" << *options.script << "'\n";
-        return 1;
+    std::ifstream file;
+    std::istream* script = &std::cin;
+    if (*options.script != "-") {
+        file.open(*options.script);
+        if (!file) {
+            std::cerr << "twofold: cannot read the script '" << *options.script << "'\n";
+            return 1;
+        }
+        script = &file;
     }
     ScriptRunner runner(app, std::cout, std::cerr);
-    return runner.Run(file);
+    return runner.Run(*script);
 }
 
 }  // namespace twofold
