@@ -5,7 +5,8 @@
 #include "grid/Bubble.h"
 #include "grid/Bubbles.h"
 #include "merge/BubbleMerge.h"
-#include "persistence/AspectRatio.h"
+#include "persistence/SaveLoad.h"
+#include "persistence/Settings.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/RecordingAudioDevice.h"
@@ -32,16 +33,16 @@ void HeadlessApp::SetScreen(int width, int height) {
 }
 
 void HeadlessApp::Start(const std::string& where) {
-    int scene = 0;
-    if (where == "splash") {
-        scene = SceneIndex::SPLASH;
-    } else if (where == "game") {
-        scene = GameSceneIndexForScreen(screenWidth_, screenHeight_);
-    } else if (where == "menu") {
-        throw ScriptError("start menu: the menu is not part of the game yet");
-    } else {
+    if (where == "menu") throw ScriptError("start menu: the menu is not part of the game yet");
+    if (where != "splash" && where != "game") {
         throw ScriptError("start takes splash, menu or game, not '" + where + "'");
     }
+    // The splash runs the setup again itself; a second run changes nothing.
+    SaveLoad& store = SaveLoad::Instance();
+    store.SetFirstData();
+    if (startPlayerData_) store.SavePlayerData(*startPlayerData_);
+    const int scene =
+        where == "splash" ? SceneIndex::SPLASH : store.GetInt(Settings::GAME_SCENE_INDEX);
     started_ = true;
     world_->LoadSceneNow(scene);
     RunFrames(1);

@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "persistence/PlayerData.h"
 #include "platform/Input.h"
 #include "platform/Vec2.h"
 #include "platform/World.h"
@@ -27,8 +29,13 @@ public:
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
 
-    // Starts at "splash" as a real launch does, or loads the game scene for the screen
-    // ("game"); then runs frames until the loaded scene has been updated once.
+    // The player record to write at the start, right after the first-run setup, as on a
+    // device that has played before.
+    void SetStartPlayerData(const PlayerData& data) { startPlayerData_ = data; }
+
+    // Runs the first-run setup and writes the start record, if one is set; then starts at
+    // "splash" as a real launch does, or loads the stored game scene ("game"); then runs
+    // frames until the loaded scene has been updated once.
     void Start(const std::string& where);
     // Starts as a real launch does if nothing has started yet.
     void EnsureStarted();
@@ -56,6 +63,7 @@ private:
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
     bool started_ = false;
+    std::optional<PlayerData> startPlayerData_;
 };
 
 }  // namespace twofold

@@ -1,4 +1,4 @@
-// Holds the player record in memory for the game scene.
+// Holds the player record in memory for the game scene and writes it back to the file.
 #pragma once
 
 #include <optional>
@@ -10,12 +10,19 @@ namespace twofold {
 
 class PlayerDataControl : public Singleton<PlayerDataControl> {
 public:
-    // The record in memory; null when no record could be read.
-    ::twofold::PlayerData* PlayerData() { return record_ ? &*record_ : nullptr; }
-    void SetPlayerData(const ::twofold::PlayerData& data) { record_ = data; }
+    // The record in memory, read from the file on first use; null when no record could be
+    // read.
+    ::twofold::PlayerData* PlayerData();
+    void SetPlayerData(const ::twofold::PlayerData& data);
+    // Writes the held record to the player file; nothing when none is held.
+    void Save();
+    // Reads the file again. A game scene does this as it is built, so the holder holds what
+    // the menu wrote by itself.
+    void Reload();
 
 private:
-    std::optional<::twofold::PlayerData> record_ = ::twofold::PlayerData{};
+    bool loaded_ = false;
+    std::optional<::twofold::PlayerData> record_;
 };
 
 }  // namespace twofold

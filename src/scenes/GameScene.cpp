@@ -10,6 +10,7 @@
 #include "grid/Rows.h"
 #include "merge/BubbleMerge.h"
 #include "merge/ParticleCollissionControl.h"
+#include "persistence/PlayerDataControl.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/CircleCollider2D.h"
@@ -181,6 +182,8 @@ void AddBonusBasket(World& world, const GameLayout& layout) {
 }  // namespace
 
 void BuildGameScene(World& world, const GameLayout& layout) {
+    // The menu reads and writes the player file by itself: start from what the file holds.
+    PlayerDataControl::Instance().Reload();
     SetLayerCollisions(world);
     AddSoundControl(world);
     engine::Camera& camera = AddMainCamera(world, layout.orthographicSize);

@@ -41,7 +41,7 @@ protected:
     void SetPlayerLevel(int level) {
         PlayerData data;
         data.CURRENT_LEVEL = level;
-        PlayerDataControl::Instance().SetPlayerData(data);
+        app.SetStartPlayerData(data);
     }
 
     engine::World& world() { return app.world(); }

@@ -1,0 +1,27 @@
+// The in-memory player record of the game scene.
+#include "persistence/PlayerDataControl.h"
+
+#include "persistence/SaveLoad.h"
+
+namespace twofold {
+
+PlayerData* PlayerDataControl::PlayerData() {
+    if (!loaded_) Reload();
+    return record_ ? &*record_ : nullptr;
+}
+
+void PlayerDataControl::SetPlayerData(const ::twofold::PlayerData& data) {
+    loaded_ = true;
+    record_ = data;
+}
+
+void PlayerDataControl::Save() {
+    if (record_) SaveLoad::Instance().SavePlayerData(*record_);
+}
+
+void PlayerDataControl::Reload() {
+    loaded_ = true;
+    record_ = SaveLoad::Instance().LoadPlayerData();
+}
+
+}  // namespace twofold
