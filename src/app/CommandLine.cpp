@@ -43,6 +43,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             options.version = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--stats") {
+            options.stats = true;
         } else if (arg == "--frames") {
             options.frames = ParseNumber<int>(arg, value(), 0, std::numeric_limits<int>::max());
         } else if (arg == "--screenshot") {
@@ -65,6 +67,9 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     if (!options.headless && (options.screenshot || options.script || options.frames)) {
         throw UsageError("--frames, --screenshot and --script need --headless");
     }
+    if (options.headless && options.stats) {
+        throw UsageError("--stats is for the window, not --headless");
+    }
     if (options.script && options.screenshot) {
         throw UsageError("--script and --screenshot cannot be used together");
     }
@@ -80,6 +85,8 @@ const char* UsageText() {
            "  --size WxH                window or screenshot size in pixels (default 540x960)\n"
            "  --seed N                  seed every random draw\n"
            "  --data-dir DIR            the private data directory (player file, preferences)\n"
+           "  --stats                   on closing the window, print frames presented, frame\n"
+           "                            time median and 99th percentile, CPU per second\n"
            "  --headless                run without a window or audio device, 1/60 s frames\n"
            "  --headless --frames N     run N frames of the title scene and exit\n"
            "  --headless --screenshot FILE [--frames N] [--size WxH]\n"

@@ -12,6 +12,8 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    // The window prints what its frames cost when it closes.
+    bool stats = false;
     std::optional<int> frames;
     std::optional<std::string> screenshot;
     std::optional<std::string> script;

@@ -2,6 +2,7 @@
 #include "app/Modes.h"
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -9,6 +10,7 @@
 #include "app/ScriptRunner.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/FrameStats.h"
 #include "platform/Input.h"
 #include "platform/RecordingAudioDevice.h"
 #include "platform/World.h"
@@ -42,6 +44,16 @@ bool OpenDataDirectory(engine::World& world, const Options& options) {
     return true;
 }
 
+void PrintStats(const engine::FrameStats& stats) {
+    const engine::FrameStats::Summary s = stats.Summarize();
+    std::printf(
+        "frames presented: %lld\n"
+        "frame time: median %.1f ms, 99th percentile %.1f ms\n"
+        "CPU: %.3f s per second of play\n",
+        static_cast<long long>(s.frames), s.medianFrame * 1000.0, s.percentile99Frame * 1000.0,
+        s.cpuPerSecond);
+}
+
 }  // namespace
 
 int RunWindow(const Options& options) {
@@ -65,6 +77,7 @@ int RunWindow(const Options& options) {
         world.Step(backend->FrameTime());
         backend->Render(world);
     }
+    if (options.stats) PrintStats(backend->stats());
     return 0;
 }
 

@@ -17,6 +17,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_EQ(ParseCommandLine({}).width, 540);
+    EXPECT_TRUE(ParseCommandLine({"--stats", "--size", "320x480"}).stats);
+    EXPECT_FALSE(ParseCommandLine({}).stats);
 }
 
 TEST(CommandLine, RejectsWhatCannotBeUsed) {
@@ -34,6 +36,8 @@ TEST(CommandLine, RejectsWhatCannotBeUsed) {
         {"--screenshot", "a.png"},
         {"--headless", "--script", "s", "--screenshot", "a.png"},
         {"--headless", "--script", "s", "--frames", "2"},
+        {"--headless", "--stats"},
+        {"--headless", "--screenshot", "a.png", "--stats"},
     };
     for (const auto& args : bad) {
         std::string joined;

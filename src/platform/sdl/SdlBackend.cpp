@@ -3,7 +3,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <ctime>
 #include <string>
+#include <thread>
 
 #include "platform/DrawPass.h"
 #include "platform/Input.h"
@@ -17,8 +20,10 @@ namespace engine::sdl {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
-// Without vsync frames are paced to this rate.
-constexpr double kPacedFrame = 1.0 / 60.0;
+
+double CpuSeconds() {
+    return static_cast<double>(std::clock()) / static_cast<double>(CLOCKS_PER_SEC);
+}
 
 }  // namespace
 
@@ -47,14 +52,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings) {
         Log::Error(std::string("renderer failed to start: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(backend->renderer_, &info) == 0)
-        backend->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     backend->context_ = std::make_unique<SdlDrawContext>(backend->renderer_);
     backend->feeder_ = std::make_unique<InputFeeder>();
     backend->UpdateSizes();
+    backend->UpdateRefreshRate();
     backend->lastFrame_ = SDL_GetPerformanceCounter();
-    backend->lastPresent_ = backend->lastFrame_;
     return backend;
 }
 
@@ -78,6 +80,17 @@ void SdlBackend::UpdateSizes() {
     feeder_->SetSizes(ww, wh, pixelWidth_, pixelHeight_);
 }
 
+void SdlBackend::UpdateRefreshRate() {
+    SDL_DisplayMode mode;
+    const int rate = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+    pacer_.SetRefreshRate(rate);
+}
+
+double SdlBackend::Now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 bool SdlBackend::PumpEvents(Input& input) {
     input.BeginFrame();
     feeder_->BeginFrame();
@@ -86,6 +99,8 @@ bool SdlBackend::PumpEvents(Input& input) {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             UpdateSizes();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+            UpdateRefreshRate();
         if (!feeder_->Feed(event, input)) quit_ = true;
     }
     return !quit_;
@@ -103,14 +118,12 @@ void SdlBackend::Render(World& world) {
     context_->BeginFrame();
     DrawWorld(world, *context_);
     SDL_RenderPresent(renderer_);
+    const double presented = Now();
+    stats_.Presented(presented, CpuSeconds());
     context_->EndFrame();
-    if (!vsync_) {
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        const double spent =
-            static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / frequency;
-        if (spent < kPacedFrame) SDL_Delay(static_cast<Uint32>((kPacedFrame - spent) * 1000.0));
-    }
-    lastPresent_ = SDL_GetPerformanceCounter();
+    const double until = pacer_.After(presented);
+    const double wait = until - Now();
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 bool SdlBackend::Screenshot(World& world, const std::string& path, int width, int height) {

@@ -11,6 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/FramePacer.h"
+#include "platform/FrameStats.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -51,26 +54,31 @@ public:
     // Real seconds since the previous call (the first call: since opening), at most
     // kMaxFrameTime.
     double FrameTime();
-    // Draws the world through its main camera and shows it.
+    // Draws the world through its main camera and shows it, then waits so that frames come
+    // at most at the display's rate, whether or not the present waited for the display.
     void Render(World& world);
     // The world as a PNG of the given size, drawn off screen.
     bool Screenshot(World& world, const std::string& path, int width, int height);
 
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
+    // The frames presented since opening.
+    const FrameStats& stats() const { return stats_; }
 
 private:
     SdlBackend() = default;
     void UpdateSizes();
+    void UpdateRefreshRate();
+    double Now() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawContext> context_;
     std::unique_ptr<InputFeeder> feeder_;
-    bool vsync_ = false;
     bool quit_ = false;
     uint64_t lastFrame_ = 0;
-    uint64_t lastPresent_ = 0;
+    FramePacer pacer_;
+    FrameStats stats_;
     int pixelWidth_ = 1;
     int pixelHeight_ = 1;
 };
