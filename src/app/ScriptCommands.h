@@ -9,5 +9,7 @@ class ScriptRunner;
 void AddBasicCommands(ScriptRunner& runner);
 // field, launcher, basket, touch, move, release, shoot, shoot-slot, settle, tap, pref, dump.
 void AddGameCommands(ScriptRunner& runner);
+// player, date.
+void AddStoreCommands(ScriptRunner& runner);
 
 }  // namespace twofold

@@ -13,6 +13,7 @@
 #include "grid/Rows.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
+#include "persistence/SaveLoad.h"
 #include "platform/Preferences.h"
 #include "rules/BubbleConstants.h"
 #include "shooting/BubbleBasket.h"
@@ -23,6 +24,16 @@ namespace twofold {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The record as the player file holds it now; null when none can be read.
+Json PlayerState() {
+    const std::optional<PlayerData> data = SaveLoad::Instance().PeekPlayerData();
+    if (!data) return nullptr;
+    Json j;
+    for (const auto& member : NrbfClass<PlayerData>::kMembers)
+        j[member.name] = (*data).*member.field;
+    return j;
+}
 
 // Floats as the short decimals a reader expects (0.98, not 0.9800000190734863).
 double Short(float v) {
@@ -118,7 +129,7 @@ std::string DumpState(HeadlessApp& app) {
             j[key] = nullptr;
         }
     }
-    j["player"] = nullptr;
+    j["player"] = PlayerState();
     Json sounds = Json::array();
     if (SoundControl* sound = SoundControl::Instance()) {
         for (int index : sound->TakePlayed()) {

@@ -25,13 +25,23 @@ inline std::string ReadAll(const std::filesystem::path& path) {
     return s.str();
 }
 
-// Arguments are quoted for the shell; standard input comes from the given text.
-inline RunResult RunTwofold(const std::vector<std::string>& args, const std::string& input = "") {
+// Arguments are quoted for the shell; standard input comes from the given text. A headless run
+// that names no data directory gets a fresh one, so no run reads what another stored.
+inline RunResult RunTwofold(std::vector<std::string> args, const std::string& input = "") {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("twofold-run-" + std::to_string(::getpid()) +
                                                       "-" + std::to_string(std::rand()));
     fs::create_directories(dir);
     { std::ofstream(dir / "in") << input; }
+    const auto named = [&args](const char* flag) {
+        for (const std::string& a : args)
+            if (a == flag) return true;
+        return false;
+    };
+    if (named("--headless") && !named("--data-dir")) {
+        args.push_back("--data-dir");
+        args.push_back((dir / "data").string());
+    }
     std::string command = "'" TWOFOLD_BINARY "'";
     for (const std::string& a : args) {
         std::string quoted;

@@ -1,18 +1,269 @@
 // The store: preferences and flags, the player file in a data directory and in memory, the
-// first-run setup and the reset.
+// first-run setup, the game scene by screen shape, and the reset.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "persistence/SaveLoad.h"
 #include "persistence/Settings.h"
 #include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Screen.h"
 #include "platform/TempDirectory.h"
 #include "platform/World.h"
 
 namespace twofold {
 namespace {
 
+using engine::Log;
+using testing_support::TempDirectory;
+
+// Collects error lines while it lives.
+struct ErrorLines {
+    std::vector<std::string> lines;
+    Log::Sink previous;
+    ErrorLines() {
+        previous = Log::SetSink([this](Log::Level level, const std::string& line) {
+            if (level == Log::Level::Error) lines.push_back(line);
+        });
+    }
+    ~ErrorLines() { Log::SetSink(previous); }
+};
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+// A world whose data directory is a fresh temporary one, on a 9:16 screen.
+struct StoreFixture : ::testing::Test {
+    TempDirectory dir;
+    engine::World world;
+    SaveLoad& store = SaveLoad::Instance();
+    std::string playerFile = dir.File("pl.dat");
+
+    StoreFixture() {
+        engine::Screen::Set(1080, 1920);
+        EXPECT_TRUE(world.application().UseDataDirectory(dir.path()));
+        world.application().SetDateOverride(*engine::DateTime::ParseIso("2026-03-14T09:26:53"));
+    }
+    ~StoreFixture() override { engine::Screen::Set(1080, 1920); }
+    bool Has(const char* key) { return world.preferences().HasKey(key); }
+};
+
+TEST_F(StoreFixture, TheFirstRunWritesAZeroRecordAndTheFirstRunKeys) {
+    store.SetFirstData();
+    EXPECT_EQ(ReadBytes(playerFile), EncodeNrbf(PlayerData{}));
+    EXPECT_EQ(store.LoadPlayerData(), PlayerData{});
+    EXPECT_EQ(store.GetInt(Settings::IS_FIRST_DATA_LOAD), 1);
+    EXPECT_EQ(store.GetInt(Settings::IS_SOUND_ON), 1);
+    EXPECT_EQ(store.GetInt(Settings::GAME_SCENE_INDEX), 2);
+    EXPECT_EQ(store.GetInt(Settings::RATE_US_STATUS), 2);
+    EXPECT_EQ(store.GetInt(Settings::RATE_US_SHOW_TARGET_POINT), 1000);
+    EXPECT_EQ(store.GetGeneral(Settings::GAME_OPEN_DATE), "2026-03-14 09:26:53");
+    EXPECT_EQ(store.GetInt(Settings::VERSION), 1);
+    EXPECT_TRUE(Has(Settings::FIRST_DAILY_GIFT));
+    EXPECT_EQ(store.GetInt(Settings::FIRST_DAILY_GIFT), 0);
+    EXPECT_FALSE(Has(Settings::IS_HELP_SCREEN_SHOWED));
+    EXPECT_FALSE(Has(Settings::RATE_US_SHOW_POINTS_INDEX));
+}
+
+TEST_F(StoreFixture, ALaterStartRefreshesOnlyTheSceneTheVersionAndAnEmptyDate) {
+    store.SetFirstData();
+    const PlayerData played{8, 3100, 1, 2, 3, 4, 5};
+    store.SavePlayerData(played);
+    store.SetInt(Settings::IS_SOUND_ON, 0);
+    store.SetInt(Settings::RATE_US_STATUS, 0);
+    store.SetInt(Settings::RATE_US_SHOW_TARGET_POINT, 5000);
+    store.SetInt(Settings::FIRST_DAILY_GIFT, 1);
+    store.SetInt(Settings::VERSION, 7);
+    store.SetGeneral(Settings::GAME_OPEN_DATE, "2026-01-02 03:04:05");
+    engine::Screen::Set(1080, 2280);
+
+    store.SetFirstData();
+    EXPECT_EQ(store.LoadPlayerData(), played);
+    EXPECT_EQ(store.GetInt(Settings::IS_SOUND_ON), 0);
+    EXPECT_EQ(store.GetInt(Settings::RATE_US_STATUS), 0);
+    EXPECT_EQ(store.GetInt(Settings::RATE_US_SHOW_TARGET_POINT), 5000);
+    EXPECT_EQ(store.GetInt(Settings::FIRST_DAILY_GIFT), 1);
+    EXPECT_EQ(store.GetInt(Settings::VERSION), 1);
+    EXPECT_EQ(store.GetInt(Settings::GAME_SCENE_INDEX), 5);
+    EXPECT_EQ(store.GetGeneral(Settings::GAME_OPEN_DATE), "2026-01-02 03:04:05");
+
+    store.SetGeneral(Settings::GAME_OPEN_DATE, "");
+    store.SetFirstData();
+    EXPECT_EQ(store.GetGeneral(Settings::GAME_OPEN_DATE), "2026-03-14 09:26:53");
+}
+
+TEST_F(StoreFixture, TheGameSceneIsTheNearestScreenShapeAndTheEarlierOnATie) {
+    const struct {
+        int width, height, scene;
+    } cases[] = {
+        {1080, 1920, 2}, {1080, 2160, 3}, {1080, 2220, 4}, {1080, 2280, 5}, {1080, 2400, 5},
+        {768, 1024, 2},  {1920, 1080, 2}, {1000, 1882, 2}, {1000, 2001, 3}, {1, 1, 2},
+    };
+    for (const auto& c : cases) {
+        engine::Screen::Set(c.width, c.height);
+        store.SetFirstData();
+        EXPECT_EQ(store.GetInt(Settings::GAME_SCENE_INDEX), c.scene) << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(StoreFixture, FlagsAreIntegersAndOnlyOneIsTrue) {
+    store.SetBool("flag", true);
+    EXPECT_EQ(store.GetInt("flag"), 1);
+    store.SetBool("flag", false);
+    EXPECT_EQ(store.GetInt("flag"), 0);
+    EXPECT_TRUE(world.preferences().HasKey("flag"));
+    for (const int stored : {0, 2, -1, 11}) {
+        store.SetInt("flag", stored);
+        EXPECT_FALSE(store.GetBool("flag")) << stored;
+    }
+    EXPECT_FALSE(store.GetBool("never written"));
+    store.SetGeneral("text", "1");
+    EXPECT_FALSE(store.GetBool("text"));
+}
+
+TEST_F(StoreFixture, AResetKeepsTheHighScoreTheElectricBubblesAndTheRatingAnswersOnly) {
+    store.SetFirstData();
+    store.SavePlayerData({12, 48250, 3, 1, 2, 2, 5});
+    store.SetInt(Settings::RATE_US_STATUS, 0);
+    store.SetInt(Settings::IS_HELP_SCREEN_SHOWED, 1);
+    store.SetInt(Settings::RATE_US_SHOW_POINTS_INDEX, 4);
+    store.SetGeneral(Settings::GAME_OPEN_DATE, "2026-01-02 03:04:05");
+    store.SetInt(Settings::IS_SOUND_ON, 0);
+    store.SetInt(Settings::RATE_US_SHOW_TARGET_POINT, 25000);
+    store.SetInt(Settings::FIRST_DAILY_GIFT, 1);
+    store.SetInt(Settings::VERSION, 9);
+    store.SetInt(Settings::GAME_SCENE_INDEX, 4);
+
+    store.ResetGame();
+    EXPECT_EQ(store.LoadPlayerData(), (PlayerData{0, 48250, 3, 0, 0, 0, 0}));
+    EXPECT_EQ(store.GetInt(Settings::RATE_US_STATUS), 0);
+    EXPECT_EQ(store.GetInt(Settings::IS_HELP_SCREEN_SHOWED), 1);
+    EXPECT_EQ(store.GetInt(Settings::RATE_US_SHOW_POINTS_INDEX), 4);
+    EXPECT_EQ(store.GetGeneral(Settings::GAME_OPEN_DATE), "2026-01-02 03:04:05");
+    EXPECT_EQ(store.GetInt(Settings::IS_SOUND_ON), 1);
+    EXPECT_EQ(store.GetInt(Settings::RATE_US_SHOW_TARGET_POINT), 1000);
+    EXPECT_EQ(store.GetInt(Settings::FIRST_DAILY_GIFT), 0);
+    EXPECT_EQ(store.GetInt(Settings::VERSION), 1);
+    EXPECT_EQ(store.GetInt(Settings::GAME_SCENE_INDEX), 2);
+    EXPECT_EQ(store.GetInt(Settings::IS_FIRST_DATA_LOAD), 1);
+}
+
+TEST_F(StoreFixture, AResetWithoutAReadableRecordStillLeavesAFreshOne) {
+    store.SetFirstData();
+    WriteBytes(playerFile, {0x00, 0x01});
+    const ErrorLines errors;
+    store.ResetGame();
+    EXPECT_EQ(store.LoadPlayerData(), PlayerData{});
+    EXPECT_TRUE(std::filesystem::exists(dir.File("pl.dat.bad")));
+}
+
+TEST_F(StoreFixture, AMissingFileIsLoggedAndGivesNoRecord) {
+    const ErrorLines errors;
+    EXPECT_FALSE(store.LoadPlayerData());
+    EXPECT_FALSE(store.LoadData<PlayerData>("other.dat"));
+    EXPECT_EQ(errors.lines, (std::vector<std::string>{"File not found!", "File not found!"}));
+    EXPECT_FALSE(std::filesystem::exists(playerFile));
+}
+
+TEST_F(StoreFixture, AnUnreadableFileIsKeptAsideAndReplacedByAFreshRecord) {
+    store.SavePlayerData({12, 48250, 3, 1, 0, 2, 5});
+    const std::vector<uint8_t> sample = ReadBytes(playerFile);
+    std::vector<uint8_t> truncated(sample.begin(), sample.end() - 9);
+    std::vector<uint8_t> oversized(kNrbfMaxBytes + 1, 0);
+    const std::string text = R"({"CURRENT_LEVEL": 3})";
+    const std::vector<uint8_t> foreign(text.begin(), text.end());
+    std::vector<uint8_t> otherClass = EncodeNrbf(PlayerData{});
+    const std::string className = "PlayerData";
+    std::search(otherClass.begin(), otherClass.end(), className.begin(), className.end())[0] = 'Q';
+    for (const auto& bad : {std::vector<uint8_t>{}, truncated, oversized, foreign, otherClass}) {
+        SCOPED_TRACE(bad.size());
+        std::filesystem::remove(dir.File("pl.dat.bad"));
+        WriteBytes(playerFile, bad);
+        const ErrorLines errors;
+        EXPECT_EQ(store.LoadPlayerData(), PlayerData{});
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_NE(errors.lines[0].find("kept aside as pl.dat.bad"), std::string::npos)
+            << errors.lines[0];
+        EXPECT_EQ(ReadBytes(dir.File("pl.dat.bad")), bad);
+        EXPECT_EQ(ReadBytes(playerFile), EncodeNrbf(PlayerData{}));
+    }
+}
+
+TEST_F(StoreFixture, ASaveErrorIsLoggedAndLeavesTheOldFile) {
+    store.SavePlayerData({5, 10, 0, 0, 0, 0, 0});
+    const std::vector<uint8_t> before = ReadBytes(playerFile);
+    // The temporary file of the atomic write cannot be created over a directory.
+    std::filesystem::create_directory(playerFile + ".tmp");
+    const ErrorLines errors;
+    store.SavePlayerData({6, 20, 0, 0, 0, 0, 0});
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(errors.lines[0].rfind("Save Error: ", 0), 0u) << errors.lines[0];
+    EXPECT_EQ(ReadBytes(playerFile), before);
+}
+
+TEST_F(StoreFixture, TheFileHoldsExactlyTheRecordEvenOverALongerOne) {
+    std::vector<uint8_t> longer = EncodeNrbf(PlayerData{}, std::string(300, 'L'));
+    WriteBytes(playerFile, longer);
+    const PlayerData data{1, 2, 3, 4, 5, 6, 7};
+    store.SavePlayerData(data);
+    EXPECT_EQ(ReadBytes(playerFile), EncodeNrbf(data));
+    EXPECT_EQ(store.PeekPlayerData(), data);
+}
+
+TEST_F(StoreFixture, RecordFilesTakePlainNamesOnly) {
+    store.SaveData(PlayerData{3, 0, 0, 0, 0, 0, 0}, "/slot.dat");
+    EXPECT_EQ(store.LoadData<PlayerData>("slot.dat"), (PlayerData{3, 0, 0, 0, 0, 0, 0}));
+    const ErrorLines errors;
+    for (const char* name : {"../escape.dat", "a/b.dat", "", "/", "..", "."}) {
+        store.SaveData(PlayerData{}, name);
+        EXPECT_FALSE(store.LoadData<PlayerData>(name)) << name;
+    }
+    EXPECT_EQ(errors.lines.size(), 12u);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("../escape.dat")));
+}
+
+TEST_F(StoreFixture, ListsAreStoredAsOneJsonObjectAndBadTextReadsEmpty) {
+    store.SetList<int>("levels", {3, 1, 4});
+    EXPECT_EQ(store.GetGeneral("levels"), R"({"list":[3,1,4]})");
+    EXPECT_EQ(store.GetList<int>("levels"), (std::vector<int>{3, 1, 4}));
+    store.SetList<std::string>("names", {"a", "b"});
+    EXPECT_EQ(store.GetList<std::string>("names"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(store.GetList<int>("never written").empty());
+    const ErrorLines errors;
+    for (const char* text : {"[1,2]", "{\"list\":\"x\"}", "{oops", "{\"other\":[1]}"}) {
+        store.SetGeneral("levels", text);
+        EXPECT_TRUE(store.GetList<int>("levels").empty()) << text;
+    }
+    EXPECT_EQ(errors.lines.size(), 4u);
+}
+
+TEST_F(StoreFixture, ClearAllDataDeletesEveryKeyButNotTheRecord) {
+    store.SetFirstData();
+    store.CLearAllData();
+    EXPECT_TRUE(world.preferences().Keys().empty());
+    EXPECT_EQ(store.LoadPlayerData(), PlayerData{});
+    store.AllOpen();
+    EXPECT_TRUE(world.preferences().Keys().empty());
+}
+
 TEST(SaveLoad, ThePlayerRecordSurvivesANewWorldOnTheSameDirectory) {
-    testing_support::TempDirectory dir;
+    TempDirectory dir;
     const PlayerData saved{4, 900, 2, 1, 0, 3, 1};
     {
         engine::World world;
@@ -22,8 +273,22 @@ TEST(SaveLoad, ThePlayerRecordSurvivesANewWorldOnTheSameDirectory) {
     }
     engine::World world;
     ASSERT_TRUE(world.application().UseDataDirectory(dir.path()));
+    SaveLoad::Instance().SetFirstData();
     EXPECT_EQ(SaveLoad::Instance().LoadPlayerData(), saved);
     EXPECT_EQ(SaveLoad::Instance().GetInt(Settings::IS_FIRST_DATA_LOAD), 1);
+}
+
+TEST(SaveLoad, WithoutADataDirectoryTheFilesLiveInMemoryForTheWorld) {
+    {
+        engine::World world;
+        const ErrorLines errors;
+        SaveLoad::Instance().SetFirstData();
+        SaveLoad::Instance().SavePlayerData({2, 0, 0, 0, 0, 0, 0});
+        EXPECT_EQ(SaveLoad::Instance().PeekPlayerData(), (PlayerData{2, 0, 0, 0, 0, 0, 0}));
+        EXPECT_TRUE(errors.lines.empty());
+    }
+    engine::World world;
+    EXPECT_FALSE(SaveLoad::Instance().PeekPlayerData());
 }
 
 }  // namespace
