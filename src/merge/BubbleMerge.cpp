@@ -13,6 +13,7 @@
 #include "merge/SoundIndex.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
+#include "rules/BubbleConstants.h"
 #include "rules/GameConstants.h"
 #include "shooting/Shooter.h"
 
@@ -157,9 +158,14 @@ void BubbleMerge::SetLastMergedBubble(Bubble& start) {
     Bubble* candidate = mergeList.back().get();
     float best = 0.0f;
     const engine::Vec2 origin = start.gameObject().position().xy();
+    // Squared slot distances differ by at least a squared diameter, while landing positions
+    // carry float noise: only a clearly greater distance wins, so equal ones stay a tie and
+    // the member found first keeps it.
+    const float tolerance =
+        0.01f * BubbleConstants::BUBBLE_DIAMETER * BubbleConstants::BUBBLE_DIAMETER;
     for (const auto& e : mergeList) {
         const float d = engine::Vec2::SqrDistance(e->gameObject().position().xy(), origin);
-        if (d > best) {
+        if (d > best + tolerance) {
             candidate = e.get();
             best = d;
         }

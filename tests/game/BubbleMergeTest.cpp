@@ -178,6 +178,65 @@ INSTANTIATE_TEST_SUITE_P(
                       TieCase{"UpperRightBeforeUpperLeft", {{1, 3, "4"}, {1, 4, "4"}}, {1, 4}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A 2 fired between two lone 2s one diameter away, across the row: the 8 goes to the member
+// the search finds first whatever noise the landing position carries.
+struct SpreadTieCase {
+    std::string name;
+    // The landing slot; row -1 is the free row under row 0.
+    int row;
+    int slot;
+    std::vector<std::pair<int, int>> twos;
+    // Where the 8 stands once the turn is over.
+    std::pair<int, int> result;
+};
+
+void PrintTo(const SpreadTieCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<SpreadTieCase> SpreadTies() {
+    std::vector<SpreadTieCase> out;
+    // Row 0 leans right, row 1 left: above slot s lie slots s (upper left) and s + 1 (upper
+    // right). Under row 0 lies a left-leaning row: above its slot s lie slots s - 1 and s; the
+    // landing makes it a new row 0, which the row check removes again once the shot is gone.
+    for (int s = 1; s <= 6; ++s) {
+        const std::string at = std::to_string(s);
+        out.push_back({"RightBeforeLeftAt" + at, 0, s, {{0, s - 1}, {0, s + 1}}, {0, s + 1}});
+    }
+    for (int s = 1; s <= 6; ++s) {
+        const std::string at = std::to_string(s);
+        out.push_back({"UpperRightBeforeUpperLeftAt" + at, 0, s, {{1, s}, {1, s + 1}}, {1, s + 1}});
+    }
+    for (int s = 1; s <= 6; ++s) {
+        const std::string at = std::to_string(s);
+        out.push_back({"FromTheFreeRowAt" + at, -1, s, {{0, s - 1}, {0, s}}, {0, s}});
+    }
+    return out;
+}
+
+class ResultSlotSpreadTie : public MergeTest,
+                            public ::testing::WithParamInterface<SpreadTieCase> {};
+
+TEST_P(ResultSlotSpreadTie, GoesToTheMemberFoundFirst) {
+    const SpreadTieCase& c = GetParam();
+    std::vector<std::tuple<int, int, std::string>> twos;
+    for (const auto& [r, s] : c.twos)
+        twos.emplace_back(r, s, "2");
+    Build(FiveRows({"R", ".", ".", ".", ".", ".", ".", "R"}, twos), "2");
+    ShootInto(c.row, c.slot);
+    FinishTurn();
+    const auto [row, slot] = c.result;
+    EXPECT_EQ(Token(row, slot), "8");
+    int eights = 0;
+    for (const auto& r : Field()) {
+        eights += static_cast<int>(std::count(r.begin(), r.end(), "8"));
+    }
+    EXPECT_EQ(eights, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ties, ResultSlotSpreadTie, ::testing::ValuesIn(SpreadTies()),
+                         [](const auto& info) { return info.param.name; });
+
 // ---------------------------------------------------------------- chains
 
 TEST_F(MergeTest, ChainOfTwoStepsBanksTwiceItsPointsWithAMultiplierText) {
