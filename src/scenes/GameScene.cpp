@@ -162,6 +162,12 @@ void AddBasket(World& world, const GameLayout& layout) {
                                        &Place(world, "Shooter Path 1", layout.basket)};
     GameObject& swap = Place(world, "Swap Button", layout.basket + Vec2{0.8f, -0.55f}, &root);
     Sprite(swap, art::SwapButton(), {0.5f, 0.5f}, sorting::kAim);
+    // The button sticks out past the basket's circle: a tap on any of it swaps too.
+    swap.SetTag("Bubble Basket");
+    swap.SetLayer(layers::kTouchTarget);
+    auto& swapTouch = swap.AddComponent<engine::CircleCollider2D>();
+    swapTouch.radius = 0.36f;
+    swapTouch.isTrigger = true;
     basket.swapButton = &swap;
 
     GameObject& mover = world.CreateTemplate("Move Helper");

@@ -5,6 +5,7 @@
 
 #include "game/GameSceneFixture.h"
 #include "persistence/PlayerDataControl.h"
+#include "platform/SpriteRenderer.h"
 
 namespace twofold::testing {
 namespace {
@@ -182,6 +183,27 @@ TEST_F(BasketTest, SwapButtonTurnsOnceInFourTenthsOfASecondAndEndsWhereItStarted
     EXPECT_NEAR(std::remainder(button.localRotation() - start, 360.0f), 0.0f, 1e-3f);
     EXPECT_LT(lowest, start - 180.0f);
 }
+
+// A tap anywhere on the swap button's picture swaps, as a tap on the basket does.
+class SwapButtonTap : public BasketTest, public ::testing::WithParamInterface<Vec2> {};
+
+TEST_P(SwapButtonTap, StartsASwap) {
+    const engine::GameObject& button = *basket().swapButton;
+    const auto* picture = button.GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(picture, nullptr);
+    const Vec3 scale = button.lossyScale();
+    const Vec2 half{picture->size.x * scale.x / 2.0f, picture->size.y * scale.y / 2.0f};
+    const Vec2 at = button.position().xy() + Vec2{GetParam().x * half.x, GetParam().y * half.y};
+    TapAt(at);
+    EXPECT_TRUE(basket().isSwaping);
+}
+
+// The centre and four points near the picture's edges, as fractions of its half size.
+const char* const kPointNames[] = {"Centre", "Right", "Left", "Top", "Bottom"};
+INSTANTIATE_TEST_SUITE_P(Points, SwapButtonTap,
+                         ::testing::Values(Vec2{0.0f, 0.0f}, Vec2{0.8f, 0.0f}, Vec2{-0.8f, 0.0f},
+                                           Vec2{0.0f, 0.8f}, Vec2{0.0f, -0.8f}),
+                         [](const auto& info) { return std::string(kPointNames[info.index]); });
 
 // A touch on the basket or the bonus basket while a bonus bubble is loaded leaves everything
 // as it was: the bonus bubble has to be fired.
