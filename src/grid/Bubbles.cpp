@@ -147,6 +147,19 @@ Bubble& Bubbles::CreateBubbleFromValue(int value) {
     return *b;
 }
 
+Bubble& Bubbles::CreateBubbleOfType(BubbleTypes type, int value) {
+    if (type == BubbleTypes::BUBBLE) return CreateBubbleFromValue(value);
+    if (type == BubbleTypes::FIREBALL) return Copy(*templateBubbleFireball);
+    int index = BubbleConstants::BUBBLE_ELECTRIC_INDEX;
+    if (type == BubbleTypes::EMPTY) index = BubbleConstants::BUBBLE_EMPTY_INDEX;
+    if (type == BubbleTypes::ROCK) index = BubbleConstants::BUBBLE_ROCK_INDEX;
+    if (type == BubbleTypes::MAGNET) index = BubbleConstants::BUBBLE_MAGNET_INDEX;
+    Bubble& b = Copy(*templateBubbles[static_cast<size_t>(index)]);
+    b.value = value;
+    Neighbors::Instance().SetDefaultNeighbors(b);
+    return b;
+}
+
 void Bubbles::SetBubbleIndexOrder(const Row& row, CreateOrder& bubbleIndexOrder) const {
     bubbleIndexOrder = row.rightLeaning ? GameConstants::BUBBLE_CREATE_ORDER_RIGHT_LEANING
                                         : GameConstants::BUBBLE_CREATE_ORDER_LEFT_LEANING;
@@ -284,10 +297,19 @@ void Bubbles::DestroyElectricBubbles(Bubble& bubble) {
 void Bubbles::LoadBackupBubbles() {
     Rows::Instance().LoadBackupRows();
     shooter->CreateHelpers();
-    Bubble& loaded = CreateBubbleFromValue(ShooterBubbleValue);
+    const bool fireball = ShooterBubbleType == BubbleTypes::FIREBALL;
+    // A fireball comes back over the bubble it hid, which is the one the basket names.
+    Bubble& loaded = fireball && HasHiddenBubble
+                         ? CreateBubbleOfType(HiddenBubbleType, HiddenBubbleValue)
+                         : CreateBubbleOfType(ShooterBubbleType, ShooterBubbleValue);
     loaded.bubblePosition = BubblePosition::SHOOTER;
     shooter->ChangeBubble(loaded);
-    Bubble& basket = CreateBubbleFromValue(BasketBubbleValue);
+    if (fireball && HasHiddenBubble) {
+        Bubble& ball = CreateBubbleOfType(BubbleTypes::FIREBALL, ShooterBubbleValue);
+        ball.bubblePosition = BubblePosition::SHOOTER;
+        shooter->SetBubbleFireball(ball);
+    }
+    Bubble& basket = CreateBubbleOfType(BasketBubbleType, BasketBubbleValue);
     bubbleBasket->ChangeBubble(basket);
     bubbleBasket->SetShooterBubble(loaded);
     scores->BackToLastScores();

@@ -36,6 +36,13 @@ public:
     // The launcher's and the basket's values when the last backup was made.
     int ShooterBubbleValue = 0;
     int BasketBubbleValue = 0;
+    // Their kinds, and the bubble a loaded fireball hid then: special bubbles carry the value
+    // 0, so the value alone cannot make them again.
+    BubbleTypes ShooterBubbleType = BubbleTypes::BUBBLE;
+    BubbleTypes BasketBubbleType = BubbleTypes::BUBBLE;
+    bool HasHiddenBubble = false;
+    BubbleTypes HiddenBubbleType = BubbleTypes::BUBBLE;
+    int HiddenBubbleValue = 0;
 
     std::vector<int> bubbleNumberIndexList;
     float random = 0.0f;
@@ -52,6 +59,8 @@ public:
     void LoadBackupBubbles();
     void ChangeBubble(int bubbleValue);
     Bubble& CreateBubbleFromValue(int value);
+    // A number bubble of that value, or a special bubble of that kind carrying that value.
+    Bubble& CreateBubbleOfType(BubbleTypes type, int value);
 
 protected:
     void OnCreate() override;

@@ -159,13 +159,14 @@ std::vector<Bubble*> Rows::GetEmptyNeighborBubbles(int rowIndex, int bubbleIndex
 }
 
 void Rows::ActivateBubble(bool isActivate, int value) {
-    if (!isActivate) {
-        if (!activatedBubbles) return;
+    // The previous highlights go off first: after a swap, a change or a restore a new number
+    // is loaded without a landing in between.
+    if (activatedBubbles) {
         for (const auto& b : *activatedBubbles) {
             if (b) b->GetComponent<BubbleControl>()->SetActivate(false);
         }
-        return;
     }
+    if (!isActivate) return;
     activatedBubbles.emplace();
     for (int r = 0; r < Count(); ++r) {
         for (Bubble* b : GetRowBubbles(r)) {

@@ -9,6 +9,12 @@
 
 namespace twofold {
 
+void ScaleObject::OnCreate() {
+    // A copy made mid-pulse (the field's backup is copied while the loaded number's bubbles
+    // pulse) starts at its original's rest scale, not at the size the pulse had reached.
+    if (startScaleRecorded_) gameObject().SetLocalScale(startScale);
+}
+
 void ScaleObject::OnStart() {
     if (!startScaleRecorded_) {
         startScale = gameObject().localScale();

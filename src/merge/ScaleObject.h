@@ -20,6 +20,7 @@ public:
     engine::Vec3 startScale;
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;

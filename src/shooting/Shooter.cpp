@@ -413,7 +413,17 @@ void Shooter::CreateBackup() {
     scores->CreateCheckPoint();
     Rows::Instance().CreateBackupRows();
     bubbles->ShooterBubbleValue = shooterBubble->value;
+    bubbles->ShooterBubbleType = shooterBubble->type;
     bubbles->BasketBubbleValue = bubbleBasket->GetBasketBubbleValue();
+    if (const Bubble* held = bubbleBasket->bubbleInBasket.get()) {
+        bubbles->BasketBubbleType = held->type;
+    }
+    const Bubble* hidden = HiddenBubble();
+    bubbles->HasHiddenBubble = hidden != nullptr;
+    if (hidden != nullptr) {
+        bubbles->HiddenBubbleType = hidden->type;
+        bubbles->HiddenBubbleValue = hidden->value;
+    }
     gameControl->HideBonusBackToLastShootByUse(false);
 }
 
@@ -541,9 +551,33 @@ void Shooter::SetNextBubble(Bubble& bubble) {
 }
 
 void Shooter::ChangeBubble(Bubble& bubble) {
+    const bool special = IsSpecialLoaded();
+    if (Bubble* hidden = HiddenBubble()) world().Destroy(&hidden->gameObject());
+    shooterBubbleHide = nullptr;
     if (shooterBubble) shooterBubble->GetComponent<BubbleControl>()->Remove(false, false);
+    if (special) {
+        // The bonus bubble it replaces will never land, and the landing is what would start
+        // the level timer again.
+        isBonusUsing = false;
+        scores->IsPaused = false;
+    }
+    // The basket swaps what it names as the launcher's bubble: it has to be this one.
+    bubbleBasket->SetShooterBubble(bubble);
+    if (bubbleBasket->isSwaping) {
+        // The swap under way takes the new bubble to the basket and brings the basket's one
+        // here, which the launcher loads as after any swap.
+        shooterBubble = &bubble;
+        nextBubble = &bubble;
+        LoadIntoGun(bubble);
+        return;
+    }
     SetNextBubble(bubble);
     SetShooterBubble();
+}
+
+Bubble* Shooter::HiddenBubble() const {
+    if (!shooterBubble || shooterBubble->type != BubbleTypes::FIREBALL) return nullptr;
+    return shooterBubbleHide.get();
 }
 
 void Shooter::SetBonusBubble(Bubble& bubble) {

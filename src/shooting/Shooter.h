@@ -131,6 +131,8 @@ private:
     void BubbleElectricShootEnd();
     void LoadIntoGun(Bubble& bubble);
     bool IsSpecialLoaded() const;
+    // The number a loaded fireball keeps hidden, or nullptr.
+    Bubble* HiddenBubble() const;
     engine::GameObject* ProbeTouch(engine::Vec3 touchPosition) const;
 
     // WaitForNextShoot routines still waiting to load. While one waits, the landing targets
