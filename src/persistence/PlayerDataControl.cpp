@@ -21,7 +21,9 @@ void PlayerDataControl::Save() {
 
 void PlayerDataControl::Reload() {
     loaded_ = true;
-    record_ = SaveLoad::Instance().LoadPlayerData();
+    // A missing file (deleted, or never written because the directory refused it) starts the
+    // player from a zero record, as the menu does, so the progress of this game is saved.
+    record_ = SaveLoad::Instance().LoadPlayerData().value_or(::twofold::PlayerData{});
 }
 
 }  // namespace twofold

@@ -10,11 +10,11 @@ namespace twofold {
 
 class PlayerDataControl : public Singleton<PlayerDataControl> {
 public:
-    // The record in memory, read from the file on first use; null when no record could be
-    // read.
+    // The record in memory, read from the file on first use; a zero record when there is no
+    // file. Never null.
     ::twofold::PlayerData* PlayerData();
     void SetPlayerData(const ::twofold::PlayerData& data);
-    // Writes the held record to the player file; nothing when none is held.
+    // Writes the held record to the player file.
     void Save();
     // Reads the file again. A game scene does this as it is built, so the holder holds what
     // the menu wrote by itself.

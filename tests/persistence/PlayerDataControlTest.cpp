@@ -1,5 +1,6 @@
 // The game scene's record holder: read from the file as each game scene is built, so what the
-// menu wrote by itself is what the game goes on with, and written back by Save.
+// menu wrote by itself is what the game goes on with; written back by Save; a zero record when
+// there is no file.
 #include <gtest/gtest.h>
 
 #include "app/HeadlessApp.h"
@@ -7,6 +8,7 @@
 #include "persistence/PlayerDataControl.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/Settings.h"
+#include "platform/Preferences.h"
 #include "platform/World.h"
 
 namespace twofold {
@@ -35,15 +37,18 @@ TEST(PlayerDataControl, EveryGameSceneStartsFromWhatTheFileHoldsNow) {
     EXPECT_EQ(app.world().FindObjectOfType<Scores>()->highScore, 500);
 }
 
-TEST(PlayerDataControl, HoldsNothingAndSavesNothingWhenNoRecordCanBeRead) {
-    engine::World world;
-    PlayerDataControl& holder = PlayerDataControl::Instance();
-    EXPECT_EQ(holder.PlayerData(), nullptr);
-    holder.Save();
+TEST(PlayerDataControl, WithoutAFileTheGameStartsFromAZeroRecordAndSavesIt) {
+    HeadlessApp app;
+    // A first run already marked done, so the setup writes no record.
+    app.world().preferences().SetInt(Settings::IS_FIRST_DATA_LOAD, 1);
+    app.Start("game");
     EXPECT_FALSE(SaveLoad::Instance().PeekPlayerData());
-    holder.SetPlayerData({1, 0, 0, 0, 0, 0, 0});
+    PlayerDataControl& holder = PlayerDataControl::Instance();
+    ASSERT_NE(holder.PlayerData(), nullptr);
+    EXPECT_EQ(*holder.PlayerData(), PlayerData{});
+    holder.PlayerData()->HIGH_SCORE = 40;
     holder.Save();
-    EXPECT_EQ(SaveLoad::Instance().PeekPlayerData(), (PlayerData{1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(SaveLoad::Instance().PeekPlayerData(), (PlayerData{0, 40, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace
