@@ -16,8 +16,9 @@ std::optional<int> ParseInt(const std::string& text) {
     return value;
 }
 
-bool IsPowerOfTwo(int v) {
-    return v >= 2 && (v & (v - 1)) == 0;
+// A number token: a power of two from 2 to kMaxTokenValue.
+bool IsNumberValue(int v) {
+    return v >= 2 && v <= kMaxTokenValue && (v & (v - 1)) == 0;
 }
 
 char Letter(BubbleTypes type) {
@@ -49,7 +50,7 @@ std::optional<BubbleToken> ParseBubbleToken(const std::string& text) {
     if (text.empty()) return std::nullopt;
     if (text[0] >= '0' && text[0] <= '9') {
         const auto v = ParseInt(text);
-        if (!v || !IsPowerOfTwo(*v)) return std::nullopt;
+        if (!v || !IsNumberValue(*v)) return std::nullopt;
         token.value = *v;
         return token;
     }
@@ -75,7 +76,7 @@ std::optional<BubbleToken> ParseBubbleToken(const std::string& text) {
     if (text.size() == 1) return token;
     if (text[1] != ':') return std::nullopt;
     const auto v = ParseInt(text.substr(2));
-    if (!v || *v < 0) return std::nullopt;
+    if (!v || *v < 0 || *v > kMaxTokenValue) return std::nullopt;
     token.value = *v;
     return token;
 }

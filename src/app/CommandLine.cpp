@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
 #include <limits>
 
 namespace twofold {
@@ -27,6 +28,17 @@ void ParseSize(const std::string& text, Options& options) {
     options.sizeGiven = true;
 }
 
+// An option's path value; empty text names nothing.
+const std::string& PathValue(const std::string& option, const std::string& text) {
+    if (text.empty()) throw UsageError("bad value for " + option + ": ''");
+    return text;
+}
+
+bool IsDirectory(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
 }  // namespace
 
 Options ParseCommandLine(const std::vector<std::string>& args) {
@@ -48,15 +60,14 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--frames") {
             options.frames = ParseNumber<int>(arg, value(), 0, std::numeric_limits<int>::max());
         } else if (arg == "--screenshot") {
-            options.screenshot = value();
+            options.screenshot = PathValue(arg, value());
         } else if (arg == "--script") {
-            options.script = value();
+            options.script = PathValue(arg, value());
         } else if (arg == "--seed") {
             options.seed = ParseNumber<unsigned long long>(
                 arg, value(), 0, std::numeric_limits<unsigned long long>::max());
         } else if (arg == "--data-dir") {
-            options.dataDir = value();
-            if (options.dataDir->empty()) throw UsageError("bad value for --data-dir: ''");
+            options.dataDir = PathValue(arg, value());
         } else if (arg == "--size") {
             ParseSize(value(), options);
         } else {
@@ -77,6 +88,24 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         throw UsageError("--script and --frames cannot be used together");
     }
     return options;
+}
+
+void CheckOptionPaths(const Options& options) {
+    for (const auto& [option, path] :
+         {std::pair{"--script", options.script}, std::pair{"--screenshot", options.screenshot}}) {
+        if (path && *path != "-" && IsDirectory(*path)) {
+            throw UsageError(std::string("bad value for ") + option + ": '" + *path +
+                             "' is a directory");
+        }
+    }
+    if (options.dataDir) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(*options.dataDir, ec);
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+            throw UsageError("bad value for --data-dir: '" + *options.dataDir +
+                             "' is not a directory");
+        }
+    }
 }
 
 const char* UsageText() {

@@ -32,6 +32,10 @@ public:
 
 // Reads the arguments after the program name; throws UsageError.
 Options ParseCommandLine(const std::vector<std::string>& args);
+// Throws UsageError for a path of the wrong kind: a script or screenshot that names a
+// directory, a data directory that names something other than a directory. Paths that do not
+// exist yet pass (a data directory is created, a screenshot written).
+void CheckOptionPaths(const Options& options);
 
 const char* UsageText();
 

@@ -101,6 +101,12 @@ void FieldEditor::SetLauncher(const BubbleToken& token) {
         return;
     }
     if (Bubble* old = shooter.shooterBubble.get()) {
+        // A fireball replaced by another bubble takes the number hidden under it along.
+        Bubble* hidden = shooter.shooterBubbleHide.get();
+        if (old->type == BubbleTypes::FIREBALL && hidden != nullptr && hidden != old) {
+            world_.Destroy(&hidden->gameObject());
+            shooter.shooterBubbleHide = nullptr;
+        }
         old->GetComponent<BubbleControl>()->Remove(false, true);
     }
     shooter.SetNextBubble(b);

@@ -24,16 +24,29 @@ using When = ScriptRunner::When;
 // settle gives up after this much game time.
 constexpr double kSettleLimit = 120.0;
 
-Shooter& GameShooter(HeadlessApp& app) {
-    Shooter* shooter = app.world().FindObjectOfType<Shooter>();
-    if (shooter == nullptr) throw ScriptError("the game scene is not loaded");
-    return *shooter;
-}
-
 BubbleToken Token(const std::string& text) {
     auto token = ParseBubbleToken(text);
-    if (!token) throw ScriptError("'" + text + "' is not a bubble token");
+    if (!token) {
+        throw ScriptError("'" + text + "' is not a bubble token (., a power of two from 2 to " +
+                          std::to_string(kMaxTokenValue) +
+                          ", or E R M Z F with an optional :V up to " +
+                          std::to_string(kMaxTokenValue) + ")");
+    }
     return *token;
+}
+
+// The bubble a launcher or basket command loads: the kinds the game itself loads there.
+BubbleToken LoadedToken(const std::string& where, const std::string& text, bool fireball) {
+    const BubbleToken token = Token(text);
+    if (token.empty) throw ScriptError("the " + where + " cannot hold an empty slot");
+    const bool loadable = token.type == BubbleTypes::BUBBLE ||
+                          token.type == BubbleTypes::ELECTRIC ||
+                          (fireball && token.type == BubbleTypes::FIREBALL);
+    if (!loadable) {
+        throw ScriptError("the " + where + " takes a number" + (fireball ? ", Z or F" : " or Z") +
+                          ", not '" + text + "'");
+    }
+    return token;
 }
 
 engine::Vec2 Point(const Args& a) {
@@ -42,7 +55,7 @@ engine::Vec2 Point(const Args& a) {
 }
 
 void Shoot(HeadlessApp& app, engine::Vec2 at) {
-    GameShooter(app);
+    app.GameShooter();
     app.TouchDown(at);
     app.TouchMove(at);
     app.TouchUp();
@@ -63,6 +76,8 @@ void Tap(HeadlessApp& app, const std::string& name) {
 void AddGameCommands(ScriptRunner& runner) {
     runner.Add("field", When::AfterStart, [&runner](const Args& a) {
         ExpectArgs(a, 0);
+        // Refused before the rows are read, so the message names the field line itself.
+        runner.app().RefuseDuringTurn("field");
         std::vector<std::vector<BubbleToken>> rows;
         for (;;) {
             const auto line = runner.ReadLine();
@@ -77,21 +92,18 @@ void AddGameCommands(ScriptRunner& runner) {
                 row.push_back(Token(t));
             rows.push_back(std::move(row));
         }
-        GameShooter(runner.app());
         FieldEditor(runner.app().world()).SetField(rows);
     });
     runner.Add("launcher", When::AfterStart, [&runner](const Args& a) {
         ExpectArgs(a, 1);
-        const BubbleToken token = Token(a[1]);
-        if (token.empty) throw ScriptError("the launcher cannot hold an empty slot");
-        GameShooter(runner.app());
+        const BubbleToken token = LoadedToken("launcher", a[1], true);
+        runner.app().RefuseDuringTurn("launcher");
         FieldEditor(runner.app().world()).SetLauncher(token);
     });
     runner.Add("basket", When::AfterStart, [&runner](const Args& a) {
         ExpectArgs(a, 1);
-        const BubbleToken token = Token(a[1]);
-        if (token.empty) throw ScriptError("the basket cannot hold an empty slot");
-        GameShooter(runner.app());
+        const BubbleToken token = LoadedToken("basket", a[1], false);
+        runner.app().RefuseDuringTurn("basket");
         FieldEditor(runner.app().world()).SetBasket(token);
     });
     runner.Add("touch", When::AfterStart, [&runner](const Args& a) {
@@ -114,7 +126,6 @@ void AddGameCommands(ScriptRunner& runner) {
         ExpectArgs(a, 2);
         const int row = ArgInt(a, 1, -1, 1000);
         const int slot = ArgInt(a, 2, 0, GameConstants::BUBBLE_COUNT_IN_A_ROW - 1);
-        GameShooter(runner.app());
         Shoot(runner.app(), FieldEditor(runner.app().world()).SlotCenter(row, slot));
     });
     runner.Add("settle", When::AfterStart, [&runner](const Args& a) {
@@ -129,14 +140,15 @@ void AddGameCommands(ScriptRunner& runner) {
         }
     });
     runner.Add("tap", When::AfterStart, [&runner](const Args& a) {
-        if (a.size() < 2) throw ScriptError("tap needs a control name");
+        ExpectArgs(a, 1);
         Tap(runner.app(), a[1]);
     });
     runner.Add("pref", When::BeforeStart, [&runner](const Args& a) {
         ExpectArgs(a, 2);
+        const std::string& key = ArgText(a, 1);
         const int value =
             ArgInt(a, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-        runner.app().world().preferences().SetInt(a[1], value);
+        runner.app().world().preferences().SetInt(key, value);
     });
     runner.Add("dump", When::AfterStart, [&runner](const Args& a) {
         ExpectArgs(a, 0);

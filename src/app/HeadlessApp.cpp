@@ -13,13 +13,16 @@
 #include "platform/Screen.h"
 #include "rules/SceneIndex.h"
 #include "scenes/Scenes.h"
+#include "shooting/BubbleBasket.h"
 #include "shooting/Shooter.h"
 
 namespace twofold {
 
 HeadlessApp::HeadlessApp() : world_(std::make_unique<engine::World>()) {
     // No audio device: plays are recorded against game time, as a device would play them.
-    world_->SetAudioDevice(std::make_unique<engine::RecordingAudioDevice>(&world_->clock()));
+    auto recorder = std::make_unique<engine::RecordingAudioDevice>(&world_->clock());
+    recorder_ = recorder.get();
+    world_->SetAudioDevice(std::move(recorder));
     RegisterScenes(*world_);
     engine::Screen::Set(screenWidth_, screenHeight_);
 }
@@ -102,23 +105,45 @@ void HeadlessApp::Tap(engine::Vec2 world) {
     });
 }
 
-bool HeadlessApp::IsSettled() {
-    engine::World& world = *world_;
-    Shooter* shooter = world.FindObjectOfType<Shooter>();
+Shooter& HeadlessApp::GameShooter() {
+    Shooter* shooter = world_->FindObjectOfType<Shooter>();
     if (shooter == nullptr) throw ScriptError("the game scene is not loaded");
-    if (shooter->isGameOver) return true;
-    if (!shooter->isNewBubbleReady || shooter->IsShooting || shooter->IsPaused) return false;
-    if (world.HasRoutines(*shooter)) return false;
+    return *shooter;
+}
+
+bool HeadlessApp::TurnInProgress() {
+    engine::World& world = *world_;
+    const Shooter& shooter = GameShooter();
+    if (!shooter.isNewBubbleReady || shooter.IsShooting || shooter.IsLoading()) return true;
+    if (auto* basket = world.FindObjectOfType<BubbleBasket>(); basket && basket->isSwaping) {
+        return true;
+    }
+    if (world.HasRoutines(shooter)) return true;
     if (auto* merge = world.FindObjectOfType<BubbleMerge>(); merge && world.HasRoutines(*merge)) {
-        return false;
+        return true;
     }
-    if (auto* bubbles = world.FindObjectOfType<Bubbles>(); bubbles && world.HasRoutines(*bubbles)) {
-        return false;
+    auto* bubbles = world.FindObjectOfType<Bubbles>();
+    return bubbles != nullptr && world.HasRoutines(*bubbles);
+}
+
+void HeadlessApp::RefuseDuringTurn(const std::string& command) {
+    if (TurnInProgress()) {
+        throw ScriptError("'" + command + "' cannot run during a shot, a turn or a swap");
     }
-    for (Bubble* b : world.FindObjectsOfType<Bubble>()) {
+}
+
+bool HeadlessApp::IsSettled() {
+    const Shooter& shooter = GameShooter();
+    if (shooter.isGameOver) return true;
+    if (shooter.IsPaused || TurnInProgress()) return false;
+    for (Bubble* b : world_->FindObjectsOfType<Bubble>()) {
         if (b->bubblePosition == BubblePosition::FALL) return false;
     }
     return true;
+}
+
+void HeadlessApp::ForgetRecordedSounds() {
+    recorder_->ClearPlays();
 }
 
 bool HeadlessApp::Screenshot(const std::string& path, int width, int height) {

@@ -12,7 +12,13 @@
 #include "platform/World.h"
 #include "platform/headless/HeadlessBackend.h"
 
+namespace engine {
+class RecordingAudioDevice;
+}
+
 namespace twofold {
+
+class Shooter;
 
 class HeadlessApp {
 public:
@@ -52,14 +58,25 @@ public:
     void TouchMove(engine::Vec2 world);
     void TouchUp();
     void Tap(engine::Vec2 world);
+    // The game scene's launcher; throws ScriptError when the game scene is not loaded.
+    Shooter& GameShooter();
+    // A shot flies, a turn or a row addition still resolves, a load waits or the basket swaps.
+    bool TurnInProgress();
+    // Throws ScriptError for the command while TurnInProgress: what a running shot, turn or
+    // swap holds on to must not be replaced under it.
+    void RefuseDuringTurn(const std::string& command);
     // The launcher takes input again and nothing of the last turn still moves (or the game
     // is over).
     bool IsSettled();
+    // Forgets the plays the audio recorder holds once the dump has reported them, so a long
+    // run keeps only the sounds since the last dump.
+    void ForgetRecordedSounds();
     // The current frame as a PNG; false when it cannot be written.
     bool Screenshot(const std::string& path, int width, int height);
 
 private:
     std::unique_ptr<engine::World> world_;
+    engine::RecordingAudioDevice* recorder_ = nullptr;  // owned by the world
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
     bool started_ = false;

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ScriptError.h"
@@ -54,6 +55,13 @@ std::vector<std::string> SplitScriptLine(const std::string& line);
 // Argument readers: each throws ScriptError with a clear reason.
 int ArgInt(const ScriptRunner::Args& args, size_t i, int min, int max);
 double ArgNumber(const ScriptRunner::Args& args, size_t i, double min, double max);
+// Every command checks its word count with ExpectArgs first, so extra or missing words are
+// refused before anything runs.
 void ExpectArgs(const ScriptRunner::Args& args, size_t count);
+// An argument that is text for the outside world (a key, a name): it must be valid UTF-8.
+const std::string& ArgText(const ScriptRunner::Args& args, size_t i);
+// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF).
+bool IsValidUtf8(std::string_view text);
 
 }  // namespace twofold

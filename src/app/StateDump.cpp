@@ -80,6 +80,26 @@ Json ScoreState(const Scores& s) {
     return j;
 }
 
+// Every preference in the store's key order. The entries go straight onto the ordered
+// object's list: an insert through the object searches every key before it, which makes a
+// large store quadratic.
+Json PreferenceState(const engine::Preferences& preferences) {
+    const nlohmann::json all = preferences.ToJson();
+    Json out = Json::object();
+    auto& entries = out.get_ref<Json::object_t&>();
+    entries.reserve(all.size());
+    for (const auto& [key, value] : all.items()) {
+        if (value.is_number_integer()) {
+            entries.emplace_back(key, value.get<int64_t>());
+        } else if (value.is_number_float()) {
+            entries.emplace_back(key, value.get<double>());
+        } else {
+            entries.emplace_back(key, value.get<std::string>());
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string DumpState(HeadlessApp& app) {
@@ -137,10 +157,11 @@ std::string DumpState(HeadlessApp& app) {
         }
     }
     j["sounds"] = sounds;
+    app.ForgetRecordedSounds();
     j["analytics"] = nullptr;
     j["panels"] = nullptr;
     j["hiddenButtons"] = nullptr;
-    j["prefs"] = Json::parse(world.preferences().ToJson().dump());
+    j["prefs"] = PreferenceState(world.preferences());
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

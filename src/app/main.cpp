@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     Options options;
     try {
         options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (!options.help && !options.version) CheckOptionPaths(options);
     } catch (const UsageError& e) {
         std::fprintf(stderr, "twofold: %s\n%s", e.what(), UsageText());
         return 2;

@@ -6,6 +6,7 @@
 #include "persistence/PlayerDataControl.h"
 #include "platform/World.h"
 #include "rules/GameConstants.h"
+#include "rules/SaturatingMath.h"
 #include "shooting/Shooter.h"
 
 namespace twofold {
@@ -23,19 +24,19 @@ void Scores::OnStart() {
 }
 
 void Scores::SetBubblePoints(int value, int mergedBubbleCount) {
-    bubblePoints += value;
-    totalMergedBubble += mergedBubbleCount;
+    bubblePoints = SaturatingAdd(bubblePoints, value);
+    totalMergedBubble = SaturatingAdd(totalMergedBubble, mergedBubbleCount);
 }
 
 void Scores::SetPoints(int multiple) {
     if (multiple == 0) return;
-    levelScore += multiple * bubblePoints;
+    levelScore = SaturatingAdd(levelScore, SaturatingMul(multiple, bubblePoints));
     bubblePoints = 0;
 }
 
 void Scores::SetSingleBubblePoint(int value) {
-    levelScore += value;
-    totalMergedBubble += 1;
+    levelScore = SaturatingAdd(levelScore, value);
+    totalMergedBubble = SaturatingAdd(totalMergedBubble, 1);
 }
 
 void Scores::CreateCheckPoint() {

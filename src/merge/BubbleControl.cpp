@@ -14,6 +14,7 @@
 #include "platform/PhysicsTypes.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
+#include "rules/SaturatingMath.h"
 #include "shooting/CameraControl.h"
 
 namespace twofold {
@@ -161,7 +162,7 @@ engine::Routine BubbleControl::MagnetActivate(Callback callback) {
     Bubble& magnet = *bubble;
     const std::vector<engine::Ref<Bubble>> absorbed = MagnetEffectedBubbles;
     for (const auto& b : absorbed) {
-        if (b) magnet.value += b->value;
+        if (b) magnet.value = SaturatingAdd(magnet.value, b->value);
     }
     CameraControl::ShakeMainCamera(world(), 0.1f, 0.5f);
     CreateBubbleMagnetActivateEffect();

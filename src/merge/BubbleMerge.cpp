@@ -15,6 +15,7 @@
 #include "platform/World.h"
 #include "rules/BubbleConstants.h"
 #include "rules/GameConstants.h"
+#include "rules/SaturatingMath.h"
 #include "shooting/Shooter.h"
 
 namespace twofold {
@@ -71,7 +72,7 @@ void BubbleMerge::MergeControl(Bubble& bubble, bool isBubbleFromShooter) {
     SetLastMergedBubble(bubble);
     int value = bubble.value;
     for (size_t i = 1; i < mergeList.size(); ++i)
-        value *= 2;
+        value = SaturatingMul(value, 2);
     StartRoutine(RemoveMergedBubbles([this, value] { MergeStepDone(value); }));
 }
 

@@ -25,8 +25,7 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         data += n;
@@ -39,8 +38,7 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 void SyncDirectoryOf(const std::string& path) {
     std::string dir = std::filesystem::path(path).parent_path().string();
     int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return;
+    if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
@@ -51,8 +49,7 @@ std::string Files::DefaultDataDirectory(const std::string& organisation,
                                         const std::string& application, std::string* error) {
     char* path = SDL_GetPrefPath(organisation.c_str(), application.c_str());
     if (path == nullptr) {
-        if (error != nullptr)
-            *error = std::string("no per-user data directory: ") + SDL_GetError();
+        if (error != nullptr) *error = std::string("no per-user data directory: ") + SDL_GetError();
         return {};
     }
     std::string out(path);
@@ -63,25 +60,21 @@ std::string Files::DefaultDataDirectory(const std::string& organisation,
 }
 
 Files::Result Files::CreateDirectories(const std::string& directory) {
-    if (directory.empty())
-        return {false, "no directory given"};
+    if (directory.empty()) return {false, "no directory given"};
     std::error_code ec;
     std::filesystem::create_directories(directory, ec);
-    if (ec)
-        return {false, "cannot create " + directory + ": " + ec.message()};
+    if (ec) return {false, "cannot create " + directory + ": " + ec.message()};
     if (!std::filesystem::is_directory(directory, ec))
         return {false, directory + " is not a directory"};
     return {true, {}};
 }
 
 std::string Files::Join(const std::string& directory, std::string_view name) {
-    if (directory.empty())
-        return {};
+    if (directory.empty()) return {};
     while (!name.empty() && name.front() == '/')
         name.remove_prefix(1);
     std::string out = directory;
-    if (out.back() != '/')
-        out += '/';
+    if (out.back() != '/') out += '/';
     out += name;
     return out;
 }
@@ -91,12 +84,10 @@ std::string Files::TemporaryPathFor(const std::string& path) {
 }
 
 Files::Result Files::WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes) {
-    if (path.empty())
-        return {false, "no path to write"};
+    if (path.empty()) return {false, "no path to write"};
     const std::string temp = TemporaryPathFor(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return {false, ErrnoText("cannot create", temp)};
+    if (fd < 0) return {false, ErrnoText("cannot create", temp)};
     if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
         Result failed{false, ErrnoText("cannot write", temp)};
         ::close(fd);
@@ -124,26 +115,22 @@ Files::Result Files::WriteFileAtomic(const std::string& path, std::string_view t
 
 std::optional<std::vector<uint8_t>> Files::ReadFile(const std::string& path, std::string* error) {
     auto fail = [&](const std::string& what) -> std::optional<std::vector<uint8_t>> {
-        if (error != nullptr)
-            *error = ErrnoText(what, path);
+        if (error != nullptr) *error = ErrnoText(what, path);
         return std::nullopt;
     };
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return fail("cannot open");
+    if (fd < 0) return fail("cannot open");
     std::vector<uint8_t> out;
     uint8_t buffer[8192];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             auto failed = fail("cannot read");
             ::close(fd);
             return failed;
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         out.insert(out.end(), buffer, buffer + n);
     }
     ::close(fd);
@@ -152,8 +139,7 @@ std::optional<std::vector<uint8_t>> Files::ReadFile(const std::string& path, std
 
 std::optional<std::string> Files::ReadTextFile(const std::string& path, std::string* error) {
     auto bytes = ReadFile(path, error);
-    if (!bytes)
-        return std::nullopt;
+    if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }
 
@@ -162,9 +148,13 @@ bool Files::FileExists(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool Files::PathExists(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
 Files::Result Files::RemoveFile(const std::string& path) {
-    if (::unlink(path.c_str()) != 0)
-        return {false, ErrnoText("cannot remove", path)};
+    if (::unlink(path.c_str()) != 0) return {false, ErrnoText("cannot remove", path)};
     return {true, {}};
 }
 

@@ -41,6 +41,8 @@ public:
 
     // True for a regular file.
     static bool FileExists(const std::string& path);
+    // True when anything is there: a file, a directory or another kind of entry.
+    static bool PathExists(const std::string& path);
     static Result RemoveFile(const std::string& path);
     // Replaces the destination when it exists.
     static Result RenameFile(const std::string& from, const std::string& to);

@@ -2,6 +2,7 @@
 #include "platform/Preferences.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -26,10 +27,15 @@ double ShortestDouble(float value) {
 bool FitsInt(const nlohmann::json& value) {
     if (value.is_number_unsigned())
         return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
-    if (!value.is_number_integer())
-        return false;
+    if (!value.is_number_integer()) return false;
     const int64_t n = value.get<int64_t>();
     return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+}
+
+// A float number that a float holds: larger magnitudes would load as infinity.
+bool FitsFloat(const nlohmann::json& value) {
+    return value.is_number_float() &&
+           std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
 }
 
 }  // namespace
@@ -47,8 +53,7 @@ void Preferences::Open(const std::string& directory) {
 template <class T>
 T Preferences::Get(const std::string& key) const {
     auto it = values_.find(key);
-    if (it == values_.end())
-        return T{};
+    if (it == values_.end()) return T{};
     const T* value = std::get_if<T>(&it->second);
     return value != nullptr ? *value : T{};
 }
@@ -83,8 +88,7 @@ bool Preferences::HasKey(const std::string& key) const {
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-    if (values_.erase(key) != 0)
-        Save();
+    if (values_.erase(key) != 0) Save();
 }
 
 void Preferences::DeleteAll() {
@@ -113,13 +117,19 @@ nlohmann::json Preferences::ToJson() const {
 }
 
 void Preferences::Load() {
-    if (path_.empty() || !Files::FileExists(path_))
+    if (path_.empty()) return;
+    if (!Files::FileExists(path_)) {
+        if (Files::PathExists(path_)) {
+            Log::Error("preferences in " + path_ +
+                       " cannot be read: it is not a file; keeping them in memory");
+            path_.clear();
+        }
         return;
+    }
     std::string error;
     auto text = Files::ReadTextFile(path_, &error);
     nlohmann::json doc;
-    if (text)
-        doc = nlohmann::json::parse(*text, nullptr, false);
+    if (text) doc = nlohmann::json::parse(*text, nullptr, false);
     if (!text || !doc.is_object()) {
         const std::string bad = Files::Join(directory_, kBadFileName);
         Files::Result kept = Files::RenameFile(path_, bad);
@@ -131,7 +141,7 @@ void Preferences::Load() {
     for (const auto& [key, value] : doc.items()) {
         if (FitsInt(value))
             values_[key] = value.get<int>();
-        else if (value.is_number_float())
+        else if (FitsFloat(value))
             values_[key] = value.get<float>();
         else if (value.is_string())
             values_[key] = value.get<std::string>();
@@ -141,13 +151,11 @@ void Preferences::Load() {
 }
 
 void Preferences::Save() const {
-    if (path_.empty())
-        return;
+    if (path_.empty()) return;
     const std::string text =
         ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     Files::Result written = Files::WriteFileAtomic(path_, std::string_view(text));
-    if (!written.ok)
-        Log::Error("could not save preferences: " + written.error);
+    if (!written.ok) Log::Error("could not save preferences: " + written.error);
 }
 
 }  // namespace engine

@@ -21,7 +21,8 @@ public:
 
     // Loads the store from the directory's file and writes every later change there. A file
     // that cannot be read as a store is kept aside under kBadFileName and the store starts
-    // empty.
+    // empty; something other than a file in its place (a directory) is logged, left alone,
+    // and the store lives in memory.
     void Open(const std::string& directory);
     // The file the store is kept in; empty while it lives in memory only.
     const std::string& path() const { return path_; }

@@ -34,8 +34,12 @@ public:
     const std::vector<PlayRecord>& plays() const { return plays_; }
     // The plays recorded so far, which are then forgotten.
     std::vector<PlayRecord> TakePlays();
-    void ClearPlays() { plays_.clear(); }
-    // Voices stopped through Stop, in order.
+    // Forgets the plays and the stops recorded so far; what still plays keeps playing.
+    void ClearPlays() {
+        plays_.clear();
+        stops_.clear();
+    }
+    // Voices stopped through Stop since the device was made or last cleared, in order.
     const std::vector<VoiceId>& stops() const { return stops_; }
 
 private:

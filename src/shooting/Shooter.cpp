@@ -592,9 +592,15 @@ void Shooter::SetBonusBubble(Bubble& bubble) {
 }
 
 void Shooter::SetBubbleFireball(Bubble& bubble) {
-    shooterBubbleHide = shooterBubble;
+    if (shooterBubble && shooterBubble->type == BubbleTypes::FIREBALL) {
+        // A fireball over a fireball replaces it; the number bubble hidden under the first
+        // one stays the one that comes back.
+        world().Destroy(&shooterBubble->gameObject());
+    } else {
+        shooterBubbleHide = shooterBubble;
+        if (shooterBubble) shooterBubble->gameObject().SetActive(false);
+    }
     nextBubble = &bubble;
-    if (shooterBubble) shooterBubble->gameObject().SetActive(false);
     Rows::Instance().ActivateBubble(false, 0);
     shooterBubble = &bubble;
     LoadIntoGun(bubble);

@@ -1,7 +1,10 @@
 // The command line: options, values, and the combinations that make no sense.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/CommandLine.h"
+#include "platform/TempDirectory.h"
 
 namespace twofold {
 namespace {
@@ -32,6 +35,8 @@ TEST(CommandLine, RejectsWhatCannotBeUsed) {
         {"--size", "0x960"},
         {"--seed", "-3"},
         {"--data-dir", ""},
+        {"--headless", "--script", ""},
+        {"--headless", "--screenshot", ""},
         {"--frames", "3"},
         {"--screenshot", "a.png"},
         {"--headless", "--script", "s", "--screenshot", "a.png"},
@@ -45,6 +50,35 @@ TEST(CommandLine, RejectsWhatCannotBeUsed) {
             joined += a + " ";
         EXPECT_THROW(ParseCommandLine(args), UsageError) << joined;
     }
+}
+
+// Paths whose kind is wrong before anything runs: a script or a screenshot that names a
+// directory, a data directory that names a file.
+TEST(CommandLine, RejectsPathsOfTheWrongKind) {
+    const testing_support::TempDirectory dir;
+    const std::string file = dir.File("file");
+    std::ofstream(file) << "dump\n";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+        {{"--headless", "--script", dir.path()},
+         "bad value for --script: '" + dir.path() + "' is a directory"},
+        {{"--headless", "--screenshot", dir.path()},
+         "bad value for --screenshot: '" + dir.path() + "' is a directory"},
+        {{"--data-dir", file}, "bad value for --data-dir: '" + file + "' is not a directory"},
+    };
+    for (const auto& [args, message] : bad) {
+        SCOPED_TRACE(message);
+        try {
+            CheckOptionPaths(ParseCommandLine(args));
+            ADD_FAILURE() << "accepted";
+        } catch (const UsageError& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+    }
+    // A script file, '-', a data directory that exists or is still to be made.
+    EXPECT_NO_THROW(CheckOptionPaths(ParseCommandLine({"--headless", "--script", file})));
+    EXPECT_NO_THROW(CheckOptionPaths(ParseCommandLine({"--headless", "--script", "-"})));
+    EXPECT_NO_THROW(CheckOptionPaths(ParseCommandLine({"--data-dir", dir.path()})));
+    EXPECT_NO_THROW(CheckOptionPaths(ParseCommandLine({"--data-dir", dir.File("new/sub")})));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/RunBinary.h"
@@ -36,6 +37,27 @@ TEST(Executable, ABadOptionPrintsOneLineAndTheUsageAndExitsTwo) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.out.empty());
     EXPECT_EQ(r.err.rfind("twofold: bad value for --frames: 'many'\nusage:", 0), 0u) << r.err;
+}
+
+// Each names what is wrong in one line, then the usage.
+TEST(Executable, ABadScriptOrDataDirectoryPathPrintsOneLineAndTheUsageAndExitsTwo) {
+    const fs::path dir = TempDir("paths");
+    const fs::path file = dir / "file";
+    std::ofstream(file) << "dump\n";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--headless", "--script", dir.string()},
+         "twofold: bad value for --script: '" + dir.string() + "' is a directory\nusage:"},
+        {{"--headless", "--script", "-", "--data-dir", file.string()},
+         "twofold: bad value for --data-dir: '" + file.string() + "' is not a directory\nusage:"},
+        {{"--headless", "--script", ""}, "twofold: bad value for --script: ''\nusage:"},
+    };
+    for (const auto& [args, start] : cases) {
+        const RunResult r = RunTwofold(args, "dump\n");
+        EXPECT_EQ(r.exitCode, 2) << start;
+        EXPECT_TRUE(r.out.empty()) << start;
+        EXPECT_EQ(r.err.rfind(start, 0), 0u) << r.err;
+    }
+    fs::remove_all(dir);
 }
 
 TEST(Executable, HeadlessFramesRunAndExitZero) {

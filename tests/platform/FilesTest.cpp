@@ -73,6 +73,8 @@ TEST_F(FilesFixture, ReadsOfMissingFilesAndDirectoriesFailWithAReason) {
     EXPECT_FALSE(Files::ReadFile(dir.path(), &error).has_value());
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(Files::FileExists(dir.path()));
+    EXPECT_TRUE(Files::PathExists(dir.path()));
+    EXPECT_FALSE(Files::PathExists(path));
 }
 
 TEST_F(FilesFixture, ExistsRenameAndRemove) {

@@ -25,8 +25,7 @@ struct ErrorLines {
     Log::Sink previous;
     ErrorLines() {
         previous = Log::SetSink([this](Log::Level level, const std::string& line) {
-            if (level == Log::Level::Error)
-                lines.push_back(line);
+            if (level == Log::Level::Error) lines.push_back(line);
         });
     }
     ~ErrorLines() { Log::SetSink(previous); }
@@ -134,6 +133,33 @@ TEST_F(PreferencesFixture, UnusableEntriesAreSkippedAndTheRestLoads) {
     EXPECT_EQ(again.Keys(), std::vector<std::string>{"ok"});
     EXPECT_EQ(again.GetInt("ok"), 4);
     EXPECT_EQ(errors.lines.size(), 2u);
+}
+
+// A float too big for a float would load as infinity and be written back as null.
+TEST_F(PreferencesFixture, FloatsOutsideTheFloatRangeAreSkippedLikeOtherUnusableEntries) {
+    ASSERT_TRUE(Files::WriteFileAtomic(
+                    file, std::string_view(R"({"huge": 1e300, "low": -3.5e38, "ok": 0.5})"))
+                    .ok);
+    ErrorLines errors;
+    Preferences again = Reopened();
+    EXPECT_EQ(again.Keys(), std::vector<std::string>{"ok"});
+    EXPECT_FLOAT_EQ(again.GetFloat("ok"), 0.5f);
+    ASSERT_EQ(errors.lines.size(), 2u);
+    EXPECT_NE(errors.lines[0].find("preference huge"), std::string::npos) << errors.lines[0];
+    EXPECT_NE(errors.lines[1].find("preference low"), std::string::npos) << errors.lines[1];
+}
+
+// A directory where the file belongs is said once, left alone, and the store lives in memory.
+TEST_F(PreferencesFixture, ADirectoryInPlaceOfTheFileIsLoggedAndTheStoreLivesInMemory) {
+    std::filesystem::create_directory(file);
+    ErrorLines errors;
+    Preferences again = Reopened();
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find(file), std::string::npos) << errors.lines[0];
+    again.SetInt("level", 3);
+    EXPECT_EQ(again.GetInt("level"), 3);
+    EXPECT_EQ(errors.lines.size(), 1u) << "one line, not one per change";
+    EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
 // The temporary file cannot be made: the change is kept in memory, logged, and the file on
