@@ -499,9 +499,19 @@ TexturePtr MakeTrailGlow() {
     return t;
 }
 
+// The sky's top colour and the deck's bottom one, which the fills above and below go on in.
+const Color kSkyTop = Color::Rgb(0x0b1030);
+const Color kDeckBottom = Color::Rgb(0x121735);
+
 TexturePtr MakeSky() {
     auto t = std::make_shared<Texture>(64, 256);
-    VerticalGradient(*t, Color::Rgb(0x0b1030), Color::Rgb(0x4a55a8));
+    VerticalGradient(*t, kSkyTop, Color::Rgb(0x4a55a8));
+    return t;
+}
+
+TexturePtr MakePlain(Color color) {
+    auto t = std::make_shared<Texture>(4, 4);
+    VerticalGradient(*t, color, color);
     return t;
 }
 
@@ -514,7 +524,7 @@ TexturePtr MakeFieldPanel() {
 
 TexturePtr MakeDeck() {
     auto t = std::make_shared<Texture>(256, 128);
-    VerticalGradient(*t, Color::Rgb(0x2a3160), Color::Rgb(0x121735));
+    VerticalGradient(*t, Color::Rgb(0x2a3160), kDeckBottom);
     t->FillRoundedRect({0, 0}, {256, 5}, 0, Color::Rgb(0x6f7fd0));
     t->FillRoundedRect({0, 5}, {256, 8}, 0, Color::Rgb(0x0b0f26).WithAlpha(0.6f));
     t->FillRoundedRect({0, 12}, {256, 13}, 0, Color::White().WithAlpha(0.08f));
@@ -650,6 +660,16 @@ TexturePtr FieldPanel() {
 
 TexturePtr Deck() {
     static const TexturePtr texture = MakeDeck();
+    return texture;
+}
+
+TexturePtr SkyAbove() {
+    static const TexturePtr texture = MakePlain(kSkyTop);
+    return texture;
+}
+
+TexturePtr DeckBelow() {
+    static const TexturePtr texture = MakePlain(kDeckBottom);
     return texture;
 }
 

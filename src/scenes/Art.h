@@ -55,5 +55,9 @@ engine::TexturePtr TrailGlow();
 engine::TexturePtr Sky();
 engine::TexturePtr FieldPanel();
 engine::TexturePtr Deck();
+// Plain fills that carry the sky on upwards and the deck on downwards, for screens taller
+// than the layout.
+engine::TexturePtr SkyAbove();
+engine::TexturePtr DeckBelow();
 
 }  // namespace twofold::art

@@ -8,14 +8,16 @@
 
 namespace twofold {
 
-// Every layout shows this many world units across: 8.5 bubble diameters and a little air,
-// so the side walls sit just outside the rows; taller screens show more below the field.
+// Every layout's view is this many world units across: 8.5 bubble diameters and a little
+// air, the side walls just outside the rows; taller layouts show more below the field. The
+// camera shows the whole view on every screen (more of the background where the screen's
+// shape differs from the layout's).
 constexpr float kViewWidth = 8.4375f;
 
 struct GameLayout {
     // Width over height of the screen shape this layout is for.
     float aspect;
-    // Half the height of the camera's view; the view is about 8.44 units wide on every shape.
+    // Half the height of the view; the view is about 8.44 units wide on every shape.
     float orthographicSize;
     // The launch point.
     engine::Vec2 gun;

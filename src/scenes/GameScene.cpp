@@ -64,15 +64,25 @@ void SetLayerCollisions(World& world) {
     }
 }
 
+constexpr float kFieldPanelWidth = kViewWidth - 0.08f;
+
 void AddBackgrounds(World& world, const GameLayout& layout) {
     const float height = layout.orthographicSize * 2.0f;
     Sprite(Place(world, "Sky", {0.0f, 0.0f}), art::Sky(), {kViewWidth + 0.5f, height + 0.5f},
            sorting::kBackground);
-    // Behind the rows, from the lowest row of a full field to the top row.
-    Sprite(Place(world, "Field Panel", {0.0f, 2.55f}), art::FieldPanel(), {8.55f, 8.3f},
+    // Behind the rows, from the lowest row of a full field to the top row, and just wider than
+    // the rows: inside the walls, so both its sides show.
+    Sprite(Place(world, "Field Panel", {0.0f, 2.55f}), art::FieldPanel(), {kFieldPanelWidth, 8.3f},
            sorting::kBackground, 1);
     Sprite(Place(world, "Deck", {0.0f, -layout.orthographicSize + 1.1f}), art::Deck(),
            {kViewWidth + 0.5f, 2.4f}, sorting::kBackground, 2);
+    // A screen narrower than the layout shows more above and below the view: the sky and the
+    // deck go on there, each fill overlapping the picture it carries on so no seam shows.
+    constexpr float kFill = 10.0f;
+    Sprite(Place(world, "Sky Above", {0.0f, height / 2.0f + kFill / 2.0f}), art::SkyAbove(),
+           {kViewWidth + 0.5f, kFill + 0.5f}, sorting::kBackground);
+    Sprite(Place(world, "Deck Below", {0.0f, -height / 2.0f - kFill / 2.0f}), art::DeckBelow(),
+           {kViewWidth + 0.5f, kFill}, sorting::kBackground, 2);
 }
 
 Shooter& AddShooter(World& world, const GameLayout& layout) {
@@ -193,7 +203,8 @@ void BuildGameScene(World& world, const GameLayout& layout) {
     SetLayerCollisions(world);
     AddSoundControl(world);
     engine::Camera& camera = AddMainCamera(world, layout.orthographicSize);
-    camera.gameObject().AddComponent<CameraControl>();
+    camera.gameObject().AddComponent<CameraControl>().viewSize = {kViewWidth,
+                                                                  layout.orthographicSize * 2.0f};
     AddBackgrounds(world, layout);
 
     // The rows' ground for falling effects to bounce on.

@@ -1,6 +1,8 @@
-// The border along the screen's left, bottom and right edges, and the camera shake.
+// The camera's fit to the screen, the border along the view's left, bottom and right edges,
+// and the camera shake.
 #include "shooting/CameraControl.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/Camera.h"
@@ -17,7 +19,19 @@ void CameraControl::OnStart() {
     const Vec3 p = gameObject().position();
     startPos = p.xy();
     cameraDepth = p.z;
+    FitView();
     SetBorder();
+}
+
+void CameraControl::OnUpdate() {
+    FitView();
+}
+
+void CameraControl::FitView() {
+    engine::Camera& camera = *GetComponent<engine::Camera>();
+    // Tall enough for the view's height and wide enough for its width, whichever the
+    // screen's shape asks for more.
+    camera.orthographicSize = std::max(viewSize.y, viewSize.x / camera.aspect()) / 2.0f;
 }
 
 void CameraControl::SetBorder() {
@@ -26,13 +40,12 @@ void CameraControl::SetBorder() {
     border.SetTag("Border");
     border.SetParent(&gameObject());
     auto& edge = border.AddComponent<engine::EdgeCollider2D>();
-    const engine::Camera& camera = *GetComponent<engine::Camera>();
-    const float near = camera.nearClipPlane;
-    auto corner = [&](float x, float y) {
-        return camera.ViewportToWorldPoint(Vec3{x, y, near}).xy();
-    };
-    // Open at the top: left edge, bottom edge, right edge.
-    edge.SetPoints({corner(0, 1), corner(0, 0), corner(1, 0), corner(1, 1)});
+    // The view's corners, which are the screen's corners on the layout's own shape and its
+    // sides on every narrower one, so the walls stand at the field's sides whatever the
+    // window. Open at the top: left edge, bottom edge, right edge.
+    const engine::Vec2 half = viewSize * 0.5f;
+    auto corner = [&](float x, float y) { return startPos + engine::Vec2{x * half.x, y * half.y}; };
+    edge.SetPoints({corner(-1, 1), corner(-1, -1), corner(1, -1), corner(1, 1)});
 }
 
 void CameraControl::ShakeMainCamera(engine::World& world, float power, float duration) {

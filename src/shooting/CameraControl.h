@@ -1,5 +1,6 @@
-// The main camera's component: builds the reflecting border from the screen's edges and
-// shakes the camera when something explodes.
+// The main camera's component: fits the camera to the screen so the field's view is shown
+// whole, builds the reflecting border along that view's sides and bottom, and shakes the
+// camera when something explodes.
 #pragma once
 
 #include "platform/Component.h"
@@ -11,6 +12,10 @@ namespace twofold {
 
 class CameraControl : public engine::ComponentOf<CameraControl> {
 public:
+    // The size of the view around the camera's rest position that every screen shows whole:
+    // the field between its walls, the bars and the controls below. Set by the scene. Screens
+    // of another shape see more of the background beside or above and below it.
+    engine::Vec2 viewSize;
     // The camera's rest position and depth, taken when first updated.
     engine::Vec2 startPos;
     float cameraDepth = 0.0f;
@@ -22,8 +27,11 @@ public:
 
 protected:
     void OnStart() override;
+    // Follows the screen's shape, which a desktop window may change at any time.
+    void OnUpdate() override;
 
 private:
+    void FitView();
     void SetBorder();
     engine::Routine Shake(float power, float duration);
 };
