@@ -149,8 +149,8 @@ std::vector<uint8_t> WriteNrbf(const NrbfObject& object) {
 NrbfReadResult ReadNrbf(std::span<const uint8_t> bytes) {
     if (bytes.empty()) return {std::nullopt, "the data is empty"};
     if (bytes.size() > kNrbfMaxBytes) {
-        return {std::nullopt, "the data is " + std::to_string(bytes.size()) +
-                                  " bytes, more than a record can take"};
+        return {std::nullopt, "the data is larger than the " + std::to_string(kNrbfMaxBytes) +
+                                  " bytes a record can take"};
     }
     Reader in(bytes);
     try {
