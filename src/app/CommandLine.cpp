@@ -117,7 +117,7 @@ const char* UsageText() {
            "  --stats                   on closing the window, print frames presented, frame\n"
            "                            time median and 99th percentile, CPU per second\n"
            "  --headless                run without a window or audio device, 1/60 s frames\n"
-           "  --headless --frames N     run N frames of the title scene and exit\n"
+           "  --headless --frames N     run N frames from the splash and exit\n"
            "  --headless --screenshot FILE [--frames N] [--size WxH]\n"
            "                            render frame N (default 1) into a PNG\n"
            "  --headless --script FILE  run a QA script ('-' for standard input)\n"

@@ -6,6 +6,7 @@
 #include "app/BubbleToken.h"
 #include "app/FieldEditor.h"
 #include "app/HeadlessApp.h"
+#include "app/MenuTaps.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -141,6 +142,10 @@ void AddGameCommands(ScriptRunner& runner) {
     });
     runner.Add("tap", When::AfterStart, [&runner](const Args& a) {
         ExpectArgs(a, 1);
+        if (IsMenuTap(a[1])) {
+            TapMenuControl(runner.app(), a[1]);
+            return;
+        }
         Tap(runner.app(), a[1]);
     });
     runner.Add("pref", When::BeforeStart, [&runner](const Args& a) {

@@ -4,6 +4,7 @@
 #include "app/ScriptError.h"
 #include "grid/Bubble.h"
 #include "grid/Bubbles.h"
+#include "menus/SplashControl.h"
 #include "merge/BubbleMerge.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/Settings.h"
@@ -36,18 +37,20 @@ void HeadlessApp::SetScreen(int width, int height) {
 }
 
 void HeadlessApp::Start(const std::string& where) {
-    if (where == "menu") throw ScriptError("start menu: the menu is not part of the game yet");
-    if (where != "splash" && where != "game") {
+    if (where != "splash" && where != "menu" && where != "game") {
         throw ScriptError("start takes splash, menu or game, not '" + where + "'");
     }
     // The splash runs the setup again itself; a second run changes nothing.
     SaveLoad& store = SaveLoad::Instance();
     store.SetFirstData();
     if (startPlayerData_) store.SavePlayerData(*startPlayerData_);
-    const int scene =
-        where == "splash" ? SceneIndex::SPLASH : store.GetInt(Settings::GAME_SCENE_INDEX);
+    const int scene = where == "splash" ? SceneIndex::SPLASH
+                      : where == "menu" ? SceneIndex::MENU
+                                        : store.GetInt(Settings::GAME_SCENE_INDEX);
     started_ = true;
     world_->LoadSceneNow(scene);
+    // Past the splash, the app stands as the splash leaves it: sound as stored, sign-in begun.
+    if (where != "splash") SplashControl::ApplySoundAndSignIn();
     RunFrames(1);
 }
 

@@ -40,8 +40,9 @@ public:
     void SetStartPlayerData(const PlayerData& data) { startPlayerData_ = data; }
 
     // Runs the first-run setup and writes the start record, if one is set; then starts at
-    // "splash" as a real launch does, or loads the stored game scene ("game"); then runs
-    // frames until the loaded scene has been updated once.
+    // "splash" as a real launch does, or loads the menu ("menu") or the stored game scene
+    // ("game") with the sound setting applied and the sign-in started, as the splash leaves
+    // them; then runs frames until the loaded scene has been updated once.
     void Start(const std::string& where);
     // Starts as a real launch does if nothing has started yet.
     void EnsureStarted();

@@ -81,8 +81,8 @@ int RunWindow(const Options& options) {
     return 0;
 }
 
-// Runs the title scene for the given number of headless frames.
-void RunTitleFrames(engine::World& world, const engine::headless::HeadlessBackend& backend,
+// Runs the app from the splash for the given number of headless frames.
+void RunStartFrames(engine::World& world, const engine::headless::HeadlessBackend& backend,
                     const Options& options) {
     world.random().Seed(SeedOf(options));
     RegisterScenes(world);
@@ -96,14 +96,14 @@ void RunTitleFrames(engine::World& world, const engine::headless::HeadlessBacken
 int RunFrames(const Options& options) {
     const engine::headless::HeadlessBackend backend;
     engine::World world;
-    RunTitleFrames(world, backend, options);
+    RunStartFrames(world, backend, options);
     return 0;
 }
 
 int RunScreenshot(const Options& options) {
     const engine::headless::HeadlessBackend backend(options.width, options.height);
     engine::World world;
-    RunTitleFrames(world, backend, options);
+    RunStartFrames(world, backend, options);
     return backend.Screenshot(world, *options.screenshot, options.width, options.height) ? 0 : 1;
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/BubbleToken.h"
 #include "app/HeadlessApp.h"
+#include "app/MenuTaps.h"
 #include "flow/Scores.h"
 #include "grid/Rows.h"
 #include "merge/SoundControl.h"
@@ -159,7 +160,10 @@ std::string DumpState(HeadlessApp& app) {
     j["sounds"] = sounds;
     app.ForgetRecordedSounds();
     j["analytics"] = nullptr;
-    j["panels"] = nullptr;
+    Json panels = Json::array();
+    for (const std::string& panel : MenuPanelsShown(app))
+        panels.push_back(panel);
+    j["panels"] = panels;
     j["hiddenButtons"] = nullptr;
     j["prefs"] = PreferenceState(world.preferences());
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

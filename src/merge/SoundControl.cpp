@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "persistence/SaveLoad.h"
+#include "persistence/Settings.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "rules/GameConstants.h"
@@ -52,6 +54,24 @@ void SoundControl::PlaySound(int soundIndex) {
         if (clip) channel->PlayOneShot(clip);
     }
     played_.push_back(soundIndex);
+}
+
+bool SoundControl::StoredSoundOn() const {
+    return SaveLoad::Instance().GetInt(Settings::IS_SOUND_ON) == 1;
+}
+
+void SoundControl::SetSound() {
+    IsSoundOn = StoredSoundOn();
+}
+
+void SoundControl::SetMusic() {
+    engine::AudioSource* music = audioSourceMusic.get();
+    if (music == nullptr) return;
+    if (StoredSoundOn()) {
+        if (!music->isPlaying()) music->Play();
+    } else {
+        music->Stop();
+    }
 }
 
 void SoundControl::ResetBubbleDestroyPitch() {

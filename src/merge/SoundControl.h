@@ -36,6 +36,10 @@ public:
     static void Play(int soundIndex);
 
     void PlaySound(int soundIndex);
+    // IsSoundOn from the stored sound setting ("isSoundOn" holding 1).
+    void SetSound();
+    // Starts the music when the stored sound setting is on, stops it otherwise.
+    void SetMusic();
     void ResetBubbleDestroyPitch();
     void EnableBubbleDropSound();
 
@@ -46,6 +50,8 @@ protected:
     void OnCreate() override;
 
 private:
+    bool StoredSoundOn() const;
+
     static inline engine::Ref<SoundControl> instance_;
     std::vector<int> played_;
 };

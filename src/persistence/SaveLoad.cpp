@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "merge/SoundControl.h"
 #include "persistence/AspectRatio.h"
 #include "persistence/MemoryDataFiles.h"
 #include "persistence/Settings.h"
@@ -120,6 +121,8 @@ void SaveLoad::ResetGame() {
     }
     SavePlayerData(after);
     SetInt(Settings::RATE_US_STATUS, rateUsStatus);
+    // The setup turned sound on; the music follows.
+    if (SoundControl* sound = SoundControl::Instance()) sound->SetMusic();
 }
 
 void SaveLoad::SetFirstData() {

@@ -4,12 +4,14 @@
 #include "rules/SceneIndex.h"
 #include "scenes/GameLayout.h"
 #include "scenes/GameScene.h"
-#include "scenes/TitleScene.h"
+#include "scenes/MenuScene.h"
+#include "scenes/SplashScene.h"
 
 namespace twofold {
 
 void RegisterScenes(engine::World& world) {
-    world.RegisterScene(SceneIndex::SPLASH, BuildTitleScene);
+    world.RegisterScene(SceneIndex::SPLASH, BuildSplashScene);
+    world.RegisterScene(SceneIndex::MENU, BuildMenuScene);
     for (size_t i = 0; i < SceneIndex::GAME.size(); ++i) {
         const GameLayout layout = GameLayouts()[i];
         world.RegisterScene(SceneIndex::GAME[i],

@@ -1,14 +1,15 @@
-// The title screen: the game's name over a few bubbles that bob gently.
-#include "scenes/TitleScene.h"
+// The splash screen: the game's name over a few bubbles that bob gently, for a moment.
+#include "scenes/SplashScene.h"
 
 #include <string>
 
-#include "menus/TitleControl.h"
+#include "menus/SplashControl.h"
 #include "merge/BubbleLabel.h"
 #include "merge/MoveAndRotateControl.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
 #include "scenes/Art.h"
+#include "scenes/MenuWidgets.h"
 #include "scenes/SceneCommon.h"
 
 namespace twofold {
@@ -19,8 +20,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-
-constexpr float kViewHalfHeight = 7.5f;
 
 void AddBubble(engine::World& world, int value, Vec2 at, float size, float bobSpeed) {
     GameObject& bubble = world.CreateObject("Title Bubble " + std::to_string(value));
@@ -58,13 +57,13 @@ void AddText(engine::World& world, const char* name, const std::string& content,
 
 }  // namespace
 
-void BuildTitleScene(engine::World& world) {
+void BuildSplashScene(engine::World& world) {
     AddSoundControl(world);
-    AddMainCamera(world, kViewHalfHeight);
+    AddMainCamera(world, widgets::ViewHalfHeight());
     GameObject& sky = world.CreateObject("Sky");
     auto& background = sky.AddComponent<engine::SpriteRenderer>();
     background.texture = art::Sky();
-    background.size = {10.0f, 2.0f * 9.5f};
+    background.size = {widgets::ViewWidth() + 0.5f, 2.0f * widgets::ViewHalfHeight() + 0.5f};
     background.sortingLayer = sorting::kBackground;
 
     AddText(world, "Title", "TWOFOLD", {0.0f, 3.2f}, 118.0f, Color::White());
@@ -80,8 +79,7 @@ void BuildTitleScene(engine::World& world) {
     AddBubble(world, 32, {1.0f, -3.6f}, 1.4f, 0.24f);
     AddBubble(world, 2048, {-0.4f, -5.6f}, 1.7f, 0.2f);
 
-    AddText(world, "Hint", "tap to play", {0.0f, -6.9f}, 36.0f, Color::Rgb(0xffe8a0));
-    world.CreateObject("Title Control").AddComponent<TitleControl>();
+    world.CreateObject("Splash Control").AddComponent<SplashControl>();
 }
 
 }  // namespace twofold

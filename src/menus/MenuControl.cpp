@@ -1,0 +1,135 @@
+// The main menu's buttons, the daily gift and the rewarded electric bubbles.
+#include "menus/MenuControl.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "menus/MenuMapControl.h"
+#include "merge/SoundControl.h"
+#include "merge/SoundIndex.h"
+#include "persistence/AspectRatio.h"
+#include "persistence/SaveLoad.h"
+#include "persistence/Settings.h"
+#include "platform/Application.h"
+#include "platform/DateTime.h"
+#include "platform/World.h"
+#include "rules/RateUsStatus.h"
+#include "rules/SceneIndex.h"
+
+namespace twofold {
+
+namespace {
+
+// Counts stop at the largest the record can hold instead of wrapping round to negative.
+int32_t AddCapped(int32_t count, int32_t more) {
+    return count > std::numeric_limits<int32_t>::max() - more ? std::numeric_limits<int32_t>::max()
+                                                              : count + more;
+}
+
+}  // namespace
+
+void MenuControl::OnCreate() {
+    menuMap_ = world().FindObjectOfType<MenuMapControl>();
+}
+
+void MenuControl::OnStart() {
+    // Without a readable record the menu works on the record a first run writes.
+    playerData = SaveLoad::Instance().LoadPlayerData().value_or(PlayerData{});
+    if (textBestScore) textBestScore->text = std::to_string(playerData.HIGH_SCORE);
+    RefreshSoundButton();
+    RefreshBonusBubbleCount();
+    if (menuMap_) menuMap_->ShowLevelReached(playerData.CURRENT_LEVEL);
+    Invoke("DailyBonusControl", DAILY_BONUS_DELAY, [this] { DailyBonusControl(); });
+}
+
+void MenuControl::DailyBonusControl() {
+    SaveLoad& store = SaveLoad::Instance();
+    const engine::DateTime last =
+        engine::DateTime::Parse(store.GetGeneral(Settings::GAME_OPEN_DATE));
+    const engine::DateTime today = world().application().Now();
+    const bool gifted = store.GetBool(Settings::FIRST_DAILY_GIFT);
+    if (engine::DateTime::SameDay(last, today) && gifted) return;
+
+    SoundControl::Play(SoundIndex::WHEEL_SPIN_SUCCESS);
+    playerData.BONUS_BUBBLE = AddCapped(playerData.BONUS_BUBBLE, 1);
+    store.SavePlayerData(playerData);
+    RefreshBonusBubbleCount();
+    if (dailyBonusEffect) dailyBonusEffect->SetActive(true);
+    if (textDailyGift) textDailyGift->gameObject().SetActive(true);
+    store.SetGeneral(Settings::GAME_OPEN_DATE, today.ToText());
+    store.SetBool(Settings::FIRST_DAILY_GIFT, true);
+}
+
+void MenuControl::Play() {
+    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    int scene = SaveLoad::Instance().GetInt(Settings::GAME_SCENE_INDEX);
+    bool known = false;
+    for (const int game : SceneIndex::GAME)
+        known = known || game == scene;
+    // The first-run setup stores a game scene at every start; a value that names none falls
+    // back to the scene for this screen rather than leaving the player on the menu.
+    if (!known) {
+        scene = GameSceneIndexForScreen(world().application().screenWidth(),
+                                        world().application().screenHeight());
+    }
+    world().LoadScene(scene);
+}
+
+void MenuControl::SoundOnOff() {
+    SaveLoad& store = SaveLoad::Instance();
+    const bool on = store.GetBool(Settings::IS_SOUND_ON);
+    store.SetBool(Settings::IS_SOUND_ON, !on);
+    RefreshSoundButton();
+    if (SoundControl* sound = SoundControl::Instance()) {
+        sound->IsSoundOn = !on;
+        sound->SetMusic();
+    }
+    // Only a switch that has just turned sound on is heard.
+    if (!on) SoundControl::Play(SoundIndex::BUTTON_CLICK);
+}
+
+void MenuControl::AddBonusBubble() {
+    RewardedVideoResult(true);
+}
+
+void MenuControl::RewardedVideoResult(bool result) {
+    if (!result) return;
+    playerData.BONUS_BUBBLE = AddCapped(playerData.BONUS_BUBBLE, REWARDED_BONUS_BUBBLE);
+    SaveLoad::Instance().SavePlayerData(playerData);
+    RefreshBonusBubbleCount();
+}
+
+void MenuControl::Rate() {
+    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    SaveLoad::Instance().SetInt(Settings::RATE_US_STATUS, static_cast<int>(RateUsStatus::COMPLETE));
+}
+
+void MenuControl::ShowLeaderboard() {
+    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+}
+
+void MenuControl::ShowPanelResetConfirm(bool isShow) {
+    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    if (panelResetConfirm) panelResetConfirm->SetActive(isShow);
+}
+
+void MenuControl::ResetGame() {
+    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    SaveLoad::Instance().ResetGame();
+    // The reset turned the stored sound on: the switch's clicks follow it, not only the music.
+    if (SoundControl* sound = SoundControl::Instance()) sound->SetSound();
+    world().LoadScene(SceneIndex::MENU);
+}
+
+void MenuControl::RefreshSoundButton() {
+    if (!imageButtonSoundOnOff) return;
+    const bool on = SaveLoad::Instance().GetBool(Settings::IS_SOUND_ON);
+    imageButtonSoundOnOff->texture = spriteSoundOnOff[on ? 0 : 1];
+}
+
+void MenuControl::RefreshBonusBubbleCount() {
+    if (textBonusBubbleCount) textBonusBubbleCount->text = std::to_string(playerData.BONUS_BUBBLE);
+}
+
+}  // namespace twofold

@@ -1,0 +1,62 @@
+// The main menu: best score, owned electric bubbles, the once-a-day gift, two electric
+// bubbles for a rewarded video, the sound switch, rating, the leaderboard, the progress
+// reset with its confirmation, and the play button.
+#pragma once
+
+#include <array>
+
+#include "persistence/PlayerData.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Texture.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
+
+namespace twofold {
+
+class MenuMapControl;
+
+class MenuControl : public engine::ComponentOf<MenuControl> {
+public:
+    // [0] shown while sound is on, [1] while it is off.
+    std::array<engine::TexturePtr, 2> spriteSoundOnOff;
+    engine::Ref<engine::UIImage> imageButtonSoundOnOff;
+    engine::Ref<engine::UIText> textBestScore;
+    engine::Ref<engine::UIText> textBonusBubbleCount;
+    // Its object is shown when a daily gift is given.
+    engine::Ref<engine::UIText> textDailyGift;
+    engine::Ref<engine::GameObject> panelResetConfirm;
+    engine::Ref<engine::GameObject> dailyBonusEffect;
+    // The menu's own copy of the player record, read from the file when the menu starts.
+    PlayerData playerData;
+
+    // Electric bubbles a rewarded video earns.
+    static constexpr int REWARDED_BONUS_BUBBLE = 2;
+    // Seconds after the menu starts when the daily gift is checked.
+    static constexpr double DAILY_BONUS_DELAY = 0.5;
+
+    void Play();
+    void SoundOnOff();
+    void AddBonusBubble();
+    // The rewarded video's outcome: true pays the electric bubbles, false nothing.
+    void RewardedVideoResult(bool result);
+    void Rate();
+    void ShowLeaderboard();
+    void ShowPanelResetConfirm(bool isShow);
+    void ResetGame();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    // Gives one electric bubble at the first menu visit of each calendar day.
+    void DailyBonusControl();
+    void RefreshSoundButton();
+    void RefreshBonusBubbleCount();
+
+    engine::Ref<MenuMapControl> menuMap_;
+};
+
+}  // namespace twofold
