@@ -21,6 +21,13 @@ public:
     // Frames per second of the display; 0 or less (unknown) is taken as kDefaultRate.
     void SetRefreshRate(double rate) { period_ = 1.0 / (rate > 0.0 ? rate : kDefaultRate); }
     double period() const { return period_; }
+    // The rate to pace at: the display's, lowered to the app's target frame rate when it asks
+    // for fewer frames; either at 0 or less is unknown or unset.
+    static double PacedRate(double displayRate, int targetFrameRate) {
+        if (targetFrameRate <= 0) return displayRate;
+        if (displayRate <= 0.0) return targetFrameRate;
+        return targetFrameRate < displayRate ? targetFrameRate : displayRate;
+    }
 
     // Takes the time a present returned at (seconds, any steady origin) and gives the time to
     // sleep until before the next frame starts. A present that waited for the display, or a

@@ -1,4 +1,4 @@
-// The executable from outside: help, version, usage errors, frame runs, the title screenshot
+// The executable from outside: help, version, usage errors, frame runs, the splash screenshot
 // and the script mode's exit codes.
 #include <gtest/gtest.h>
 
@@ -64,9 +64,9 @@ TEST(Executable, HeadlessFramesRunAndExitZero) {
     EXPECT_EQ(RunTwofold({"--headless", "--frames", "30", "--seed", "1"}).exitCode, 0);
 }
 
-TEST(Executable, TheTitleScreenshotShowsTheTitleAndBubbles) {
-    const fs::path dir = TempDir("title");
-    const fs::path png = dir / "title.png";
+TEST(Executable, TheSplashScreenshotShowsTheTitleAndBubbles) {
+    const fs::path dir = TempDir("splash");
+    const fs::path png = dir / "splash.png";
     const RunResult r = RunTwofold(
         {"--headless", "--screenshot", png.string(), "--frames", "3", "--size", "270x480"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -74,7 +74,7 @@ TEST(Executable, TheTitleScreenshotShowsTheTitleAndBubbles) {
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width(), 270);
     EXPECT_EQ(image->height(), 480);
-    // A blank frame has one colour; the title screen has text, bubbles and a gradient.
+    // A blank frame has one colour; the splash has text, bubbles and a gradient.
     std::vector<uint32_t> colours;
     for (int y = 0; y < image->height(); y += 4) {
         for (int x = 0; x < image->width(); x += 4) {

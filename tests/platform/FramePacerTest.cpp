@@ -48,5 +48,22 @@ TEST(FramePacer, AFasterDisplayGivesAShorterPeriod) {
     EXPECT_DOUBLE_EQ(pacer.period(), kPeriod);
 }
 
+TEST(FramePacer, TheAppsTargetRateCapsAFasterDisplay) {
+    struct Case {
+        double display;
+        int target;
+        double paced;
+    };
+    for (const Case c : {Case{120.0, 60, 60.0}, Case{50.0, 60, 50.0}, Case{0.0, 60, 60.0},
+                         Case{144.0, -1, 144.0}, Case{0.0, 0, 0.0}}) {
+        EXPECT_DOUBLE_EQ(FramePacer::PacedRate(c.display, c.target), c.paced)
+            << c.display << " " << c.target;
+    }
+    // A 120 Hz display whose presents wait for it still gets 60 frames a second.
+    FramePacer pacer(FramePacer::PacedRate(120.0, 60));
+    pacer.After(0.0);
+    EXPECT_NEAR(pacer.After(1.0 / 120.0), kPeriod, 1e-12);
+}
+
 }  // namespace
 }  // namespace engine

@@ -8,10 +8,12 @@
 #include <string>
 #include <thread>
 
+#include "platform/Application.h"
 #include "platform/DrawPass.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
+#include "platform/World.h"
 #include "platform/sdl/InputFeeder.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlDrawContext.h"
@@ -82,8 +84,8 @@ void SdlBackend::UpdateSizes() {
 
 void SdlBackend::UpdateRefreshRate() {
     SDL_DisplayMode mode;
-    const int rate = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
-    pacer_.SetRefreshRate(rate);
+    displayRate_ = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+    pacer_.SetRefreshRate(displayRate_);
 }
 
 double SdlBackend::Now() const {
@@ -121,6 +123,8 @@ void SdlBackend::Render(World& world) {
     const double presented = Now();
     stats_.Presented(presented, CpuSeconds());
     context_->EndFrame();
+    pacer_.SetRefreshRate(
+        FramePacer::PacedRate(displayRate_, world.application().targetFrameRate()));
     const double until = pacer_.After(presented);
     const double wait = until - Now();
     if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));

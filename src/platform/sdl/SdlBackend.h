@@ -78,6 +78,7 @@ private:
     bool quit_ = false;
     uint64_t lastFrame_ = 0;
     FramePacer pacer_;
+    double displayRate_ = 0.0;
     FrameStats stats_;
     int pixelWidth_ = 1;
     int pixelHeight_ = 1;
