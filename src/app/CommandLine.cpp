@@ -68,6 +68,18 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
                 arg, value(), 0, std::numeric_limits<unsigned long long>::max());
         } else if (arg == "--data-dir") {
             options.dataDir = PathValue(arg, value());
+        } else if (arg == "--platform") {
+            options.platform = value();
+            if (*options.platform != "android" && *options.platform != "desktop") {
+                throw UsageError("bad value for --platform: '" + *options.platform +
+                                 "' (android or desktop)");
+            }
+        } else if (arg == "--network") {
+            const std::string& v = value();
+            if (v != "on" && v != "off") {
+                throw UsageError("bad value for --network: '" + v + "' (on or off)");
+            }
+            options.network = v == "on";
         } else if (arg == "--size") {
             ParseSize(value(), options);
         } else {
@@ -116,6 +128,8 @@ const char* UsageText() {
            "  --data-dir DIR            the private data directory (player file, preferences)\n"
            "  --stats                   on closing the window, print frames presented, frame\n"
            "                            time median and 99th percentile, CPU per second\n"
+           "  --platform NAME           run as android (ads, shown as test ads) or desktop\n"
+           "  --network on|off          whether the platform reports a network connection\n"
            "  --headless                run without a window or audio device, 1/60 s frames\n"
            "  --headless --frames N     run N frames from the splash and exit\n"
            "  --headless --screenshot FILE [--frames N] [--size WxH]\n"

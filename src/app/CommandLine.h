@@ -19,6 +19,10 @@ struct Options {
     std::optional<std::string> script;
     std::optional<unsigned long long> seed;
     std::optional<std::string> dataDir;
+    // Run as this platform ("android" takes the advertising path with the stand-in SDK).
+    std::optional<std::string> platform;
+    // The network's reachability the platform reports.
+    std::optional<bool> network;
     int width = 540;
     int height = 960;
     bool sizeGiven = false;

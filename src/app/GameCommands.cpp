@@ -11,6 +11,7 @@
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "platform/Preferences.h"
+#include "platform/games/LocalGameServices.h"
 #include "rules/GameConstants.h"
 #include "shooting/BubbleBasket.h"
 #include "shooting/Shooter.h"
@@ -67,6 +68,13 @@ void Tap(HeadlessApp& app, const std::string& name) {
         BubbleBasket* basket = app.world().FindObjectOfType<BubbleBasket>();
         if (basket == nullptr) throw ScriptError("the game scene is not loaded");
         app.Tap(basket->gameObject().position().xy());
+        return;
+    }
+    if (name == "leaderboard-close") {
+        // Pressed like the screen's close control: ignored while the screen is not open.
+        auto* games = dynamic_cast<engine::games::LocalGameServices*>(&app.world().gameServices());
+        if (games != nullptr) games->CloseLeaderboard();
+        app.RunFrames(1);
         return;
     }
     throw ScriptError("tap " + name + ": that control is not part of the game yet");

@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/RecordingAudioDevice.h"
 #include "platform/Screen.h"
+#include "platform/ads/TestAdsSdk.h"
 #include "rules/SceneIndex.h"
 #include "scenes/Scenes.h"
 #include "shooting/BubbleBasket.h"
@@ -26,6 +27,10 @@ HeadlessApp::HeadlessApp() : world_(std::make_unique<engine::World>()) {
     world_->SetAudioDevice(std::move(recorder));
     RegisterScenes(*world_);
     engine::Screen::Set(screenWidth_, screenHeight_);
+    // Nobody watches a headless run: test advertisements end as the script says.
+    if (auto* ads = dynamic_cast<engine::ads::TestAdsSdk*>(&world_->ads())) {
+        ads->settings().scripted = true;
+    }
 }
 
 HeadlessApp::~HeadlessApp() = default;

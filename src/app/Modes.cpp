@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/HeadlessApp.h"
+#include "app/PlatformSettings.h"
 #include "app/ScriptRunner.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -54,6 +55,16 @@ void PrintStats(const engine::FrameStats& stats) {
         s.cpuPerSecond);
 }
 
+// The platform and network the run reports: the settings file (window only), then the
+// command line.
+void ApplyPlatformOptions(engine::World& world, const Options& options, bool readSettings) {
+    PlatformSettings settings;
+    if (readSettings) settings = PlatformSettings::Read(world);
+    if (options.platform) settings.platform = engine::ParsePlatformName(*options.platform);
+    if (options.network) settings.network = options.network;
+    settings.ApplyTo(world);
+}
+
 }  // namespace
 
 int RunWindow(const Options& options) {
@@ -69,6 +80,7 @@ int RunWindow(const Options& options) {
         return 1;
     }
     if (!OpenDataDirectory(world, options)) return 1;
+    ApplyPlatformOptions(world, options, true);
     world.SetAudioDevice(engine::OpenMixerAudioDevice());
     engine::UseSdlUrlOpener(world.application());
     world.LoadSceneNow(SceneIndex::SPLASH);
@@ -111,6 +123,7 @@ int RunScript(const Options& options) {
     HeadlessApp app;
     app.world().random().Seed(SeedOf(options));
     if (!OpenDataDirectory(app.world(), options)) return 1;
+    ApplyPlatformOptions(app.world(), options, false);
     std::ifstream file;
     std::istream* script = &std::cin;
     if (*options.script != "-") {

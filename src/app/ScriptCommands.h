@@ -11,5 +11,7 @@ void AddBasicCommands(ScriptRunner& runner);
 void AddGameCommands(ScriptRunner& runner);
 // player, date.
 void AddStoreCommands(ScriptRunner& runner);
+// platform, network, ad.
+void AddServiceCommands(ScriptRunner& runner);
 
 }  // namespace twofold

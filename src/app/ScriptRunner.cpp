@@ -107,6 +107,7 @@ ScriptRunner::ScriptRunner(HeadlessApp& app, std::ostream& out, std::ostream& er
     AddBasicCommands(*this);
     AddGameCommands(*this);
     AddStoreCommands(*this);
+    AddServiceCommands(*this);
 }
 
 void ScriptRunner::Add(const std::string& name, When when, std::function<void(const Args&)> run) {

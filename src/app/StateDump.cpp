@@ -10,6 +10,7 @@
 #include "app/BubbleToken.h"
 #include "app/HeadlessApp.h"
 #include "app/MenuTaps.h"
+#include "app/ServiceDump.h"
 #include "flow/Scores.h"
 #include "grid/Rows.h"
 #include "merge/SoundControl.h"
@@ -159,9 +160,11 @@ std::string DumpState(HeadlessApp& app) {
     }
     j["sounds"] = sounds;
     app.ForgetRecordedSounds();
-    j["analytics"] = nullptr;
+    j["analytics"] = TakeAnalyticsSent(world);
     Json panels = Json::array();
     for (const std::string& panel : MenuPanelsShown(app))
+        panels.push_back(panel);
+    for (const std::string& panel : ServicePanels(world))
         panels.push_back(panel);
     j["panels"] = panels;
     j["hiddenButtons"] = nullptr;

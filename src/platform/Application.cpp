@@ -53,6 +53,12 @@ const char* PlatformName(RuntimePlatform platform) {
     return "Desktop";
 }
 
+std::optional<RuntimePlatform> ParsePlatformName(std::string_view name) {
+    if (name == "android") return RuntimePlatform::Android;
+    if (name == "desktop") return RuntimePlatform::Desktop;
+    return std::nullopt;
+}
+
 Application::Application(World& world) : world_(world), platform_(BuiltPlatform()) {}
 Application::~Application() = default;
 

@@ -15,6 +15,8 @@ class World;
 
 enum class RuntimePlatform { Android, IPhone, Desktop };
 const char* PlatformName(RuntimePlatform platform);
+// "android" or "desktop", as settings and command lines name the two the app can run as.
+std::optional<RuntimePlatform> ParsePlatformName(std::string_view name);
 
 enum class NetworkReachability {
     NotReachable,

@@ -10,6 +10,9 @@
 #include "platform/Physics.h"
 #include "platform/Preferences.h"
 #include "platform/UISystem.h"
+#include "platform/ads/TestAdsSdk.h"
+#include "platform/analytics/FileAnalyticsClient.h"
+#include "platform/games/LocalGameServices.h"
 
 namespace engine {
 
@@ -45,7 +48,10 @@ World::World()
       preferences_(std::make_unique<Preferences>()),
       application_(std::make_unique<Application>(*this)),
       ui_(std::make_unique<UISystem>(*this)),
-      audio_(AudioDevice::Silent()) {
+      audio_(AudioDevice::Silent()),
+      ads_(std::make_unique<ads::TestAdsSdk>(*this)),
+      analytics_(std::make_unique<analytics::FileAnalyticsClient>(*this)),
+      gameServices_(std::make_unique<games::LocalGameServices>(*this)) {
     g_current = this;
 }
 
@@ -79,6 +85,19 @@ bool World::HasCurrent() {
 
 void World::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
     audio_ = device ? std::move(device) : AudioDevice::Silent();
+}
+
+void World::SetAdsSdk(std::unique_ptr<ads::AdsSdk> sdk) {
+    ads_ = sdk ? std::move(sdk) : std::make_unique<ads::TestAdsSdk>(*this);
+}
+
+void World::SetAnalyticsClient(std::unique_ptr<analytics::AnalyticsClient> client) {
+    analytics_ =
+        client ? std::move(client) : std::make_unique<analytics::FileAnalyticsClient>(*this);
+}
+
+void World::SetGameServicesClient(std::unique_ptr<games::GameServicesClient> client) {
+    gameServices_ = client ? std::move(client) : std::make_unique<games::LocalGameServices>(*this);
 }
 
 // ---------------------------------------------------------------- scenes

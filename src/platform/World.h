@@ -24,6 +24,15 @@ class Input;
 class Physics;
 class Preferences;
 class UISystem;
+namespace ads {
+class AdsSdk;
+}
+namespace analytics {
+class AnalyticsClient;
+}
+namespace games {
+class GameServicesClient;
+}
 
 class World {
 public:
@@ -48,6 +57,14 @@ public:
     AudioDevice& audio() { return *audio_; }
     // The backend's audio device; the world starts with a silent one.
     void SetAudioDevice(std::unique_ptr<AudioDevice> device);
+    // The platform SDKs; the world starts with the stand-ins (TestAdsSdk,
+    // FileAnalyticsClient, LocalGameServices), which a real SDK's binding may replace.
+    ads::AdsSdk& ads() { return *ads_; }
+    analytics::AnalyticsClient& analytics() { return *analytics_; }
+    games::GameServicesClient& gameServices() { return *gameServices_; }
+    void SetAdsSdk(std::unique_ptr<ads::AdsSdk> sdk);
+    void SetAnalyticsClient(std::unique_ptr<analytics::AnalyticsClient> client);
+    void SetGameServicesClient(std::unique_ptr<games::GameServicesClient> client);
 
     // --- Scenes ---
     using SceneBuilder = std::function<void(World&)>;
@@ -154,6 +171,9 @@ private:
     std::unique_ptr<Application> application_;
     std::unique_ptr<UISystem> ui_;
     std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<ads::AdsSdk> ads_;
+    std::unique_ptr<analytics::AnalyticsClient> analytics_;
+    std::unique_ptr<games::GameServicesClient> gameServices_;
 
     std::map<int, SceneBuilder> scenes_;
     int activeScene_ = -1;

@@ -202,6 +202,7 @@ void BuildGameScene(World& world, const GameLayout& layout) {
     PlayerDataControl::Instance().Reload();
     SetLayerCollisions(world);
     AddSoundControl(world);
+    AddServices(world);
     engine::Camera& camera = AddMainCamera(world, layout.orthographicSize);
     camera.gameObject().AddComponent<CameraControl>().viewSize = {kViewWidth,
                                                                   layout.orthographicSize * 2.0f};

@@ -237,6 +237,7 @@ void AddResetConfirm(World& world, MenuControl& menu) {
 
 void BuildMenuScene(World& world) {
     AddSoundControl(world);
+    AddServices(world);
     const float half = widgets::ViewHalfHeight();
     AddMainCamera(world, half);
     AddBackground(world);

@@ -1,9 +1,15 @@
-// The camera and the sound control of every scene.
+// The camera, the sound control and the services of every scene.
 #include "scenes/SceneCommon.h"
 
 #include "merge/SoundControl.h"
 #include "platform/AudioSource.h"
 #include "scenes/SoundClips.h"
+#include "services/AdsControl.h"
+#include "services/AnalyticsControl.h"
+#include "services/BannerControl.h"
+#include "services/GameServicesManager.h"
+#include "services/InterstitialVideoControl.h"
+#include "services/RewardedVideoControl.h"
 
 namespace twofold {
 
@@ -31,6 +37,19 @@ void AddSoundControl(engine::World& world) {
     sound.audioSourceSound = &channel("Sound");
     sound.audioSourceSoundBubbleDestroy = &channel("Bubble Destroy Sound");
     sound.clips = SoundClips();
+}
+
+void AddServices(engine::World& world) {
+    // The rewarded-video control reaches the facade as a sibling.
+    engine::GameObject& ads = world.CreateObject("Ads Control");
+    ads.AddComponent<AdsControl>();
+    ads.AddComponent<RewardedVideoControl>();
+    world.CreateObject("Banner Control").AddComponent<BannerControl>();
+    world.CreateObject("Interstitial Video Control")
+        .AddComponent<InterstitialVideoControl>()
+        .adShowDuration = 30;
+    world.CreateObject("Analytics Control").AddComponent<AnalyticsControl>();
+    world.CreateObject("Game Services Manager").AddComponent<GameServicesManager>();
 }
 
 }  // namespace twofold

@@ -1,4 +1,4 @@
-// Pieces every scene holds: the camera and the sound control.
+// Pieces every scene holds: the camera, the sound control and the services.
 #pragma once
 
 #include "platform/Camera.h"
@@ -11,6 +11,9 @@ engine::Camera& AddMainCamera(engine::World& world, float orthographicSize);
 // The sound control with its three channels and the clips; a later scene's copy removes
 // itself, so the first one made lives on.
 void AddSoundControl(engine::World& world);
+// The services' survivors: the four advertising components, analytics and game services.
+// Like the sound control, a later scene's copies remove themselves.
+void AddServices(engine::World& world);
 
 // The drawing order of the game's pictures.
 namespace sorting {

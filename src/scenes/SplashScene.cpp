@@ -59,6 +59,7 @@ void AddText(engine::World& world, const char* name, const std::string& content,
 
 void BuildSplashScene(engine::World& world) {
     AddSoundControl(world);
+    AddServices(world);
     AddMainCamera(world, widgets::ViewHalfHeight());
     GameObject& sky = world.CreateObject("Sky");
     auto& background = sky.AddComponent<engine::SpriteRenderer>();

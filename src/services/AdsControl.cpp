@@ -1,0 +1,66 @@
+// The advertising facade.
+#include "services/AdsControl.h"
+
+#include <utility>
+
+#include "platform/World.h"
+#include "services/BannerControl.h"
+#include "services/InterstitialVideoControl.h"
+#include "services/RewardedVideoControl.h"
+#include "services/ServiceInstance.h"
+
+namespace twofold {
+
+void AdsControl::OnCreate() {
+    ClaimInstance(instance, *this);
+}
+
+void AdsControl::ShowBanner() {
+    if (BannerControl::instance) BannerControl::instance->LoadBanner();
+}
+
+void AdsControl::RemoveBanner() {
+    if (BannerControl::instance) BannerControl::instance->RemoveBanner();
+}
+
+void AdsControl::ShowInterstitial() {
+    if (InterstitialVideoControl::instance) {
+        InterstitialVideoControl::instance->ShowInterstitialVideo();
+    }
+}
+
+void AdsControl::ShowRewarded(DelegeteRewardedResult handler) {
+    delegeteRewardedResult = std::move(handler);
+    IsRewardedVideoClosed = false;
+    IsRewarded = false;
+    if (corRewardedControl) StopRoutine(corRewardedControl);
+    corRewardedControl = StartRoutine(RewardedControl());
+    RewardedVideoControl* video = GetComponent<RewardedVideoControl>();
+    if (video != nullptr) {
+        video->ShowRewardBasedAd();
+    } else {
+        // No video control beside this one: no video can come, so the request fails.
+        RewardFail();
+    }
+}
+
+void AdsControl::RewardFail() {
+    IsRewardedVideoClosed = true;
+    IsRewarded = false;
+}
+
+engine::Routine AdsControl::RewardedControl() {
+    while (!IsRewardedVideoClosed)
+        co_await engine::NextFrame();
+    corRewardedControl = {};
+    // The handler may ask for the next video at once: it is called last, with its own copy.
+    DelegeteRewardedResult handler = std::exchange(delegeteRewardedResult, nullptr);
+    if (IsRewarded) {
+        if (InterstitialVideoControl::instance) InterstitialVideoControl::instance->Reset();
+        if (handler) handler(true);
+    } else {
+        if (handler) handler(false);
+    }
+}
+
+}  // namespace twofold

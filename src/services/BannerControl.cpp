@@ -1,0 +1,57 @@
+// The banner.
+#include "services/BannerControl.h"
+
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "services/ServiceInstance.h"
+#include "services/ServicesConfig.h"
+
+namespace twofold {
+
+void BannerControl::OnCreate() {
+    ClaimInstance(instance, *this);
+}
+
+void BannerControl::RequestBanner() {
+    // A game scene may start again without the menu in between: the old banner goes first.
+    RemoveBanner();
+    bannerView = world().ads().CreateBannerView(ServicesConfig::Current().bannerAdUnitId,
+                                                engine::ads::AdSize::SmartBanner,
+                                                engine::ads::AdPosition::Bottom);
+    engine::ads::BannerView& view = *bannerView;
+    view.OnAdLoaded += [this] { HandleAdLoaded(); };
+    view.OnAdFailedToLoad += [this](const std::string& message) { HandleAdFailedToLoad(message); };
+    view.OnAdOpening += [this] { HandleAdOpened(); };
+    view.OnAdClosed += [this] { HandleAdClosed(); };
+    view.OnAdLeavingApplication += [this] { HandleAdLeftApplication(); };
+    view.LoadAd(engine::ads::AdRequest{});
+}
+
+void BannerControl::RemoveBanner() {
+    if (!bannerView) return;
+    bannerView->Hide();
+    bannerView->Destroy();
+    bannerView.reset();
+}
+
+void BannerControl::HandleAdLoaded() {
+    engine::Log::Debug("HandleAdLoaded event received");
+}
+
+void BannerControl::HandleAdFailedToLoad(const std::string& message) {
+    engine::Log::Debug("HandleFailedToReceiveAd event received with message: " + message);
+}
+
+void BannerControl::HandleAdOpened() {
+    engine::Log::Debug("HandleAdOpened event received");
+}
+
+void BannerControl::HandleAdClosed() {
+    engine::Log::Debug("HandleAdClosed event received");
+}
+
+void BannerControl::HandleAdLeftApplication() {
+    engine::Log::Debug("HandleAdLeavingApplication event received");
+}
+
+}  // namespace twofold

@@ -1,0 +1,37 @@
+// The banner at the bottom of the game screen.
+#pragma once
+
+#include <memory>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/ads/AdsSdk.h"
+
+namespace twofold {
+
+class BannerControl : public engine::ComponentOf<BannerControl> {
+public:
+    static inline engine::Ref<BannerControl> instance;
+
+    // The banner last requested.
+    std::unique_ptr<engine::ads::BannerView> bannerView;
+
+    BannerControl() = default;
+    BannerControl(const BannerControl& other) : ComponentOf<BannerControl>(other) {}
+
+    void LoadBanner() { RequestBanner(); }
+    void RequestBanner();
+    void RemoveBanner();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void HandleAdLoaded();
+    void HandleAdFailedToLoad(const std::string& message);
+    void HandleAdOpened();
+    void HandleAdClosed();
+    void HandleAdLeftApplication();
+};
+
+}  // namespace twofold

@@ -1,0 +1,93 @@
+// The interstitial.
+#include "services/InterstitialVideoControl.h"
+
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "services/ServiceInstance.h"
+#include "services/ServicesConfig.h"
+
+namespace twofold {
+
+void InterstitialVideoControl::OnCreate() {
+    ClaimInstance(instance, *this);
+}
+
+void InterstitialVideoControl::OnStart() {
+    if (instance.get() != this) return;
+    StartRoutine(StartLoading());
+    StartRoutine(AdShowControl());
+}
+
+engine::Routine InterstitialVideoControl::StartLoading() {
+    while (!isAdLoaded) {
+        LoadInterstitialAd();
+        co_await engine::WaitSeconds(RETRY_SECONDS);
+    }
+}
+
+engine::Routine InterstitialVideoControl::AdShowControl() {
+    int count = 0;
+    while (true) {
+        co_await engine::WaitSeconds(1.0);
+        ++count;
+        if (count >= adShowDuration) {
+            isReadyToShow = true;
+            co_return;
+        }
+    }
+}
+
+void InterstitialVideoControl::LoadInterstitialAd() {
+    if (interstitial) interstitial->Destroy();
+    interstitial =
+        world().ads().CreateInterstitialAd(ServicesConfig::Current().interstitialAdUnitId);
+    engine::ads::InterstitialAd& ad = *interstitial;
+    ad.OnAdLoaded += [this] { HandleInterstitialLoaded(); };
+    ad.OnAdFailedToLoad += [this](const std::string& m) { HandleInterstitialFailedToLoad(m); };
+    ad.OnAdOpening += [this] { HandleInterstitialOpened(); };
+    ad.OnAdClosed += [this] { HandleInterstitialClosed(); };
+    ad.OnAdLeavingApplication += [this] { HandleInterstitialLeftApplication(); };
+    ad.LoadAd(engine::ads::AdRequest{});
+}
+
+void InterstitialVideoControl::ShowInterstitialVideo() {
+    if (!isAdLoaded || !isReadyToShow) return;
+    if (!interstitial || !interstitial->IsLoaded()) {
+        engine::Log::Debug("Interstitial video ad is not ready yet");
+        return;
+    }
+    engine::Log::Debug("Reklam gösteriliyor..");
+    interstitial->Show();
+}
+
+void InterstitialVideoControl::Reset() {
+    isAdLoaded = false;
+    isReadyToShow = false;
+    StopAllRoutines();
+    StartRoutine(StartLoading());
+    StartRoutine(AdShowControl());
+}
+
+void InterstitialVideoControl::HandleInterstitialLoaded() {
+    isAdLoaded = true;
+    engine::Log::Debug("HandleInterstitialLoaded event received");
+}
+
+void InterstitialVideoControl::HandleInterstitialFailedToLoad(const std::string& message) {
+    engine::Log::Debug("HandleInterstitialFailedToLoad event received with message: " + message);
+}
+
+void InterstitialVideoControl::HandleInterstitialOpened() {
+    engine::Log::Debug("HandleInterstitialOpened event received");
+}
+
+void InterstitialVideoControl::HandleInterstitialClosed() {
+    Reset();
+    engine::Log::Debug("HandleInterstitialClosed event received");
+}
+
+void InterstitialVideoControl::HandleInterstitialLeftApplication() {
+    engine::Log::Debug("HandleInterstitialLeftApplication event received");
+}
+
+}  // namespace twofold

@@ -1,0 +1,115 @@
+// The rewarded video.
+#include "services/RewardedVideoControl.h"
+
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "services/AdsControl.h"
+#include "services/ServiceInstance.h"
+#include "services/ServicesConfig.h"
+
+namespace twofold {
+
+void RewardedVideoControl::OnCreate() {
+    ClaimInstance(instance, *this);
+}
+
+engine::ads::RewardBasedVideoAd& RewardedVideoControl::Video() {
+    return rewardBasedVideoAd != nullptr ? *rewardBasedVideoAd : world().ads().RewardBasedVideo();
+}
+
+AdsControl* RewardedVideoControl::Ads() const {
+    return GetComponent<AdsControl>();
+}
+
+void RewardedVideoControl::OnStart() {
+    if (instance.get() != this) return;
+    rewardBasedVideoAd = &world().ads().RewardBasedVideo();
+    // The SDK's object outlives this component: the handlers hold it weakly.
+    engine::Ref<RewardedVideoControl> self = this;
+    auto call = [self](void (RewardedVideoControl::*handler)()) {
+        return [self, handler] {
+            if (self) (self.get()->*handler)();
+        };
+    };
+    engine::ads::RewardBasedVideoAd& video = *rewardBasedVideoAd;
+    video.OnAdLoaded += call(&RewardedVideoControl::HandleRewardBasedVideoLoaded);
+    video.OnAdFailedToLoad += [self](const std::string& message) {
+        if (self) self->HandleRewardBasedVideoFailedToLoad(message);
+    };
+    video.OnAdOpening += call(&RewardedVideoControl::HandleRewardBasedVideoOpened);
+    video.OnAdStarted += call(&RewardedVideoControl::HandleRewardBasedVideoStarted);
+    video.OnAdRewarded += [self](const engine::ads::Reward&) {
+        if (self) self->HandleRewardBasedVideoRewarded();
+    };
+    video.OnAdClosed += call(&RewardedVideoControl::HandleRewardBasedVideoClosed);
+    video.OnAdLeavingApplication +=
+        call(&RewardedVideoControl::HandleRewardBasedVideoLeftApplication);
+    StartRoutine(StartLoading());
+}
+
+engine::Routine RewardedVideoControl::StartLoading() {
+    while (!isAdLoaded) {
+        LoadRewardBasedAd();
+        co_await engine::WaitSeconds(RETRY_SECONDS);
+    }
+}
+
+void RewardedVideoControl::LoadRewardBasedAd() {
+    Video().LoadAd(engine::ads::AdRequest{}, ServicesConfig::Current().rewardedAdUnitId);
+}
+
+void RewardedVideoControl::ShowRewardBasedAd() {
+    if (isAdLoaded) {
+        Video().Show();
+        return;
+    }
+    StopAllRoutines();
+    isShowVideoWhenLoad = true;
+    LoadRewardBasedAd();
+}
+
+void RewardedVideoControl::RestartLoading() {
+    isAdLoaded = false;
+    isShowVideoWhenLoad = false;
+    StopAllRoutines();
+    StartRoutine(StartLoading());
+}
+
+void RewardedVideoControl::HandleRewardBasedVideoLoaded() {
+    engine::Log::Debug("Test 1");
+    isAdLoaded = true;
+    if (isShowVideoWhenLoad) {
+        isShowVideoWhenLoad = false;
+        Video().Show();
+    }
+}
+
+void RewardedVideoControl::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
+    engine::Log::Debug("Rewarded video failed to load: " + message);
+    if (AdsControl* ads = Ads()) ads->RewardFail();
+}
+
+void RewardedVideoControl::HandleRewardBasedVideoOpened() {
+    engine::Log::Debug("Reward Video Opened");
+}
+
+void RewardedVideoControl::HandleRewardBasedVideoStarted() {
+    engine::Log::Debug("Reward Video Started");
+}
+
+void RewardedVideoControl::HandleRewardBasedVideoRewarded() {
+    if (AdsControl* ads = Ads()) ads->IsRewarded = true;
+    RestartLoading();
+}
+
+void RewardedVideoControl::HandleRewardBasedVideoClosed() {
+    if (AdsControl* ads = Ads()) ads->IsRewardedVideoClosed = true;
+    RestartLoading();
+}
+
+void RewardedVideoControl::HandleRewardBasedVideoLeftApplication() {
+    if (AdsControl* ads = Ads()) ads->RewardFail();
+    RestartLoading();
+}
+
+}  // namespace twofold

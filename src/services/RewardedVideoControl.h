@@ -1,0 +1,53 @@
+// Keeps a rewarded video loaded (retrying every 5 seconds), shows it when asked (at once, or
+// as soon as one loads), and reports its outcome to the AdsControl beside it through two
+// flags.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/ads/AdsSdk.h"
+
+namespace twofold {
+
+class AdsControl;
+
+class RewardedVideoControl : public engine::ComponentOf<RewardedVideoControl> {
+public:
+    static inline engine::Ref<RewardedVideoControl> instance;
+    static constexpr double RETRY_SECONDS = 5.0;
+
+    // The SDK's shared video object, taken when first updated.
+    engine::ads::RewardBasedVideoAd* rewardBasedVideoAd = nullptr;
+    bool isAdLoaded = false;
+    bool isShowVideoWhenLoad = false;
+
+    RewardedVideoControl() = default;
+    RewardedVideoControl(const RewardedVideoControl& other)
+        : ComponentOf<RewardedVideoControl>(other) {}
+
+    void LoadRewardBasedAd();
+    void ShowRewardBasedAd();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    engine::Routine StartLoading();
+    void RestartLoading();
+    engine::ads::RewardBasedVideoAd& Video();
+    AdsControl* Ads() const;
+
+    void HandleRewardBasedVideoLoaded();
+    void HandleRewardBasedVideoFailedToLoad(const std::string& message);
+    void HandleRewardBasedVideoOpened();
+    void HandleRewardBasedVideoStarted();
+    void HandleRewardBasedVideoRewarded();
+    void HandleRewardBasedVideoClosed();
+    void HandleRewardBasedVideoLeftApplication();
+};
+
+}  // namespace twofold
