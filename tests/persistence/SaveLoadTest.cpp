@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "app/HeadlessApp.h"
+#include "merge/SoundControl.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/Settings.h"
 #include "platform/Application.h"
+#include "platform/AudioSource.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Screen.h"
@@ -260,6 +263,20 @@ TEST_F(StoreFixture, ClearAllDataDeletesEveryKeyButNotTheRecord) {
     EXPECT_EQ(store.LoadPlayerData(), PlayerData{});
     store.AllOpen();
     EXPECT_TRUE(world.preferences().Keys().empty());
+}
+
+TEST(SaveLoad, AResetTurnsTheSoundOnAndTheMusicFollows) {
+    HeadlessApp app;
+    app.Start("menu");
+    SoundControl* sound = SoundControl::Instance();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(sound->audioSourceMusic.get(), nullptr);
+    SaveLoad::Instance().SetBool(Settings::IS_SOUND_ON, false);
+    sound->SetMusic();
+    ASSERT_FALSE(sound->audioSourceMusic->isPlaying());
+    SaveLoad::Instance().ResetGame();
+    EXPECT_TRUE(SaveLoad::Instance().GetBool(Settings::IS_SOUND_ON));
+    EXPECT_TRUE(sound->audioSourceMusic->isPlaying());
 }
 
 TEST(SaveLoad, ThePlayerRecordSurvivesANewWorldOnTheSameDirectory) {
