@@ -63,6 +63,8 @@ void FieldEditor::SetField(const std::vector<std::vector<BubbleToken>>& rowsTopD
     Rows& rows = Need<Rows>(world_, "rows");
     Shooter& shooter = Need<Shooter>(world_, "launcher");
     Scores& scores = Need<Scores>(world_, "score keeper");
+    // An aim held now names a slot of the old field: the release must not fire at it.
+    shooter.DisableLine();
     for (const auto& r : rows.rows) {
         if (r) world_.DestroyImmediate(&r->gameObject());
     }
@@ -93,6 +95,9 @@ void FieldEditor::SetLauncher(const BubbleToken& token) {
     // Like the change-bubble bonus, never while a shot or a row addition runs: the loaded
     // bubble may be the one in flight.
     if (shooter.IsShooting) throw ScriptError("the launcher is busy with a turn");
+    // An aim held now was chosen for the bubble loaded before (a slot for a number, a target
+    // bubble for a fireball): the release must not fire at it.
+    shooter.DisableLine();
     Bubble& b = Make(token);
     b.bubblePosition = BubblePosition::SHOOTER;
     if (token.type == BubbleTypes::FIREBALL) {

@@ -171,6 +171,34 @@ TEST(ScriptInput, FieldLauncherAndBasketAreRefusedDuringAShotATurnOrASwap) {
     EXPECT_EQ(dump["rows"].size(), 1u);
 }
 
+// An aim held while the field or the loaded bubble changes was chosen for what was there
+// before: it is dropped, the release fires nothing, and a new aim fires as usual.
+TEST(ScriptInput, AFieldOrALoadUnderAHeldAimDropsTheAim) {
+    const std::vector<std::string> changes = {
+        "field\nend\n",
+        "field\n2 . . . . . . .\nend\n",
+        "launcher F\n",
+        "launcher Z\n",
+    };
+    for (const std::string& change : changes) {
+        SCOPED_TRACE(change);
+        const ScriptResult r = RunScript(kGame + "launcher 2\ntouch 0 0\nmove 0 3\n" + change +
+                                         "dump\nrelease\nframes 30\ndump\n"
+                                         "field\n4 4 4 4 4 4 4 4\nend\n"
+                                         "touch 0 0\nmove 0 3\nrelease\nsettle\ndump\n");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        std::istringstream lines(r.out);
+        std::vector<nlohmann::json> dumps;
+        for (std::string line; std::getline(lines, line);)
+            dumps.push_back(nlohmann::json::parse(line));
+        ASSERT_EQ(dumps.size(), 3u);
+        EXPECT_TRUE(dumps[0]["shooter"]["target"].is_null());
+        EXPECT_EQ(dumps[1]["sounds"], nlohmann::json::array()) << "nothing fired";
+        EXPECT_EQ(dumps[1]["shooter"]["ready"], true);
+        EXPECT_FALSE(dumps[2]["sounds"].empty()) << "the new aim fired";
+    }
+}
+
 // A fireball loaded over a fireball replaces it: the number under the first one comes back
 // after the shot, and the launcher goes on loading numbers.
 TEST(ScriptInput, ASecondFireballKeepsTheHiddenNumberBubble) {
