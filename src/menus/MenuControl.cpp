@@ -16,6 +16,10 @@
 #include "platform/World.h"
 #include "rules/RateUsStatus.h"
 #include "rules/SceneIndex.h"
+#include "services/AdsControl.h"
+#include "services/AnalyticsControl.h"
+#include "services/AppURL.h"
+#include "services/GameServicesManager.h"
 
 namespace twofold {
 
@@ -33,7 +37,15 @@ void MenuControl::OnCreate() {
     menuMap_ = world().FindObjectOfType<MenuMapControl>();
 }
 
+bool MenuControl::OnAndroid() const {
+    return world().application().platform() == engine::RuntimePlatform::Android;
+}
+
 void MenuControl::OnStart() {
+    // The banner belongs to the game scenes.
+    if (OnAndroid()) {
+        if (AdsControl* ads = AdsControl::instance.get()) ads->RemoveBanner();
+    }
     // Without a readable record the menu works on the record a first run writes.
     playerData = SaveLoad::Instance().LoadPlayerData().value_or(PlayerData{});
     if (textBestScore) textBestScore->text = std::to_string(playerData.HIGH_SCORE);
@@ -90,11 +102,17 @@ void MenuControl::SoundOnOff() {
 }
 
 void MenuControl::AddBonusBubble() {
-    RewardedVideoResult(true);
+    // Elsewhere than on Android there are no advertisements: the reward comes at once.
+    if (!OnAndroid()) {
+        RewardedVideoResult(true);
+        return;
+    }
+    if (AdsControl* ads = AdsControl::instance.get()) ads->ShowRewarded(*this);
 }
 
 void MenuControl::RewardedVideoResult(bool result) {
     if (!result) return;
+    if (AnalyticsControl* analytics = AnalyticsControl::instance.get()) analytics->WatchRewarded(0);
     playerData.BONUS_BUBBLE = AddCapped(playerData.BONUS_BUBBLE, REWARDED_BONUS_BUBBLE);
     SaveLoad::Instance().SavePlayerData(playerData);
     RefreshBonusBubbleCount();
@@ -102,11 +120,16 @@ void MenuControl::RewardedVideoResult(bool result) {
 
 void MenuControl::Rate() {
     SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    if (AnalyticsControl* analytics = AnalyticsControl::instance.get()) analytics->RateApp(0);
     SaveLoad::Instance().SetInt(Settings::RATE_US_STATUS, static_cast<int>(RateUsStatus::COMPLETE));
+    world().application().OpenURL(AppURL::ANDROID);
 }
 
 void MenuControl::ShowLeaderboard() {
     SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    if (GameServicesManager* services = GameServicesManager::instance.get()) {
+        services->ShowLeaderboardUI();
+    }
 }
 
 void MenuControl::ShowPanelResetConfirm(bool isShow) {

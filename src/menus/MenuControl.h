@@ -51,6 +51,7 @@ protected:
     void OnStart() override;
 
 private:
+    bool OnAndroid() const;
     // Gives one electric bubble at the first menu visit of each calendar day.
     void DailyBonusControl();
     void RefreshSoundButton();

@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 #include "platform/World.h"
 #include "rules/SceneIndex.h"
+#include "services/GameServicesManager.h"
 
 namespace twofold {
 
@@ -27,6 +28,9 @@ void SplashControl::ApplySoundAndSignIn() {
     if (SoundControl* sound = SoundControl::Instance()) {
         sound->SetSound();
         sound->SetMusic();
+    }
+    if (GameServicesManager* services = GameServicesManager::instance.get()) {
+        services->SetGamePlayCenter();
     }
 }
 
