@@ -20,7 +20,7 @@ bool SaveScreenshot(World& world, const std::string& path, int width, int height
         return false;
     }
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
         SDL_FreeSurface);
     if (!surface) {
         Log::Error(std::string("screenshot surface: ") + SDL_GetError());
@@ -36,7 +36,7 @@ bool SaveScreenshot(World& world, const std::string& path, int width, int height
         // The context's textures go before their renderer.
         SdlDrawContext context(renderer.get());
         DrawWorld(world, context);
-        SDL_RenderFlush(renderer.get());
+        context.Flush();
     }
     if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         Log::Error("screenshot not written to " + path + ": " + IMG_GetError());

@@ -54,7 +54,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings) {
         Log::Error(std::string("renderer failed to start: ") + SDL_GetError());
         return nullptr;
     }
-    backend->context_ = std::make_unique<SdlDrawContext>(backend->renderer_);
+    backend->context_ = std::make_unique<SdlDrawContext>(backend->renderer_, true);
     backend->feeder_ = std::make_unique<InputFeeder>();
     backend->UpdateSizes();
     backend->UpdateRefreshRate();
@@ -103,6 +103,8 @@ bool SdlBackend::PumpEvents(Input& input) {
             UpdateSizes();
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
             UpdateRefreshRate();
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+            context_->Invalidate();
         if (!feeder_->Feed(event, input)) quit_ = true;
     }
     return !quit_;
@@ -119,6 +121,7 @@ double SdlBackend::FrameTime() {
 void SdlBackend::Render(World& world) {
     context_->BeginFrame();
     DrawWorld(world, *context_);
+    context_->Flush();
     SDL_RenderPresent(renderer_);
     const double presented = Now();
     stats_.Presented(presented, CpuSeconds());

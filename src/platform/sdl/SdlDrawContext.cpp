@@ -3,10 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <utility>
 
-#include "platform/Log.h"
 #include "platform/MathUtil.h"
 
 namespace engine::sdl {
@@ -23,28 +21,27 @@ SDL_Color ToSdl(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
-void Tint(SDL_Texture* texture, Color c) {
-    SDL_SetTextureColorMod(texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
-    SDL_SetTextureAlphaMod(texture, ToByte(c.a));
-}
-
-// Copies texture to a rectangle, turned clockwise on screen by angle degrees about its centre.
-void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source,
-          const SDL_FRect& target, double angle, SDL_RendererFlip flip) {
-    // The software renderer turns through a slower path even for a zero angle.
-    if (angle == 0.0 && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer, texture, source, &target);
-    } else {
-        SDL_RenderCopyExF(renderer, texture, source, &target, angle, nullptr, flip);
-    }
-}
-
 }  // namespace
 
-SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer)
+SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, bool retained, Uint32 surfaceFormat)
     : renderer_(renderer), textures_(renderer), texts_(renderer, fonts_) {
+    if (retained && SDL_RenderTargetSupported(renderer)) {
+        SDL_RendererInfo info;
+        const bool software =
+            SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        if (software) {
+            SDL_Window* window = SDL_RenderGetWindow(renderer);
+            format = window != nullptr ? SDL_GetWindowPixelFormat(window) : surfaceFormat;
+            if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+        }
+        backdrop_ = std::make_unique<Backdrop>(renderer, software, format);
+        copies_ = std::make_unique<SizedCopies>(renderer);
+    }
     BeginFrame();
 }
+
+SdlDrawContext::~SdlDrawContext() = default;
 
 void SdlDrawContext::BeginFrame() {
     int w = 0;
@@ -53,17 +50,30 @@ void SdlDrawContext::BeginFrame() {
         width_ = std::max(w, 1);
         height_ = std::max(h, 1);
     }
+    list_.Reset(width_, height_, SDL_Color{0, 0, 0, 255});
+}
+
+void SdlDrawContext::Flush() {
+    if (backdrop_) {
+        backdrop_->Draw(list_);
+    } else {
+        list_.DrawAll(renderer_);
+    }
+    SDL_RenderFlush(renderer_);
 }
 
 void SdlDrawContext::EndFrame() {
+    if (copies_) copies_->EndFrame();
     textures_.Purge();
     texts_.EndFrame();
 }
 
+void SdlDrawContext::Invalidate() {
+    if (backdrop_) backdrop_->Invalidate();
+}
+
 void SdlDrawContext::Clear(Color color) {
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
+    list_.Reset(width_, height_, ToSdl(color));
 }
 
 void SdlDrawContext::DrawTexture(const TexturePtr& texture, Vec2 centre, Vec2 size, float rotation,
@@ -79,7 +89,9 @@ void SdlDrawContext::DrawTexture(const TexturePtr& texture, Vec2 centre, Vec2 si
     if (c.x + reach < 0.0f || c.y + reach < 0.0f || c.x - reach > static_cast<float>(width_) ||
         c.y - reach > static_cast<float>(height_))
         return;
-    SDL_Texture* uploaded = textures_.Get(texture);
+    uint64_t key = 0;
+    bool opaque = false;
+    SDL_Texture* uploaded = textures_.Get(texture, &key, &opaque);
     if (uploaded == nullptr) return;
     // The source in whole texels, at least one, inside the texture.
     auto span = [](float from, float to, int texels) {
@@ -97,25 +109,42 @@ void SdlDrawContext::DrawTexture(const TexturePtr& texture, Vec2 centre, Vec2 si
     const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
     const int flip =
         (size.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
-    Tint(uploaded, tint);
-    Copy(renderer_, uploaded, &src, dst, -static_cast<double>(rotation),
-         static_cast<SDL_RendererFlip>(flip));
+    if (copies_) {
+        // Whole pixels, as the software renderer places a copy; it scales a turned or
+        // mirrored copy to this size before it turns it, so the sized copy stands in there
+        // too.
+        const int iw = static_cast<int>(dst.w);
+        const int ih = static_cast<int>(dst.h);
+        if (iw != sw || ih != sh) {
+            const SizedCopies::Copy copy = copies_->Get(uploaded, key, src, iw, ih);
+            if (copy.texture != nullptr) {
+                const SDL_FRect at{static_cast<float>(static_cast<int>(dst.x)),
+                                   static_cast<float>(static_cast<int>(dst.y)),
+                                   static_cast<float>(iw), static_cast<float>(ih)};
+                // The software renderer turns a copy about the centre of the unrounded size
+                // from the rounded corner.
+                const SDL_FPoint centre{dst.w * 0.5f, dst.h * 0.5f};
+                list_.Copy(copy.texture, copy.contentKey, SDL_Rect{0, 0, iw, ih}, at,
+                           -static_cast<double>(rotation), static_cast<SDL_RendererFlip>(flip),
+                           ToSdl(tint), opaque, &centre);
+                return;
+            }
+        }
+    }
+    list_.Copy(uploaded, key, src, dst, -static_cast<double>(rotation),
+               static_cast<SDL_RendererFlip>(flip), ToSdl(tint), opaque);
 }
 
 void SdlDrawContext::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices) {
     if (vertices.size() < 3) return;
-    SDL_Texture* uploaded = texture ? textures_.Get(texture) : nullptr;
+    uint64_t key = 0;
+    SDL_Texture* uploaded = texture ? textures_.Get(texture, &key) : nullptr;
     scratch_.clear();
     for (const Vertex& v : vertices) {
         const Vec2 p = WorldToPixel(v.position);
         scratch_.push_back({{p.x, p.y}, ToSdl(v.color), {Clamp01(v.uv.x), Clamp01(v.uv.y)}});
     }
-    const int count = static_cast<int>(scratch_.size() - scratch_.size() % 3);
-    if (SDL_RenderGeometry(renderer_, uploaded, scratch_.data(), count, nullptr, 0) != 0) {
-        static bool told = false;
-        if (!told) Log::Error(std::string("triangles not drawn: ") + SDL_GetError());
-        told = true;
-    }
+    list_.Triangles(uploaded, key, scratch_);
 }
 
 void SdlDrawContext::DrawText(const TextBlock& block) {
@@ -205,17 +234,17 @@ void SdlDrawContext::DrawText(const TextBlock& block) {
         int h = 0;
         SDL_QueryTexture(p.image->outline, nullptr, nullptr, &w, &h);
         const float o = static_cast<float>(p.image->outlinePixels);
-        Tint(p.image->outline, block.outlineColor.WithAlpha(block.outlineColor.a * block.color.a));
-        Copy(renderer_, p.image->outline, nullptr,
-             target(p.x - o, p.y - o, static_cast<float>(w), static_cast<float>(h)), angle,
-             SDL_FLIP_NONE);
+        list_.Copy(p.image->outline, p.image->outlineKey, SDL_Rect{0, 0, w, h},
+                   target(p.x - o, p.y - o, static_cast<float>(w), static_cast<float>(h)), angle,
+                   SDL_FLIP_NONE,
+                   ToSdl(block.outlineColor.WithAlpha(block.outlineColor.a * block.color.a)));
     }
     for (const Placed& p : placed) {
-        Tint(p.image->fill, block.color);
-        Copy(renderer_, p.image->fill, nullptr,
-             target(p.x, p.y, static_cast<float>(p.image->width),
-                    static_cast<float>(p.image->height)),
-             angle, SDL_FLIP_NONE);
+        const int w = p.image->width;
+        const int h = p.image->height;
+        list_.Copy(p.image->fill, p.image->fillKey, SDL_Rect{0, 0, w, h},
+                   target(p.x, p.y, static_cast<float>(w), static_cast<float>(h)), angle,
+                   SDL_FLIP_NONE, ToSdl(block.color));
     }
 }
 

@@ -3,24 +3,41 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/DrawContext.h"
+#include "platform/sdl/Backdrop.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/SizedCopies.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace engine::sdl {
 
-// Draws on a window's renderer or on a software one over a surface.
+// Draws on a window's renderer or on a software one over a surface. The drawing calls collect
+// the frame; Flush carries it out.
 class SdlDrawContext : public DrawContext {
 public:
-    explicit SdlDrawContext(SDL_Renderer* renderer);
+    // A retained context draws frame after frame on the same target (a window): what stays
+    // the same from frame to frame is drawn from a backdrop (see Backdrop), and textures drawn
+    // at a steady size are drawn from copies at that size (see SizedCopies). A software
+    // renderer's target keeps its pixels, so only what changed is drawn again there.
+    // surfaceFormat: the pixel format of a software renderer's surface when the renderer has
+    // no window (a window's own format is asked of SDL).
+    explicit SdlDrawContext(SDL_Renderer* renderer, bool retained = false,
+                            Uint32 surfaceFormat = SDL_PIXELFORMAT_ARGB8888);
+    ~SdlDrawContext() override;
 
     // Takes the renderer's output size in real pixels; call before drawing each frame.
     void BeginFrame();
+    // Draws the frame collected since BeginFrame on the renderer's target.
+    void Flush();
     // Frees uploaded textures that are gone and texts no longer drawn.
     void EndFrame();
+    // The renderer lost its textures' pixels (a device reset): the backdrop is made again.
+    void Invalidate();
 
     int pixelWidth() const override { return width_; }
     int pixelHeight() const override { return height_; }
@@ -32,6 +49,8 @@ public:
 
     const TextureCache& textures() const { return textures_; }
     const TextCache& texts() const { return texts_; }
+    // nullptr unless retained.
+    const Backdrop* backdrop() const { return backdrop_.get(); }
 
 private:
     SDL_Renderer* renderer_;
@@ -40,6 +59,9 @@ private:
     TextureCache textures_;
     Fonts fonts_;
     TextCache texts_;
+    DrawList list_;
+    std::unique_ptr<Backdrop> backdrop_;
+    std::unique_ptr<SizedCopies> copies_;
     std::vector<SDL_Vertex> scratch_;
 };
 

@@ -1,6 +1,8 @@
 // Rendering text runs with SDL_ttf and keeping them while they are drawn.
 #include "platform/sdl/TextCache.h"
 
+#include "platform/sdl/DrawList.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -43,11 +45,13 @@ const TextCache::Image* TextCache::Get(const std::string& text, int pixelSize, i
     entry.lastUsed = frame_;
     entry.image.fill = Render(fonts_.Get(pixelSize), text, &entry.image.width, &entry.image.height);
     if (entry.image.fill == nullptr) return nullptr;
+    entry.image.fillKey = NewContentKey();
     if (outlinePixels > 0) {
         int w = 0;
         int h = 0;
         entry.image.outline = Render(fonts_.Get(pixelSize, outlinePixels), text, &w, &h);
         entry.image.outlinePixels = entry.image.outline != nullptr ? outlinePixels : 0;
+        entry.image.outlineKey = NewContentKey();
     }
     return &entries_.emplace(key, entry).first->second.image;
 }

@@ -22,6 +22,8 @@ public:
         int width = 0;  // of the fill
         int height = 0;
         int outlinePixels = 0;
+        uint64_t fillKey = 0;  // content keys of the two textures
+        uint64_t outlineKey = 0;
     };
     struct Metrics {
         int ascent = 0;

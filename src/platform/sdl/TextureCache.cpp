@@ -1,13 +1,19 @@
 // Uploading code-made textures to the renderer.
 #include "platform/sdl/TextureCache.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/sdl/DrawList.h"
 
 namespace engine::sdl {
 namespace {
+
+// The format that text, window surfaces and render targets have: a software renderer then
+// copies and blends between them on its fast paths.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
 // Transparent pixels take the average colour of their visible neighbours, so that smooth
 // scaling blends an edge with its own colour instead of darkening it.
@@ -52,14 +58,17 @@ TextureCache::~TextureCache() {
         SDL_DestroyTexture(entry.uploaded);
 }
 
-SDL_Texture* TextureCache::Get(const TexturePtr& texture) {
+SDL_Texture* TextureCache::Get(const TexturePtr& texture, uint64_t* contentKey, bool* opaque) {
     if (!texture) return nullptr;
     Entry& entry = entries_[texture->id()];
-    if (entry.uploaded != nullptr && entry.version == texture->version()) return entry.uploaded;
+    if (entry.uploaded != nullptr && entry.version == texture->version()) {
+        if (contentKey != nullptr) *contentKey = entry.contentKey;
+        if (opaque != nullptr) *opaque = entry.opaque;
+        return entry.uploaded;
+    }
     if (entry.uploaded == nullptr) {
-        entry.uploaded =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                              texture->width(), texture->height());
+        entry.uploaded = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC,
+                                           texture->width(), texture->height());
         if (entry.uploaded == nullptr) {
             Log::Error(std::string("texture upload failed: ") + SDL_GetError());
             entries_.erase(texture->id());
@@ -70,8 +79,17 @@ SDL_Texture* TextureCache::Get(const TexturePtr& texture) {
         entry.source = texture;
     }
     const std::vector<Rgba8> pixels = Bled(*texture);
-    SDL_UpdateTexture(entry.uploaded, nullptr, pixels.data(), texture->width() * 4);
+    std::vector<Uint32> packed(pixels.size());
+    const int pitch = texture->width() * 4;
+    SDL_ConvertPixels(texture->width(), texture->height(), SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                      pitch, kFormat, packed.data(), pitch);
+    SDL_UpdateTexture(entry.uploaded, nullptr, packed.data(), pitch);
     entry.version = texture->version();
+    entry.contentKey = NewContentKey();
+    entry.opaque = std::all_of(texture->pixels().begin(), texture->pixels().end(),
+                               [](const Rgba8& p) { return p.a == 255; });
+    if (contentKey != nullptr) *contentKey = entry.contentKey;
+    if (opaque != nullptr) *opaque = entry.opaque;
     return entry.uploaded;
 }
 

@@ -19,8 +19,10 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     // The uploaded copy, made or refreshed when the texture is new or has been painted since;
-    // nullptr if the renderer refused it.
-    SDL_Texture* Get(const TexturePtr& texture);
+    // nullptr if the renderer refused it. contentKey, when given, receives a key that changes
+    // with every upload; opaque, whether every pixel is fully opaque.
+    SDL_Texture* Get(const TexturePtr& texture, uint64_t* contentKey = nullptr,
+                     bool* opaque = nullptr);
     // Frees the copies of textures that no longer exist.
     void Purge();
     size_t size() const { return entries_.size(); }
@@ -29,6 +31,8 @@ private:
     struct Entry {
         SDL_Texture* uploaded = nullptr;
         uint64_t version = 0;
+        uint64_t contentKey = 0;
+        bool opaque = false;
         std::weak_ptr<const Texture> source;
     };
     SDL_Renderer* renderer_;

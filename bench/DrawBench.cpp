@@ -1,0 +1,131 @@
+// The cost of drawing alone, through SDL's software renderer as a window without a GPU draws:
+// the title screen and a game scene with a full field while aiming, at two phone sizes; and
+// the cost of encoding a drawn frame as PNG.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/HeadlessApp.h"
+#include "app/ScriptRunner.h"
+#include "platform/DrawPass.h"
+#include "platform/Input.h"
+#include "platform/sdl/SdlDrawContext.h"
+
+namespace {
+
+// A software renderer over a surface of the screen's size in a window's pixel format, kept
+// from frame to frame as a window keeps its renderer.
+class SoftwareTarget {
+public:
+    SoftwareTarget(int width, int height)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
+                   SDL_FreeSurface),
+          renderer_(SDL_CreateSoftwareRenderer(surface_.get()), SDL_DestroyRenderer),
+          context_(std::make_unique<engine::sdl::SdlDrawContext>(renderer_.get(), true,
+                                                                 SDL_PIXELFORMAT_RGB888)) {}
+    ~SoftwareTarget() { context_.reset(); }
+
+    void Draw(engine::World& world) {
+        context_->BeginFrame();
+        engine::DrawWorld(world, *context_);
+        context_->Flush();
+        context_->EndFrame();
+    }
+    SDL_Surface* surface() { return surface_.get(); }
+
+private:
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_;
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
+    std::unique_ptr<engine::sdl::SdlDrawContext> context_;
+};
+
+// A script run to set the scene up; what it prints is not wanted.
+void RunScript(twofold::HeadlessApp& app, const std::string& text) {
+    std::istringstream script(text);
+    std::ostringstream out;
+    std::ostringstream err;
+    twofold::ScriptRunner runner(app, out, err);
+    if (runner.Run(script) != 0) throw std::runtime_error("bench script failed: " + err.str());
+}
+
+std::string Screen(int width, int height) {
+    return "screen " + std::to_string(width) + " " + std::to_string(height) + "\n";
+}
+
+// Eight full rows of mixed numbers and the finger down, dragging the aim.
+const char* const kFullFieldAiming =
+    "start game\n"
+    "field\n"
+    "2 4 8 16 32 64 128 256\n"
+    "4 8 16 32 64 128 256 2\n"
+    "8 16 32 64 128 256 2 4\n"
+    "16 32 64 128 256 2 4 8\n"
+    "32 64 128 256 2 4 8 16\n"
+    "64 128 256 2 4 8 16 32\n"
+    "128 256 2 4 8 16 32 64\n"
+    "256 2 4 8 16 32 64 128\n"
+    "end\n"
+    "launcher 2\n"
+    "touch 0 0\n"
+    "move 2.5 3\n"
+    "frames 2\n";
+
+// Draws the scene frame after frame, after a second of frames as a window would have drawn;
+// with aiming, the finger sweeps to and fro a little every frame.
+void DrawFrames(benchmark::State& state, const std::string& setup, bool aiming) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    twofold::HeadlessApp app;
+    app.world().random().Seed(1);
+    RunScript(app, Screen(width, height) + setup);
+    SoftwareTarget target(width, height);
+    int frame = 0;
+    auto step = [&] {
+        ++frame;
+        const float x = 2.5f - 0.02f * static_cast<float>(frame % 100);
+        const engine::Vec2 at = app.WorldToScreen({aiming ? x : 0.0f, 3.0f});
+        app.RunFrame([&](engine::Input& in) {
+            if (aiming) in.TouchMove(0, at);
+        });
+    };
+    for (int i = 0; i < 60; ++i) {
+        step();
+        target.Draw(app.world());
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        step();
+        state.ResumeTiming();
+        target.Draw(app.world());
+    }
+}
+
+void BM_DrawTitle(benchmark::State& state) {
+    DrawFrames(state, "start splash\nframes 60\n", false);
+}
+BENCHMARK(BM_DrawTitle)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+void BM_DrawGameAiming(benchmark::State& state) {
+    DrawFrames(state, kFullFieldAiming, true);
+}
+BENCHMARK(BM_DrawGameAiming)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+void BM_EncodePng(benchmark::State& state) {
+    twofold::HeadlessApp app;
+    app.world().random().Seed(1);
+    RunScript(app, Screen(540, 960) + kFullFieldAiming);
+    SoftwareTarget target(540, 960);
+    target.Draw(app.world());
+    const auto path = std::filesystem::temp_directory_path() / "twofold-bench-encode.png";
+    for (auto _ : state)
+        IMG_SavePNG(target.surface(), path.string().c_str());
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond);
+
+}  // namespace

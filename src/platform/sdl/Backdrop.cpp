@@ -1,0 +1,213 @@
+// Composing the settled part of a frame once and drawing the rest over it.
+#include "platform/sdl/Backdrop.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Log.h"
+
+namespace engine::sdl {
+namespace {
+
+// Pixels of copying, or of drawing every layer again, that cost about as much as one more
+// call to the renderer.
+constexpr int kRestoreSlack = 4096;
+constexpr int kRepairSlack = 1024;
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x);
+    const int y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w);
+    const int y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::min(a.x, b.x);
+    const int y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w);
+    const int y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+int Area(const SDL_Rect& r) {
+    return r.w * r.h;
+}
+
+// Adds a rectangle to a set of places to draw again. It is merged with one it overlaps when
+// their bounding box covers at most `slack` pixels more than the two do: one call then costs
+// less than two (a long diagonal line stays a chain of small boxes). A rectangle another holds
+// is dropped.
+void AddPlace(std::vector<SDL_Rect>& rects, SDL_Rect r, int slack) {
+    for (size_t i = 0; i < rects.size();) {
+        const SDL_Rect both = Union(rects[i], r);
+        if (Area(both) == Area(rects[i])) return;
+        if (Overlap(rects[i], r) && Area(both) <= Area(rects[i]) + Area(r) + slack) {
+            r = both;
+            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    rects.push_back(r);
+}
+
+}  // namespace
+
+Backdrop::~Backdrop() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+}
+
+void Backdrop::Age(const std::vector<DrawCommand>& commands) {
+    nextAges_.clear();
+    for (const DrawCommand& c : commands) {
+        auto it = ages_.find(c.key);
+        nextAges_[c.key] = it == ages_.end() ? 1 : std::min(it->second + 1, kSettleFrames);
+    }
+    ages_.swap(nextAges_);
+}
+
+size_t Backdrop::Settled(const std::vector<DrawCommand>& commands) {
+    settled_.assign(commands.size(), 0);
+    size_t count = 0;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (ages_.at(commands[i].key) < kSettleFrames) continue;
+        settled_[i] = 1;
+        ++count;
+    }
+    return count;
+}
+
+bool Backdrop::Holds(const DrawList& list) {
+    const std::vector<DrawCommand>& commands = list.commands();
+    inBackdrop_.assign(commands.size(), 0);
+    if (held_.empty() || texture_ == nullptr || list.width() != width_ || list.height() != height_)
+        return false;
+    const SDL_Color c = list.clearColor();
+    if (c.r != clear_.r || c.g != clear_.g || c.b != clear_.b) return false;
+    size_t next = 0;
+    for (size_t i = 0; i < commands.size() && next < held_.size(); ++i) {
+        if (commands[i].key != held_[next]) continue;
+        inBackdrop_[i] = 1;
+        ++next;
+    }
+    return next == held_.size();
+}
+
+void Backdrop::Compose(const DrawList& list) {
+    composed_ = true;
+    sinceComposed_ = 0;
+    held_.clear();
+    if (texture_ == nullptr || width_ != list.width() || height_ != list.height()) {
+        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+        width_ = list.width();
+        height_ = list.height();
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     width_, height_);
+        if (texture_ == nullptr) {
+            Log::Error(std::string("no backdrop texture: ") + SDL_GetError());
+            failed_ = true;
+            return;
+        }
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, texture_) != 0) {
+        Log::Error(std::string("backdrop not drawn: ") + SDL_GetError());
+        failed_ = true;
+        return;
+    }
+    clear_ = list.clearColor();
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+    SDL_RenderClear(renderer_);
+    const std::vector<DrawCommand>& commands = list.commands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (!settled_[i]) continue;
+        list.Draw(renderer_, commands[i]);
+        held_.push_back(commands[i].key);
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    inBackdrop_ = settled_;
+}
+
+void Backdrop::FindRepairs(const std::vector<DrawCommand>& commands) {
+    repairs_.clear();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (inBackdrop_[i]) continue;
+        for (size_t j = i + 1; j < commands.size(); ++j) {
+            if (inBackdrop_[j] && Overlap(commands[i].bounds, commands[j].bounds))
+                AddPlace(repairs_, Intersection(commands[i].bounds, commands[j].bounds),
+                         kRepairSlack);
+        }
+    }
+}
+
+void Backdrop::Repair(const DrawList& list, const SDL_Rect& area) {
+    SDL_RenderSetClipRect(renderer_, &area);
+    const SDL_Color c = list.clearColor();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, &area);
+    for (const DrawCommand& command : list.commands()) {
+        if (Overlap(command.bounds, area)) list.Draw(renderer_, command);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Backdrop::Restore(const std::vector<DrawCommand>& commands) {
+    restored_.clear();
+    std::vector<SDL_Rect> live;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (!inBackdrop_[i]) live.push_back(commands[i].bounds);
+    }
+    if (!preserved_ || !targetKnown_ || composed_) {
+        restored_.push_back({0, 0, width_, height_});
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    } else {
+        for (const SDL_Rect& r : live)
+            AddPlace(restored_, r, kRestoreSlack);
+        for (const SDL_Rect& r : lastLive_)
+            AddPlace(restored_, r, kRestoreSlack);
+        for (const SDL_Rect& r : restored_)
+            SDL_RenderCopy(renderer_, texture_, &r, &r);
+    }
+    lastLive_.swap(live);
+    targetKnown_ = true;
+}
+
+void Backdrop::Draw(const DrawList& list) {
+    const std::vector<DrawCommand>& commands = list.commands();
+    Age(commands);
+    composed_ = false;
+    ++sinceComposed_;
+    const size_t settled = Settled(commands);
+    const bool holds = Holds(list);
+    // Settled commands join the backdrop at most once per settling time.
+    const bool grown = settled > held_.size() && sinceComposed_ >= kSettleFrames;
+    if (!holds || grown) {
+        held_.clear();
+        if (settled > 0 && !failed_) Compose(list);
+    }
+    if (held_.empty()) {
+        repairs_.clear();
+        restored_.clear();
+        targetKnown_ = false;
+        list.DrawAll(renderer_);
+        return;
+    }
+    Restore(commands);
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (!inBackdrop_[i]) list.Draw(renderer_, commands[i]);
+    }
+    FindRepairs(commands);
+    for (const SDL_Rect& area : repairs_)
+        Repair(list, area);
+}
+
+}  // namespace engine::sdl

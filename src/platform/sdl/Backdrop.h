@@ -1,0 +1,88 @@
+// Draws a frame's list so that what stays the same costs one opaque copy. Commands drawn
+// unchanged for a while are composed into a backdrop texture of the target's size; each frame
+// copies the backdrop without blending and draws the other (live) commands over it. Where a
+// live command lies under a composed command that comes after it in the drawing order, that
+// overlap is drawn again from the bottom, clipped to it, so the order holds. The backdrop is
+// composed again when a command in it goes away or changes, when the target's size or clear
+// colour changes, and when more commands have settled than it holds. On a target that keeps
+// its pixels from frame to frame (a software renderer's surface), only the places where live
+// commands are or were are copied from the backdrop.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/DrawList.h"
+
+namespace engine::sdl {
+
+class Backdrop {
+public:
+    // Frames a command must have been drawn unchanged, this one included, before it goes
+    // into the backdrop: things that move or change keep being drawn live, and a thing that
+    // changes now and then does not compose the backdrop again each time.
+    static constexpr int kSettleFrames = 30;
+
+    // preserved: the renderer's target keeps what was drawn on it until it is drawn over.
+    // format: the backdrop's pixel format; the target's own makes copying it a plain copy.
+    Backdrop(SDL_Renderer* renderer, bool preserved, Uint32 format)
+        : renderer_(renderer), preserved_(preserved), format_(format) {}
+    ~Backdrop();
+    Backdrop(const Backdrop&) = delete;
+    Backdrop& operator=(const Backdrop&) = delete;
+
+    // Draws the list on the renderer's current target.
+    void Draw(const DrawList& list);
+    // The backdrop's pixels are lost (the renderer was reset); it is composed again.
+    void Invalidate() {
+        held_.clear();
+        targetKnown_ = false;
+    }
+
+    // What the last Draw did: how many commands came from the backdrop, whether it was
+    // composed again, how many overlaps were drawn again, and the places copied from the
+    // backdrop (the whole target when it was copied whole).
+    size_t heldCount() const { return held_.size(); }
+    bool composed() const { return composed_; }
+    size_t repairCount() const { return repairs_.size(); }
+    const std::vector<SDL_Rect>& restored() const { return restored_; }
+
+private:
+    void Age(const std::vector<DrawCommand>& commands);
+    // Marks the commands drawn unchanged for kSettleFrames; returns how many.
+    size_t Settled(const std::vector<DrawCommand>& commands);
+    // Whether the backdrop held still fits the list; marks the commands it holds.
+    bool Holds(const DrawList& list);
+    void Compose(const DrawList& list);
+    // The overlaps of live commands with composed commands drawn after them, merged.
+    void FindRepairs(const std::vector<DrawCommand>& commands);
+    void Repair(const DrawList& list, const SDL_Rect& area);
+    // Copies the backdrop where live commands are now or were in the last frame, or whole.
+    void Restore(const std::vector<DrawCommand>& commands);
+
+    SDL_Renderer* renderer_;
+    bool preserved_;
+    Uint32 format_;
+    // The target shows the last frame, drawn over the same backdrop.
+    bool targetKnown_ = false;
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    SDL_Color clear_{0, 0, 0, 255};
+    std::vector<uint64_t> held_;              // keys of the composed commands, in drawing order
+    std::unordered_map<uint64_t, int> ages_;  // frames each key has been drawn in a row
+    std::unordered_map<uint64_t, int> nextAges_;
+    std::vector<char> settled_;
+    std::vector<char> inBackdrop_;
+    std::vector<SDL_Rect> repairs_;
+    std::vector<SDL_Rect> restored_;
+    std::vector<SDL_Rect> lastLive_;
+    int sinceComposed_ = 0;
+    bool composed_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,190 @@
+// Collecting and carrying out a frame's drawing.
+#include "platform/sdl/DrawList.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "platform/Log.h"
+
+namespace engine::sdl {
+namespace {
+
+// FNV-1a over the bytes that decide what a command draws.
+class Hash {
+public:
+    template <class T>
+    void Add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) {
+            value_ ^= b;
+            value_ *= 1099511628211ull;
+        }
+    }
+    uint64_t value() const { return value_; }
+
+private:
+    uint64_t value_ = 14695981039346656037ull;
+};
+
+// The whole pixels a box of floats touches, one more on each side for smooth scaling, cut to
+// the target; empty when nothing of it is inside.
+SDL_Rect Cover(float x0, float y0, float x1, float y1, int width, int height) {
+    const int left = std::max(0, static_cast<int>(std::floor(x0)) - 1);
+    const int top = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+    const int right = std::min(width, static_cast<int>(std::ceil(x1)) + 1);
+    const int bottom = std::min(height, static_cast<int>(std::ceil(y1)) + 1);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+}  // namespace
+
+uint64_t NewContentKey() {
+    static std::atomic<uint64_t> next{0};
+    return ++next;
+}
+
+void DrawList::Reset(int width, int height, SDL_Color clear) {
+    width_ = width;
+    height_ = height;
+    clear_ = clear;
+    clear_.a = 255;
+    commands_.clear();
+    vertices_.clear();
+}
+
+void DrawList::Add(DrawCommand command, uint64_t hash) {
+    if (command.bounds.w <= 0 || command.bounds.h <= 0) return;
+    Hash h;
+    h.Add(hash);
+    h.Add(command.bounds.x);
+    h.Add(command.bounds.y);
+    h.Add(command.bounds.w);
+    h.Add(command.bounds.h);
+    command.key = h.value();
+    commands_.push_back(command);
+}
+
+void DrawList::Copy(SDL_Texture* texture, uint64_t contentKey, const SDL_Rect& source,
+                    const SDL_FRect& target, double angle, SDL_RendererFlip flip, SDL_Color tint,
+                    bool opaque, const SDL_FPoint* centre) {
+    if (texture == nullptr || tint.a == 0) return;
+    DrawCommand c;
+    c.texture = texture;
+    c.source = source;
+    c.target = target;
+    c.angle = angle;
+    c.flip = flip;
+    c.tint = tint;
+    c.opaque = opaque;
+    c.centre = centre != nullptr ? *centre : SDL_FPoint{target.w * 0.5f, target.h * 0.5f};
+    // A turned rectangle stays inside the circle about its turning point through its
+    // farthest corner.
+    const float cx = angle == 0.0 ? target.x + target.w * 0.5f : target.x + c.centre.x;
+    const float cy = angle == 0.0 ? target.y + target.h * 0.5f : target.y + c.centre.y;
+    const float reach = angle == 0.0 ? 0.0f
+                                     : std::hypot(std::max(c.centre.x, target.w - c.centre.x),
+                                                  std::max(c.centre.y, target.h - c.centre.y));
+    const float rx = angle == 0.0 ? target.w * 0.5f : reach;
+    const float ry = angle == 0.0 ? target.h * 0.5f : reach;
+    c.bounds = Cover(cx - rx, cy - ry, cx + rx, cy + ry, width_, height_);
+    Hash h;
+    h.Add(contentKey);
+    h.Add(source.x);
+    h.Add(source.y);
+    h.Add(source.w);
+    h.Add(source.h);
+    h.Add(target.x);
+    h.Add(target.y);
+    h.Add(target.w);
+    h.Add(target.h);
+    h.Add(angle);
+    h.Add(c.centre.x);
+    h.Add(c.centre.y);
+    h.Add(static_cast<int>(flip));
+    h.Add(tint.r);
+    h.Add(tint.g);
+    h.Add(tint.b);
+    h.Add(tint.a);
+    Add(c, h.value());
+}
+
+void DrawList::Triangles(SDL_Texture* texture, uint64_t contentKey,
+                         std::span<const SDL_Vertex> vertices) {
+    const size_t count = vertices.size() - vertices.size() % 3;
+    const size_t step = kTrianglesPerCommand * 3;
+    for (size_t first = 0; first < count; first += step)
+        AddTriangles(texture, contentKey, vertices.subspan(first, std::min(step, count - first)));
+}
+
+void DrawList::AddTriangles(SDL_Texture* texture, uint64_t contentKey,
+                            std::span<const SDL_Vertex> vertices) {
+    const size_t count = vertices.size();
+    DrawCommand c;
+    c.texture = texture;
+    c.firstVertex = vertices_.size();
+    c.vertexCount = count;
+    float x0 = vertices[0].position.x;
+    float y0 = vertices[0].position.y;
+    float x1 = x0;
+    float y1 = y0;
+    Hash h;
+    h.Add(contentKey);
+    for (size_t i = 0; i < count; ++i) {
+        const SDL_Vertex& v = vertices[i];
+        x0 = std::min(x0, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x);
+        y1 = std::max(y1, v.position.y);
+        h.Add(v.position.x);
+        h.Add(v.position.y);
+        h.Add(v.color.r);
+        h.Add(v.color.g);
+        h.Add(v.color.b);
+        h.Add(v.color.a);
+        h.Add(v.tex_coord.x);
+        h.Add(v.tex_coord.y);
+        vertices_.push_back(v);
+    }
+    c.bounds = Cover(x0, y0, x1, y1, width_, height_);
+    if (c.bounds.w <= 0 || c.bounds.h <= 0) {
+        vertices_.resize(c.firstVertex);
+        return;
+    }
+    Add(c, h.value());
+}
+
+void DrawList::DrawAll(SDL_Renderer* renderer) const {
+    SDL_SetRenderDrawColor(renderer, clear_.r, clear_.g, clear_.b, 255);
+    SDL_RenderClear(renderer);
+    for (const DrawCommand& c : commands_)
+        Draw(renderer, c);
+}
+
+void DrawList::Draw(SDL_Renderer* renderer, const DrawCommand& c) const {
+    if (c.vertexCount > 0) {
+        if (SDL_RenderGeometry(renderer, c.texture, &vertices_[c.firstVertex],
+                               static_cast<int>(c.vertexCount), nullptr, 0) != 0) {
+            static bool told = false;
+            if (!told) Log::Error(std::string("triangles not drawn: ") + SDL_GetError());
+            told = true;
+        }
+        return;
+    }
+    // A turned copy has transparent corners whatever its texels.
+    const bool unblended = c.opaque && c.tint.a == 255 && c.angle == 0.0;
+    SDL_SetTextureBlendMode(c.texture, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(c.texture, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetTextureAlphaMod(c.texture, c.tint.a);
+    // The software renderer turns through a slower path even for a zero angle.
+    if (c.angle == 0.0 && c.flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer, c.texture, &c.source, &c.target);
+    } else {
+        SDL_RenderCopyExF(renderer, c.texture, &c.source, &c.target, c.angle, &c.centre, c.flip);
+    }
+}
+
+}  // namespace engine::sdl

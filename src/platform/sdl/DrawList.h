@@ -1,0 +1,69 @@
+// A frame's drawing, collected before it is carried out: each copy or triangle list with the
+// pixels it may touch and a key that is equal only for commands that draw the same pixels.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine::sdl {
+
+// A key for uploaded pixels, new for every upload, so equal keys mean equal pixels.
+uint64_t NewContentKey();
+
+struct DrawCommand {
+    SDL_Texture* texture = nullptr;  // nullptr: plain coloured triangles
+    SDL_Rect source{};               // copies: the texels copied
+    SDL_FRect target{};              // copies: the target rectangle
+    double angle = 0.0;              // copies: degrees clockwise about centre
+    SDL_FPoint centre{};             // copies: the turning point, from the target's corner
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    SDL_Color tint{255, 255, 255, 255};
+    // copies: every texel fully opaque, so with a fully opaque tint it is copied unblended
+    bool opaque = false;
+    size_t firstVertex = 0;  // triangles: vertices of the list
+    size_t vertexCount = 0;  // 0 for a copy
+    SDL_Rect bounds{};       // target pixels it may change
+    uint64_t key = 0;        // same key, same pixels drawn
+};
+
+class DrawList {
+public:
+    // Starts a frame on a target of the given size, cleared to an opaque colour.
+    void Reset(int width, int height, SDL_Color clear);
+    // Commands that cannot change a pixel of the target are left out.
+    // A copy is turned about the target's centre, or about centre (from the target's
+    // corner) when one is given.
+    void Copy(SDL_Texture* texture, uint64_t contentKey, const SDL_Rect& source,
+              const SDL_FRect& target, double angle, SDL_RendererFlip flip, SDL_Color tint,
+              bool opaque = false, const SDL_FPoint* centre = nullptr);
+    // A long list is kept as several commands of kTrianglesPerCommand triangles, each with
+    // its own bounds, so a change to one part of a mesh does not draw the rest again.
+    void Triangles(SDL_Texture* texture, uint64_t contentKey, std::span<const SDL_Vertex> vertices);
+    static constexpr size_t kTrianglesPerCommand = 4;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    SDL_Color clearColor() const { return clear_; }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+
+    // Clears the renderer's target and carries out every command.
+    void DrawAll(SDL_Renderer* renderer) const;
+    // Carries out one command.
+    void Draw(SDL_Renderer* renderer, const DrawCommand& command) const;
+
+private:
+    void Add(DrawCommand command, uint64_t hash);
+    void AddTriangles(SDL_Texture* texture, uint64_t contentKey,
+                      std::span<const SDL_Vertex> vertices);
+
+    int width_ = 1;
+    int height_ = 1;
+    SDL_Color clear_{0, 0, 0, 255};
+    std::vector<DrawCommand> commands_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace engine::sdl

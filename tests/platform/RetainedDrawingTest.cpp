@@ -1,0 +1,118 @@
+// Drawing frame after frame on the same target, keeping what stays the same, shows what
+// drawing each frame from nothing shows, whatever changes between frames.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/SoftwareTarget.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextRenderer.h"
+#include "platform/Texture.h"
+#include "platform/World.h"
+#include "platform/sdl/Backdrop.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::SpriteRenderer;
+using engine::Texture;
+using engine::World;
+using testing_support::Compare;
+using testing_support::SoftwareTarget;
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 320;
+
+std::shared_ptr<Texture> Disc(Color color) {
+    auto t = std::make_shared<Texture>(64, 64);
+    t->FillCircleGradient({32, 32}, 30, color, color.WithAlpha(0.6f), {24, 24});
+    return t;
+}
+
+struct RetainedDrawingFixture : ::testing::Test {
+    World world;
+    engine::Camera* camera = nullptr;
+
+    RetainedDrawingFixture() {
+        GameObject& cam = world.CreateObject("Main Camera");
+        cam.SetTag("MainCamera");
+        cam.SetPosition({0, 0, -10});
+        camera = &cam.AddComponent<engine::Camera>();
+        camera->orthographicSize = 5.0f;
+    }
+
+    SpriteRenderer& Sprite(const char* name, std::shared_ptr<Texture> texture, engine::Vec2 at,
+                           float size, int order) {
+        GameObject& go = world.CreateObject(name);
+        go.SetPosition({at.x, at.y, 0});
+        auto& sprite = go.AddComponent<SpriteRenderer>();
+        sprite.texture = std::move(texture);
+        sprite.size = {size, size};
+        sprite.sortingOrder = order;
+        return sprite;
+    }
+};
+
+TEST_F(RetainedDrawingFixture, EveryKindOfChangeShowsAsDrawnFromNothing) {
+    auto sky = std::make_shared<Texture>(16, 16);
+    sky->Clear(Color::Rgb(0x334466));
+    Sprite("Sky", sky, {0, 0}, 12.0f, 0);
+    SpriteRenderer& under = Sprite("Under", Disc(Color::Rgb(0xff4040)), {-1, 0}, 1.7f, 1);
+    SpriteRenderer& over = Sprite("Over", Disc(Color::Rgb(0x40ff40)), {0, 0}, 1.6f, 2);
+    Sprite("Top", Disc(Color::Rgb(0x4040ff)), {1, 2}, 1.3f, 3);
+    GameObject& label = world.CreateObject("Label");
+    auto& text = label.AddComponent<engine::TextRenderer>();
+    text.text = "64";
+    text.fontSize = 60.0f;
+    text.sortingOrder = 4;
+
+    // Each change is made once the picture has settled into the backdrop, once or on every
+    // frame that follows.
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool everyFrame = false;
+    };
+    float x = -1.0f;
+    const std::vector<Change> changes = {
+        {"a sprite under another moves", [&] { under.gameObject().SetPosition({-0.6f, 0.2f, 0}); }},
+        {"a sprite under another keeps moving",
+         [&] {
+             x += 0.3f;
+             under.gameObject().SetPosition({x, 0.2f, 0});
+         },
+         true},
+        {"a sprite in the backdrop is tinted", [&] { over.color = Color::Rgb(0xffffff, 0.5f); }},
+        {"a text changes", [&] { text.text = "128"; }},
+        {"a sprite is turned", [&] { over.gameObject().SetRotation(30.0f); }},
+        {"a sprite is hidden", [&] { over.gameObject().SetActive(false); }},
+        {"a sprite grows", [&] { under.size = {2.5f, 2.5f}; }},
+        {"the background colour changes", [&] { camera->backgroundColor = Color::Rgb(0x102010); }},
+        {"the view moves", [&] { camera->gameObject().SetPosition({0.3f, -0.2f, -10}); }},
+    };
+    SoftwareTarget retained(kWidth, kHeight, true);
+    for (int i = 0; i <= engine::sdl::Backdrop::kSettleFrames; ++i)
+        retained.Draw(world);
+    ASSERT_GT(retained.context().backdrop()->heldCount(), 0u);
+    for (const Change& change : changes) {
+        change.apply();
+        // The frame of the change, frames of it drawn live, and the frame it settles again.
+        for (int i = 0; i <= engine::sdl::Backdrop::kSettleFrames + 1; ++i) {
+            if (i > 0 && change.everyFrame) change.apply();
+            retained.Draw(world);
+            if (i > 2 && i < engine::sdl::Backdrop::kSettleFrames - 1) continue;
+            SoftwareTarget fresh(kWidth, kHeight, false);
+            fresh.Draw(world);
+            const auto d = Compare(retained.surface(), fresh.surface());
+            EXPECT_EQ(d.pixels, 0) << change.what << ", frame " << i << ", largest " << d.largest;
+        }
+    }
+}
+
+}  // namespace
