@@ -1,7 +1,7 @@
 // The game services: sign-in, score upload and the leaderboard screen.
 #include "services/GameServicesManager.h"
 
-#include "persistence/PlayerDataControl.h"
+#include "persistence/SaveLoad.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/games/GameServicesClient.h"
@@ -9,17 +9,6 @@
 #include "services/ServicesConfig.h"
 
 namespace twofold {
-
-namespace {
-
-// The high score as the player file holds it now.
-std::optional<int> StoredHighScore() {
-    const PlayerData* data = PlayerDataControl::Instance().PlayerData();
-    if (data == nullptr) return std::nullopt;
-    return data->HIGH_SCORE;
-}
-
-}  // namespace
 
 void GameServicesManager::OnCreate() {
     ClaimInstance(instance, *this);
@@ -45,9 +34,10 @@ void GameServicesManager::SetGamePlayCenter() {
 
 void GameServicesManager::UploadScore() {
     if (!initialize) return;
-    const std::optional<int> highScore = StoredHighScore();
-    if (!highScore) return;
-    world().gameServices().ReportScore(static_cast<int64_t>(*highScore),
+    // Read afresh from the player file: the game may have raised it since the last upload.
+    const std::optional<PlayerData> data = SaveLoad::Instance().LoadPlayerData();
+    if (!data) return;
+    world().gameServices().ReportScore(static_cast<int64_t>(data->HIGH_SCORE),
                                        ServicesConfig::Current().leaderboardId, [](bool success) {
                                            if (success) engine::Log::Debug("Score Uploaded");
                                        });

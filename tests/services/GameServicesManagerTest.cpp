@@ -2,7 +2,7 @@
 // without a sign-in the leaderboard does nothing.
 #include <gtest/gtest.h>
 
-#include "persistence/PlayerDataControl.h"
+#include "persistence/SaveLoad.h"
 #include "services/GameServicesManager.h"
 #include "services/ServicesConfig.h"
 #include "services/ServicesWorld.h"
@@ -15,7 +15,7 @@ protected:
     void SetHighScore(int score) {
         PlayerData data;
         data.HIGH_SCORE = score;
-        PlayerDataControl::Instance().SetPlayerData(data);
+        SaveLoad::Instance().SavePlayerData(data);
     }
     std::vector<int64_t> Board() {
         std::vector<int64_t> scores;

@@ -1,0 +1,73 @@
+// The services end to end through the script mode from a real launch: a desktop grants the
+// menu's rewarded bubbles at once, and a run that started offline sends no analytics event.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/HeadlessApp.h"
+#include "app/ScriptRunner.h"
+#include "platform/Application.h"
+#include "platform/TempDirectory.h"
+#include "platform/World.h"
+
+namespace twofold::testing {
+namespace {
+
+using Json = nlohmann::json;
+
+class ServicesScriptTest : public ::testing::Test {
+protected:
+    // Runs the script; the dumps it printed.
+    std::vector<Json> Run(const std::string& script) {
+        app.world().application().UseDataDirectory(dir.path());
+        std::ostringstream out;
+        std::ostringstream err;
+        ScriptRunner runner(app, out, err);
+        std::istringstream in(script);
+        EXPECT_EQ(runner.Run(in), 0) << err.str();
+        std::vector<Json> dumps;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);)
+            dumps.push_back(Json::parse(line));
+        return dumps;
+    }
+    static bool Shows(const Json& dump, const char* panel) {
+        for (const Json& p : dump["panels"])
+            if (p == panel) return true;
+        return false;
+    }
+
+    testing_support::TempDirectory dir;
+    HeadlessApp app;
+};
+
+// Through the splash to the menu, past its daily gift: the first dump is the baseline.
+const char* const kToTheMenu =
+    "player HIGH_SCORE=500 BONUS_BUBBLE=3\n"
+    "start splash\n"
+    "wait 2\n"
+    "dump\n";
+
+int Bubbles(const Json& dump) {
+    return dump["player"]["BONUS_BUBBLE"].get<int>();
+}
+
+TEST_F(ServicesScriptTest, ElsewhereTheElectricBubblesComeAtOnce) {
+    const auto d = Run(std::string(kToTheMenu) + "tap daily-video\ndump\n");
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_FALSE(Shows(d[1], "ad"));
+    EXPECT_EQ(Bubbles(d[1]), Bubbles(d[0]) + 2);
+    EXPECT_EQ(d[1]["analytics"], Json::array({"REWARD_MENU"}));
+}
+
+TEST_F(ServicesScriptTest, OfflineAtStartTheMenuSendsNoEvents) {
+    const auto d = Run(std::string("network off\n") + kToTheMenu +
+                       "network on\nwait 2\ntap daily-video\ntap menu-rate\ndump\n");
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(Bubbles(d[1]), Bubbles(d[0]) + 2) << "the reward itself needs no connection";
+    EXPECT_EQ(d[1]["analytics"], Json::array());
+}
+
+}  // namespace
+}  // namespace twofold::testing
