@@ -6,12 +6,15 @@
 
 #include "app/HeadlessApp.h"
 #include "platform/Input.h"
+#include "platform/Preferences.h"
 #include "platform/World.h"
 #include "shooting/Shooter.h"
 
 namespace {
 
+// A game as a returning player sees it: no help screen over the field.
 void StartGame(twofold::HeadlessApp& app) {
+    app.world().preferences().SetInt("isHelpScreenShowed", 1);
     app.SetScreen(1080, 1920);
     app.world().random().Seed(1);
     app.Start("game");

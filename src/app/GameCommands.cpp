@@ -1,7 +1,9 @@
 // Script commands that act on the game scene: the field, the loaded bubbles, touches, shots,
 // settling, taps, preferences and the dump.
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/BubbleToken.h"
 #include "app/FieldEditor.h"
@@ -11,6 +13,10 @@
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "platform/Preferences.h"
+#include "platform/UIButton.h"
+#include "platform/UIRect.h"
+#include "platform/UISystem.h"
+#include "platform/World.h"
 #include "platform/games/LocalGameServices.h"
 #include "rules/GameConstants.h"
 #include "shooting/BubbleBasket.h"
@@ -63,13 +69,76 @@ void Shoot(HeadlessApp& app, engine::Vec2 at) {
     app.TouchUp();
 }
 
-void Tap(HeadlessApp& app, const std::string& name) {
-    if (name == "swap") {
-        BubbleBasket* basket = app.world().FindObjectOfType<BubbleBasket>();
-        if (basket == nullptr) throw ScriptError("the game scene is not loaded");
-        app.Tap(basket->gameObject().position().xy());
+// The scene object of each on-screen control of the game scene that a tap name presses.
+const std::map<std::string, std::string>& GameControlObjects() {
+    static const std::map<std::string, std::string> names = {
+        {"change-bubble", "Bonus Change Bubble"},
+        {"time-pause", "Bonus Time Pause"},
+        {"back-to-last-shot", "Bonus Back To Last Shoot"},
+        {"fireball", "Bonus Fireball"},
+        {"choice-minimize", "Choice Minimize"},
+        {"pause", "Pause Button"},
+        {"resume", "Resume"},
+        {"home", "Home"},
+        {"restart", "Restart"},
+        {"menu", "Menu"},
+        {"help-close", "Help Close"},
+        {"rate", "Rate"},
+        {"rate-no-thanks", "Rate No Thanks"},
+        {"rate-later", "Rate Later"},
+        {"wheel-spin", "Spin"},
+    };
+    return names;
+}
+
+// The button of that name in the loaded scene, shown or not.
+engine::UIButton* FindButton(engine::World& world, const std::string& objectName) {
+    for (engine::UIButton* b : world.FindObjectsOfType<engine::UIButton>(true)) {
+        if (b->gameObject().name() == objectName) return b;
+    }
+    return nullptr;
+}
+
+// Presses a button as a finger on its middle would: only when it takes presses and nothing
+// drawn over it (a panel, its veil) takes the touch first. One frame runs either way.
+void PressButton(HeadlessApp& app, engine::UIButton& button) {
+    bool onTop = false;
+    if (const engine::UIRect* rect = button.rect()) {
+        const engine::Vec2 middle = (rect->WorldMin() + rect->WorldMax()) * 0.5f;
+        const engine::UIRect* hit = app.world().ui().HitTest(middle);
+        for (const engine::GameObject* o = hit ? &hit->gameObject() : nullptr; o != nullptr;
+             o = o->parent()) {
+            if (o == &button.gameObject()) onTop = true;
+            if (o->GetComponent<engine::UIButton>() != nullptr) break;
+        }
+    }
+    if (onTop) button.Press();
+    app.RunFrames(1);
+}
+
+void TapBasket(HeadlessApp& app, const std::string& tag) {
+    engine::GameObject* basket = app.world().FindWithTag(tag);
+    if (basket == nullptr || app.world().FindObjectOfType<Shooter>() == nullptr) {
+        throw ScriptError("the game scene is not loaded");
+    }
+    app.Tap(basket->position().xy());
+}
+
+void Tap(HeadlessApp& app, const ScriptRunner::Args& a) {
+    const std::string& name = a[1];
+    if (name == "choose") {
+        ExpectArgs(a, 2);
+        const int value =
+            ArgInt(a, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        app.GameShooter();
+        engine::UIButton* button = FindButton(app.world(), "Choose " + std::to_string(value));
+        if (button == nullptr) {
+            throw ScriptError("tap choose: the bubble choice offers no " + std::to_string(value));
+        }
+        PressButton(app, *button);
         return;
     }
+    ExpectArgs(a, 1);
     if (name == "leaderboard-close") {
         // Pressed like the screen's close control: ignored while the screen is not open.
         auto* games = dynamic_cast<engine::games::LocalGameServices*>(&app.world().gameServices());
@@ -77,7 +146,15 @@ void Tap(HeadlessApp& app, const std::string& name) {
         app.RunFrames(1);
         return;
     }
-    throw ScriptError("tap " + name + ": that control is not part of the game yet");
+    if (name == "swap") return TapBasket(app, "Bubble Basket");
+    if (name == "electric") return TapBasket(app, "Bonus Basket");
+    const auto& controls = GameControlObjects();
+    const auto it = controls.find(name);
+    if (it == controls.end()) throw ScriptError("tap " + name + ": no such control");
+    app.GameShooter();
+    engine::UIButton* button = FindButton(app.world(), it->second);
+    if (button == nullptr) throw ScriptError("tap " + name + ": no such control in this scene");
+    PressButton(app, *button);
 }
 
 }  // namespace
@@ -149,12 +226,13 @@ void AddGameCommands(ScriptRunner& runner) {
         }
     });
     runner.Add("tap", When::AfterStart, [&runner](const Args& a) {
-        ExpectArgs(a, 1);
-        if (IsMenuTap(a[1])) {
+        if (a.size() >= 2 && IsMenuTap(a[1])) {
+            ExpectArgs(a, 1);
             TapMenuControl(runner.app(), a[1]);
             return;
         }
-        Tap(runner.app(), a[1]);
+        if (a.size() < 2) throw ScriptError("tap needs a control name");
+        Tap(runner.app(), a);
     });
     runner.Add("pref", When::BeforeStart, [&runner](const Args& a) {
         ExpectArgs(a, 2);

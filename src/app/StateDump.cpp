@@ -6,11 +6,18 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "app/BubbleToken.h"
 #include "app/HeadlessApp.h"
 #include "app/MenuTaps.h"
 #include "app/ServiceDump.h"
+#include "flow/BonusButtons.h"
+#include "flow/BonusWheel.h"
+#include "flow/GameControl.h"
+#include "flow/LevelUp.h"
+#include "flow/PanelChangeBubbleSelect.h"
+#include "flow/PanelPause.h"
 #include "flow/Scores.h"
 #include "grid/Rows.h"
 #include "merge/SoundControl.h"
@@ -76,9 +83,8 @@ Json ScoreState(const Scores& s) {
     j["totalMergedBubble"] = s.totalMergedBubble;
     j["bubblePoints"] = s.bubblePoints;
     j["rowCount"] = static_cast<int>(s.rowCount);
-    // The row timer and the time-pause counter are not running yet.
-    j["levelTime"] = nullptr;
-    j["counter"] = nullptr;
+    j["levelTime"] = s.IsRowTimerRunning() ? Json(s.levelTime) : Json(nullptr);
+    j["counter"] = s.isCounterEnable ? Json(s.counterTime) : Json(nullptr);
     return j;
 }
 
@@ -100,6 +106,50 @@ Json PreferenceState(const engine::Preferences& preferences) {
         }
     }
     return out;
+}
+
+// The game scene's panels and overlays shown now, in the order the dump lists them.
+Json GamePanels(engine::World& world) {
+    Json panels = Json::array();
+    GameControl* control = world.FindObjectOfType<GameControl>();
+    if (control == nullptr) return panels;
+    auto shown = [](const engine::Ref<engine::GameObject>& o) {
+        return o && o->activeInHierarchy();
+    };
+    auto* wheel = world.FindObjectOfType<BonusWheel>(true);
+    auto* choice = world.FindObjectOfType<PanelChangeBubbleSelect>(true);
+    auto* pause = world.FindObjectOfType<PanelPause>(true);
+    const std::pair<const char*, bool> all[] = {
+        {"help", shown(control->panelHelpScreen)},
+        {"rate", shown(control->panelRateUsScreen)},
+        {"game-over", shown(control->panelGameOver)},
+        {"best-score", shown(control->panelBestScore)},
+        {"wheel", wheel != nullptr && wheel->IsShown()},
+        {"choice", choice != nullptr && choice->IsShown()},
+        {"pause", pause != nullptr && pause->gameObject().activeInHierarchy()},
+        {"no-connection", control->IsNoConnectionMessageShown()},
+        {"level-up", world.FindObjectOfType<LevelUp>() != nullptr},
+    };
+    for (const auto& [name, on] : all) {
+        if (on) panels.push_back(name);
+    }
+    return panels;
+}
+
+Json HiddenButtons(engine::World& world) {
+    Json hidden = Json::array();
+    GameControl* control = world.FindObjectOfType<GameControl>();
+    if (control == nullptr) return hidden;
+    const std::pair<const char*, const engine::Ref<BonusButtons>*> all[] = {
+        {"change-bubble", &control->bonusButtonChangeBubble},
+        {"time-pause", &control->bonusButtonTimeReload},
+        {"back-to-last-shot", &control->bonusButtonBackToLastShoot},
+        {"fireball", &control->bonusButtonFireball},
+    };
+    for (const auto& [name, button] : all) {
+        if (*button && (*button)->IsHidden()) hidden.push_back(name);
+    }
+    return hidden;
 }
 
 }  // namespace
@@ -161,13 +211,13 @@ std::string DumpState(HeadlessApp& app) {
     j["sounds"] = sounds;
     app.ForgetRecordedSounds();
     j["analytics"] = TakeAnalyticsSent(world);
-    Json panels = Json::array();
+    Json panels = GamePanels(world);
     for (const std::string& panel : MenuPanelsShown(app))
         panels.push_back(panel);
     for (const std::string& panel : ServicePanels(world))
         panels.push_back(panel);
     j["panels"] = panels;
-    j["hiddenButtons"] = nullptr;
+    j["hiddenButtons"] = HiddenButtons(world);
     j["prefs"] = PreferenceState(world.preferences());
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

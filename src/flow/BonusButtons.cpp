@@ -1,7 +1,60 @@
-// Bonus button hiding.
+// Bonus button hiding and return.
 #include "flow/BonusButtons.h"
 
+#include "platform/MathUtil.h"
+#include "platform/World.h"
+
 namespace twofold {
+
+namespace {
+constexpr double kEnableEffectLife = 2.0;
+}  // namespace
+
+void BonusButtons::OnCreate() {
+    moveAndRotateControl = GetComponent<MoveAndRotateControl>();
+    uiRect = GetComponent<engine::UIRect>();
+    button = GetComponent<engine::UIButton>();
+}
+
+void BonusButtons::OnStart() {
+    startPos = gameObject().localPosition();
+    StartRoutine(ShowAndHideControl());
+}
+
+bool BonusButtons::IsHidden() const {
+    return IsHidingByUse || IsHidingByTime || !isEffectCreated || (button && !button->interactable);
+}
+
+engine::Routine BonusButtons::ShowAndHideControl() {
+    for (;;) {
+        engine::GameObject& object = gameObject();
+        engine::Vec3 target = startPos;
+        if (IsHidingByTime || IsHidingByUse) {
+            if (moveAndRotateControl) moveAndRotateControl->SetEnabled(false);
+            if (button) button->interactable = false;
+            target = hidePos;
+            if (bonusEmoji) bonusEmoji->IsShow = true;
+            isEffectCreated = false;
+        } else if (bonusEmoji) {
+            bonusEmoji->IsShow = false;
+        }
+        if (!moveAndRotateControl || !moveAndRotateControl->enabled()) {
+            object.SetLocalPosition(engine::MoveTowards(object.localPosition(), target,
+                                                        moveSpeed * world().clock().deltaTime()));
+        }
+        if (object.localPosition() == startPos && !isEffectCreated) {
+            isEffectCreated = true;
+            if (moveAndRotateControl) moveAndRotateControl->SetEnabled(true);
+            if (button) button->interactable = true;
+            if (templateBonusButtonEnableEffect) {
+                world().Destroy(
+                    &world().Instantiate(*templateBonusButtonEnableEffect, object.position()),
+                    kEnableEffectLife);
+            }
+        }
+        co_await engine::NextFrame();
+    }
+}
 
 engine::Routine BonusButtons::StartHideTimer(float hideDuration) {
     IsHidingByTime = true;

@@ -1,24 +1,70 @@
 // The game control.
 #include "flow/GameControl.h"
 
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "flow/BonusWheel.h"
+#include "flow/PanelChangeBubbleSelect.h"
 #include "flow/Scores.h"
 #include "grid/Bubbles.h"
 #include "grid/Rows.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
 #include "persistence/PlayerDataControl.h"
+#include "persistence/SaveLoad.h"
+#include "persistence/Settings.h"
+#include "platform/Animator.h"
+#include "platform/Application.h"
 #include "platform/World.h"
 #include "rules/GameConstants.h"
+#include "rules/RateUsStatus.h"
+#include "rules/SceneIndex.h"
+#include "services/AppURL.h"
 #include "shooting/Shooter.h"
 
 namespace twofold {
 
+namespace {
+
+constexpr double kNoConnectionMessageTime = 1.2;
+constexpr double kGiftEffectLife = 1.0;
+// The fireball button needs this many rows in the field.
+constexpr int kFireballMinimumRows = 4;
+
+std::string CountText(int count) {
+    return count != 0 ? "+" + std::to_string(count) : std::string();
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool show) {
+    if (object) object->SetActive(show);
+}
+
+void SavePlayer() {
+    PlayerDataControl::Instance().Save();
+}
+
+}  // namespace
+
 void GameControl::OnCreate() {
-    shooter = world().FindObjectOfType<Shooter>();
-    scores = world().FindObjectOfType<Scores>();
+    if (panelGameOver) panelBestScore = panelGameOver->FindDescendant("Panel Best Score");
+    shooter = world().FindObjectOfType<Shooter>(true);
+    scores = world().FindObjectOfType<Scores>(true);
+    panelChangeBubbleSelect = world().FindObjectOfType<PanelChangeBubbleSelect>(true);
+    if (panelBonusWheel) bonusWheel = panelBonusWheel->GetComponentInChildren<BonusWheel>(true);
 }
 
 void GameControl::OnStart() {
+    SaveLoad& store = SaveLoad::Instance();
+    if (!store.GetBool(Settings::IS_HELP_SCREEN_SHOWED)) {
+        Show(panelHelpScreen, true);
+        if (shooter) shooter->IsPaused = true;
+    }
+    RateUsScreenControl();
+    SetBonusElectric();
+    SetRewardedItemsCount();
+
     SoundControl::Play(SoundIndex::GAME_START);
     Bubbles& bubbles = Bubbles::Instance();
     bubbles.CreateStartRows();
@@ -28,18 +74,216 @@ void GameControl::OnStart() {
     HideBonusBackToLastShootByUse(true);
 }
 
+// --- Help and rating ---
+
+void GameControl::CloseHelpScreen() {
+    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    Show(panelHelpScreen, false);
+    SaveLoad::Instance().SetBool(Settings::IS_HELP_SCREEN_SHOWED, true);
+    if (shooter) shooter->IsPaused = false;
+}
+
+void GameControl::RateUsScreenControl() {
+    SaveLoad& store = SaveLoad::Instance();
+    const int status = store.GetInt(Settings::RATE_US_STATUS);
+    if (status == static_cast<int>(RateUsStatus::COMPLETE) ||
+        status == static_cast<int>(RateUsStatus::NO_THANKS)) {
+        return;
+    }
+    long long target = store.GetInt(Settings::RATE_US_SHOW_TARGET_POINT);
+    int index = store.GetInt(Settings::RATE_US_SHOW_POINTS_INDEX);
+    const PlayerData* data = PlayerDataControl::Instance().PlayerData();
+    const long long highScore = data ? data->HIGH_SCORE : 0;
+    if (highScore < target) return;
+    const auto& points = GameConstants::RATE_US_SHOW_POINTS;
+    const int last = static_cast<int>(points.size()) - 1;
+    while (target < highScore) {
+        // A target that cannot move forward (none stored, or a broken one) would never pass
+        // the score; step from the table instead.
+        const long long next = index >= 0 && index + 1 <= last
+                                   ? points[static_cast<size_t>(index + 1)]
+                                   : target + points[static_cast<size_t>(last)];
+        target = std::max(next, target + 1);
+        ++index;
+    }
+    store.SetInt(Settings::RATE_US_SHOW_POINTS_INDEX, index);
+    store.SetInt(Settings::RATE_US_SHOW_TARGET_POINT,
+                 static_cast<int>(std::min<long long>(target, std::numeric_limits<int>::max())));
+    Show(panelRateUsScreen, true);
+    if (shooter) shooter->IsPaused = true;
+}
+
+void GameControl::CloseRateUsScreen() {
+    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    Show(panelRateUsScreen, false);
+    if (shooter) shooter->IsPaused = false;
+}
+
+void GameControl::Rate() {
+    CloseRateUsScreen();
+    SaveLoad::Instance().SetInt(Settings::RATE_US_STATUS, static_cast<int>(RateUsStatus::COMPLETE));
+    world().application().OpenURL(AppURL::ANDROID);
+}
+
+void GameControl::RateNoThanks() {
+    CloseRateUsScreen();
+    SaveLoad::Instance().SetInt(Settings::RATE_US_STATUS,
+                                static_cast<int>(RateUsStatus::NO_THANKS));
+}
+
+void GameControl::RateRemindMeLater() {
+    CloseRateUsScreen();
+}
+
+// --- The electric bubble and the counts ---
+
+void GameControl::SetBonusElectric() {
+    const PlayerData* data = PlayerDataControl::Instance().PlayerData();
+    const int owned = data ? data->BONUS_BUBBLE : 0;
+    if (textBonusCount) textBonusCount->text = CountText(owned);
+    Show(bubbleElectric, owned != 0);
+    Show(emojiEmptyBonus, owned == 0);
+}
+
+void GameControl::SetRewardedItemsCount() {
+    const PlayerData* data = PlayerDataControl::Instance().PlayerData();
+    const PlayerData none;
+    const PlayerData& d = data ? *data : none;
+    if (textChangeBubbleCount) textChangeBubbleCount->text = CountText(d.CHANGE_BUBBLE_COUNT);
+    if (textBackToLastShootCount) {
+        textBackToLastShootCount->text = CountText(d.BACK_TO_LAST_SHOOT_COUNT);
+    }
+    if (textTimePauseCount) textTimePauseCount->text = CountText(d.TIME_PAUSE_COUNT);
+    if (textFireballCount) textFireballCount->text = CountText(d.FIREBALL_COUNT);
+}
+
+bool GameControl::IsBusy() const {
+    return !shooter || shooter->IsShooting || shooter->IsPaused;
+}
+
 void GameControl::UseBonusElectric() {
-    if (!shooter || shooter->IsShooting || shooter->IsPaused) return;
+    if (IsBusy()) return;
     PlayerData* data = PlayerDataControl::Instance().PlayerData();
     if (data == nullptr || data->BONUS_BUBBLE <= 0) return;
     SoundControl::Play(SoundIndex::BONUS_ELECTRIC_USE);
     data->BONUS_BUBBLE -= 1;
+    SavePlayer();
+    SetBonusElectric();
     Bubbles::Instance().CreateBonusBubble();
 }
 
-void GameControl::GameOver(int, bool isHighScoreChanged) {
-    SoundControl::Play(isHighScoreChanged ? SoundIndex::MERGE_BIG_NUMGER : SoundIndex::GAME_OVER);
+// --- Bonus buttons and rewards ---
+
+void GameControl::ChangeBubble() {
+    UseBonus(RewardType::CHANGE_BUBBLE);
 }
+
+void GameControl::TimePause() {
+    UseBonus(RewardType::TIME_PAUSE);
+}
+
+void GameControl::BackToLastShoot() {
+    UseBonus(RewardType::BACK_TO_LAST_SHOOT);
+}
+
+void GameControl::Fireball() {
+    UseBonus(RewardType::FIREBALL);
+}
+
+void GameControl::UseBonus(RewardType type) {
+    if (IsBusy()) return;
+    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    PlayerData* data = PlayerDataControl::Instance().PlayerData();
+    int32_t* count = data ? &StoredCount(*data, type) : nullptr;
+    if (count != nullptr && *count > 0) {
+        *count -= 1;
+        SavePlayer();
+        SetRewardedItemsCount();
+        rewardType = type;
+        RewardedVideoResult(true);
+        return;
+    }
+    StartRoutine(CheckConnection([this, type](bool connected) {
+        if (!connected) {
+            StartRoutine(ShowNoConnectionMessage());
+            return;
+        }
+        rewardType = type;
+        ShowRewardedVideo();
+    }));
+}
+
+int32_t& GameControl::StoredCount(PlayerData& data, RewardType type) {
+    switch (type) {
+        case RewardType::TIME_PAUSE:
+            return data.TIME_PAUSE_COUNT;
+        case RewardType::BACK_TO_LAST_SHOOT:
+            return data.BACK_TO_LAST_SHOOT_COUNT;
+        case RewardType::FIREBALL:
+            return data.FIREBALL_COUNT;
+        case RewardType::CHANGE_BUBBLE:
+            break;
+    }
+    return data.CHANGE_BUBBLE_COUNT;
+}
+
+engine::Routine GameControl::CheckConnection(std::function<void(bool)> callback) {
+    callback(world().application().internetReachability() !=
+             engine::NetworkReachability::NotReachable);
+    co_await engine::NextFrame();
+}
+
+void GameControl::ShowRewardedVideo() {
+    RewardedVideoResult(true);
+}
+
+void GameControl::RewardedVideoResult(bool result) {
+    if (!result) return;
+    Bubbles& bubbles = Bubbles::Instance();
+    switch (rewardType) {
+        case RewardType::CHANGE_BUBBLE:
+            HideBonusChangeBubbleByUse(true);
+            if (panelChangeBubbleSelect) panelChangeBubbleSelect->Show(true);
+            if (shooter) shooter->IsPaused = true;
+            break;
+        case RewardType::TIME_PAUSE:
+            SoundControl::Play(SoundIndex::BONUS_TIME_RELOAD_USE);
+            HideBonusTimePauseByTime();
+            if (scores) scores->PauseTime();
+            break;
+        case RewardType::BACK_TO_LAST_SHOOT:
+            SoundControl::Play(SoundIndex::BONUS_BACK_TO_LAST_SHOT_USE);
+            bubbles.LoadBackupBubbles();
+            HideBonusBackToLastShootByUse(true);
+            break;
+        case RewardType::FIREBALL:
+            SoundControl::Play(SoundIndex::BONUS_FIREBALL_USE);
+            if (scores) scores->IsPaused = true;
+            HideBonusFireballByUse(true);
+            bubbles.CreateBubbleFireball();
+            break;
+    }
+}
+
+engine::Routine GameControl::ShowNoConnectionMessage() {
+    auto flag = [this](bool show) {
+        if (!noConnectionMessage) return;
+        if (auto* anim = noConnectionMessage->GetComponent<engine::Animator>()) {
+            anim->SetBool("IsShow", show);
+        }
+    };
+    flag(true);
+    co_await engine::WaitSeconds(kNoConnectionMessageTime);
+    flag(false);
+}
+
+bool GameControl::IsNoConnectionMessageShown() const {
+    if (!noConnectionMessage) return false;
+    const auto* anim = noConnectionMessage->GetComponent<engine::Animator>();
+    return anim && anim->GetBool("IsShow");
+}
+
+// --- Button hiding ---
 
 void GameControl::HideBonusBackToLastShootByUse(bool isHide) {
     if (bonusButtonBackToLastShoot) bonusButtonBackToLastShoot->IsHidingByUse = isHide;
@@ -70,7 +314,74 @@ void GameControl::HideBonusTimePauseByTime() {
 }
 
 void GameControl::RowCountControlForBonusDestroyBubbles() {
-    HideBonusFireballByUse(Rows::Instance().Count() < 4);
+    HideBonusFireballByUse(Rows::Instance().Count() < kFireballMinimumRows);
+}
+
+// --- The wheel, game over, leaving ---
+
+void GameControl::WheelSpin() {
+    const PlayerData* data = PlayerDataControl::Instance().PlayerData();
+    const int level = data ? data->CURRENT_LEVEL : 0;
+    if (level % GameConstants::COMPLETE_LEVEL_FOR_BONUS_WHEEL != 0) return;
+    if (shooter) shooter->IsPaused = true;
+    if (scores) scores->IsPaused = true;
+    if (bonusWheel) bonusWheel->Show(true);
+}
+
+void GameControl::BonusWheelSpinResult(RewardType bonusRewardType) {
+    SoundControl::Play(SoundIndex::WHEEL_SPIN_SUCCESS);
+    PlayerData* data = PlayerDataControl::Instance().PlayerData();
+    engine::Ref<engine::UIText> text;
+    switch (bonusRewardType) {
+        case RewardType::CHANGE_BUBBLE:
+            text = textChangeBubbleCount;
+            break;
+        case RewardType::TIME_PAUSE:
+            text = textTimePauseCount;
+            break;
+        case RewardType::BACK_TO_LAST_SHOOT:
+            text = textBackToLastShootCount;
+            break;
+        case RewardType::FIREBALL:
+            text = textFireballCount;
+            break;
+    }
+    if (data != nullptr) StoredCount(*data, bonusRewardType) += 1;
+    engine::Vec3 at{0.0f, 0.0f, 0.0f};
+    if (text) {
+        at = text->gameObject().position();
+        at.z = 0.0f;
+    }
+    SavePlayer();
+    SetRewardedItemsCount();
+    if (shooter) shooter->IsPaused = false;
+    if (scores) scores->IsPaused = false;
+    if (templateRewardedGiftEffect) {
+        world().Destroy(&world().Instantiate(*templateRewardedGiftEffect, at), kGiftEffectLife);
+    }
+}
+
+void GameControl::GameOver(int score, bool isHighScoreChanged) {
+    const PlayerData* data = PlayerDataControl::Instance().PlayerData();
+    const int stored = data ? data->HIGH_SCORE : score;
+    Show(panelGameOver, true);
+    if (textLevelScore) textLevelScore->text = std::to_string(score);
+    if (isHighScoreChanged) {
+        SoundControl::Play(SoundIndex::MERGE_BIG_NUMGER);
+        if (textHighScore) textHighScore->text = std::to_string(score);
+        Show(panelBestScore, true);
+    } else {
+        SoundControl::Play(SoundIndex::GAME_OVER);
+        if (textHighScore) textHighScore->text = std::to_string(stored);
+    }
+}
+
+void GameControl::GameRestart() {
+    world().LoadScene(SaveLoad::Instance().GetInt(Settings::GAME_SCENE_INDEX));
+}
+
+void GameControl::ReturnMenu() {
+    world().LoadScene(SceneIndex::MENU);
 }
 
 }  // namespace twofold

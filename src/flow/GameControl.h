@@ -1,30 +1,85 @@
-// Runs one game in the game scene: its start, the electric bonus bubble, the bonus buttons'
-// hiding, and the end of the game.
+// Runs one game in the game scene: its start (help, rating prompt, the field), the electric
+// bonus bubble, the four bonus buttons paid from stored counts or by a rewarded video, the
+// bonus wheel every 16 levels, game over, restart and the way back to the menu.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "flow/BonusButtons.h"
+#include "persistence/PlayerData.h"
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/TextLabel.h"
+#include "platform/UIText.h"
 #include "rules/RewardType.h"
 
 namespace twofold {
 
+class BonusWheel;
+class PanelChangeBubbleSelect;
 class Scores;
 class Shooter;
 
 class GameControl : public engine::ComponentOf<GameControl> {
 public:
+    // Set by the scene.
+    engine::Ref<engine::GameObject> panelGameOver;
+    engine::Ref<engine::GameObject> templateRewardedGiftEffect;
     engine::Ref<BonusButtons> bonusButtonChangeBubble;
     engine::Ref<BonusButtons> bonusButtonBackToLastShoot;
     engine::Ref<BonusButtons> bonusButtonFireball;
     engine::Ref<BonusButtons> bonusButtonTimeReload;
+    engine::Ref<engine::UIText> textLevelScore;
+    engine::Ref<engine::UIText> textHighScore;
+    engine::Ref<engine::UIText> textLevelScoreTitle;
+    engine::Ref<engine::UIText> textChangeBubbleCount;
+    engine::Ref<engine::UIText> textBackToLastShootCount;
+    engine::Ref<engine::UIText> textTimePauseCount;
+    engine::Ref<engine::UIText> textFireballCount;
+    // Shown through the "IsShow" flag of its animator.
+    engine::Ref<engine::GameObject> noConnectionMessage;
+    engine::Ref<engine::GameObject> panelHelpScreen;
+    engine::Ref<engine::GameObject> panelRateUsScreen;
+    engine::Ref<engine::GameObject> panelBonusWheel;
+    engine::Ref<engine::GameObject> bubbleElectric;
+    engine::Ref<engine::GameObject> emojiEmptyBonus;
+    engine::Ref<engine::TextLabel> textBonusCount;
+
+    // Found at creation.
     engine::Ref<Shooter> shooter;
     engine::Ref<Scores> scores;
+    engine::Ref<BonusWheel> bonusWheel;
+    engine::Ref<engine::GameObject> panelBestScore;
+    engine::Ref<PanelChangeBubbleSelect> panelChangeBubbleSelect;
+    // The bonus being paid for.
     RewardType rewardType = RewardType::CHANGE_BUBBLE;
+
+    // Buttons of the scene.
+    void CloseHelpScreen();
+    void GameRestart();
+    void ReturnMenu();
+    void RateNoThanks();
+    void RateRemindMeLater();
+    void Rate();
+    void ChangeBubble();
+    void TimePause();
+    void BackToLastShoot();
+    void Fireball();
 
     // Spends one owned electric bubble, loading it into the launcher.
     void UseBonusElectric();
+    // Shows the game-over panel with the game's score.
     void GameOver(int score, bool isHighScoreChanged);
+    // Opens the bonus wheel when the stored level is a multiple of 16.
+    void WheelSpin();
+    // Books the wheel's prize as one more stored bonus.
+    void BonusWheelSpinResult(RewardType bonusRewardType);
+    // Grants the bonus in rewardType when result is true: the video was watched, or the
+    // bonus was paid from a stored count.
+    void RewardedVideoResult(bool result);
     void HideBonusBackToLastShootByUse(bool isHide);
     void HideBonusChangeBubbleByUse(bool isHide);
     void HideBonusFireballByUse(bool isHide);
@@ -34,12 +89,27 @@ public:
     // The fireball button is hidden while fewer than 4 rows remain.
     void RowCountControlForBonusDestroyBubbles();
 
+    // Whether the no-connection message is shown now.
+    bool IsNoConnectionMessageShown() const;
+
 protected:
     void OnCreate() override;
     void OnStart() override;
 
 private:
+    void RateUsScreenControl();
+    void CloseRateUsScreen();
+    void SetBonusElectric();
+    void SetRewardedItemsCount();
+    // A bonus button's press: paid from its stored count, else by a rewarded video.
+    void UseBonus(RewardType type);
+    static int32_t& StoredCount(PlayerData& data, RewardType type);
+    // Asks for a rewarded video for rewardType; where the platform has none, grants at once.
+    void ShowRewardedVideo();
     void HideByTime(const engine::Ref<BonusButtons>& button, float duration);
+    bool IsBusy() const;
+    engine::Routine CheckConnection(std::function<void(bool)> callback);
+    engine::Routine ShowNoConnectionMessage();
 };
 
 }  // namespace twofold

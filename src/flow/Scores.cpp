@@ -1,15 +1,40 @@
 // The score keeper.
 #include "flow/Scores.h"
 
+#include <algorithm>
+#include <string>
+
 #include "flow/GameControl.h"
+#include "flow/LevelUp.h"
 #include "grid/Rows.h"
+#include "merge/SoundControl.h"
+#include "merge/SoundIndex.h"
 #include "persistence/PlayerDataControl.h"
+#include "platform/MathUtil.h"
 #include "platform/World.h"
 #include "rules/GameConstants.h"
+#include "rules/LevelConstants.h"
 #include "rules/SaturatingMath.h"
 #include "shooting/Shooter.h"
 
 namespace twofold {
+
+namespace {
+
+constexpr float kSliderSpeed = 0.75f;
+constexpr float kDeathBarSpeed = 0.5f;
+constexpr double kTimeRestartEffectTime = 1.0;
+constexpr double kCounterEffectTime = 3.0;
+
+void SetText(const engine::Ref<engine::UIText>& text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+void SavePlayer() {
+    PlayerDataControl::Instance().Save();
+}
+
+}  // namespace
 
 void Scores::OnCreate() {
     gameControl = world().FindObjectOfType<GameControl>();
@@ -19,24 +44,197 @@ void Scores::OnCreate() {
 void Scores::OnStart() {
     const PlayerData* data = PlayerDataControl::Instance().PlayerData();
     highScore = gameStartHighScore = data ? data->HIGH_SCORE : 0;
-    startLevel = currentLevel = data ? data->CURRENT_LEVEL : 0;
+    SetScoreTexts();
+    startLevel = sliderLevel = currentLevel = LevelConstants::Clamp(data ? data->CURRENT_LEVEL : 0);
+    SetLevelTexts();
+    corSliderUp = StartRoutine(SliderUp());
+    levelTime = LevelConstants::TIMES[currentLevel];
+    corTimeOver = StartRoutine(TimeOver());
     rowCount = static_cast<float>(GameConstants::START_ROW_COUNT_IN_AREA);
+    StartRoutine(DeathBar());
 }
 
 void Scores::SetBubblePoints(int value, int mergedBubbleCount) {
     bubblePoints = SaturatingAdd(bubblePoints, value);
     totalMergedBubble = SaturatingAdd(totalMergedBubble, mergedBubbleCount);
+    SetSliderValues();
 }
 
 void Scores::SetPoints(int multiple) {
     if (multiple == 0) return;
     levelScore = SaturatingAdd(levelScore, SaturatingMul(multiple, bubblePoints));
+    SetScoreTexts();
     bubblePoints = 0;
 }
 
 void Scores::SetSingleBubblePoint(int value) {
     levelScore = SaturatingAdd(levelScore, value);
     totalMergedBubble = SaturatingAdd(totalMergedBubble, 1);
+    SetSliderValues();
+    SetScoreTexts();
+}
+
+void Scores::SetScoreTexts() {
+    SetText(textScore, std::to_string(levelScore));
+    if (highScore < levelScore) {
+        PlayerData* data = PlayerDataControl::Instance().PlayerData();
+        if (data != nullptr) {
+            data->HIGH_SCORE = levelScore;
+            SavePlayer();
+            highScore = data->HIGH_SCORE;
+        } else {
+            highScore = levelScore;
+        }
+        isHighScoreChanged = true;
+    }
+    SetText(textHighScore, "BEST SCORE: " + std::to_string(highScore));
+}
+
+void Scores::SetLevelTexts() {
+    SetText(textLevelCurrent, std::to_string(sliderLevel + 1));
+    SetText(textLevelNext, std::to_string(sliderLevel + 2));
+}
+
+void Scores::SetSliderValues() {
+    const auto& required = LevelConstants::MERGED_BUBBLES_FOR_LEVEL_COMPLETE;
+    constexpr int kLast = LevelConstants::LEVEL_COUNT - 1;
+    // A level is passed when the total reaches its cumulative requirement. The last level is
+    // never passed, so the level stays within the tables.
+    long long passed = 0;
+    int level = startLevel;
+    while (level < kLast && passed + required[level] <= totalMergedBubble) {
+        passed += required[level];
+        ++level;
+    }
+    for (int i = currentLevel; i < level; ++i)
+        sliderValues.push_back(1.0f);
+    currentLevel = level;
+    if (PlayerData* data = PlayerDataControl::Instance().PlayerData()) {
+        data->CURRENT_LEVEL = currentLevel;
+        SavePlayer();
+    }
+    const int requirement = required[currentLevel];
+    // Only the last level can hold a remainder as large as its requirement; its slider
+    // stops short of full so it never shows a level-up past the tables.
+    const long long remainder =
+        std::min<long long>(totalMergedBubble - passed, requirement > 0 ? requirement - 1 : 0);
+    lastSliderValue =
+        requirement > 0 ? static_cast<float>(remainder) / static_cast<float>(requirement) : 0.0f;
+    sliderValues.push_back(lastSliderValue);
+}
+
+engine::Routine Scores::SliderUp() {
+    for (;;) {
+        if (!sliderValues.empty() && sliderLevelScore) {
+            const float target = sliderValues.front();
+            engine::UISlider& slider = *sliderLevelScore;
+            if (slider.value != target) {
+                slider.value = engine::MoveTowards(slider.value, target,
+                                                   kSliderSpeed * world().clock().deltaTime());
+            } else {
+                if (slider.value == 1.0f) {
+                    slider.value = 0.0f;
+                    LevelUp();
+                }
+                sliderValues.erase(sliderValues.begin());
+            }
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+void Scores::LevelUp() {
+    if (templateLevelUp) {
+        engine::GameObject& banner =
+            world().Instantiate(*templateLevelUp, engine::Vec3{0.0f, 0.0f, 0.0f});
+        banner.SetPosition(banner.position() + engine::Vec3{0.0f, 2.0f, 0.0f});
+        if (auto* text = banner.GetComponent<twofold::LevelUp>()) {
+            text->SetLevelUpText(sliderLevel + 2);
+        }
+        banner.SetParent(world().Find("Canvas"), true);
+        banner.SetLocalScale(engine::Vec3::One());
+    }
+    sliderLevel += 1;
+    SoundControl::Play(SoundIndex::NEW_LEVEL);
+    SetLevelTexts();
+    levelScore = SaturatingAdd(levelScore, SaturatingMul(sliderLevel, LevelConstants::LEVEL_POINT));
+    SetScoreTexts();
+    if (gameControl) gameControl->WheelSpin();
+}
+
+engine::Routine Scores::TimeOver() {
+    float elapsed = 0.0f;
+    while (elapsed < static_cast<float>(levelTime)) {
+        const bool shooterPaused = shooter && shooter->IsPaused;
+        if (!shooterPaused && !IsPaused && !isCounterEnable) {
+            elapsed += world().clock().deltaTime();
+            if (imageTimeBar) {
+                imageTimeBar->fillAmount =
+                    engine::Lerp(1.0f, 0.0f, elapsed / static_cast<float>(levelTime));
+            }
+        }
+        if (!IsPaused && isCounterEnable) {
+            co_await engine::WaitSeconds(1.0);
+            counterTime -= 1;
+            SetText(textCounter, std::to_string(counterTime));
+            if (counterTime <= 0) {
+                isCounterEnable = false;
+                if (imageCounter) {
+                    engine::GameObject& counter = imageCounter->gameObject();
+                    counter.SetActive(false);
+                    if (templateBubbleEmptyDestroyEffect) {
+                        world().Destroy(&world().Instantiate(*templateBubbleEmptyDestroyEffect,
+                                                             counter.position()),
+                                        kCounterEffectTime);
+                    }
+                }
+            }
+        }
+        co_await engine::NextFrame();
+    }
+    if (timeRestartEffect) {
+        timeRestartEffect->SetActive(true);
+        CancelInvoke("RemoveTimeRestartEffect");
+        Invoke("RemoveTimeRestartEffect", kTimeRestartEffectTime,
+               [this] { RemoveTimeRestartEffect(); });
+    }
+    if (shooter) shooter->AddTimeUpRow();
+    levelTime = LevelConstants::TIMES[currentLevel];
+    corTimeOver = StartRoutine(TimeOver());
+}
+
+void Scores::RemoveTimeRestartEffect() {
+    if (timeRestartEffect) timeRestartEffect->SetActive(false);
+}
+
+void Scores::PauseTime() {
+    counterTime = GameConstants::BONUS_TIME_PUASE_DURATION;
+    if (imageCounter) imageCounter->gameObject().SetActive(true);
+    isCounterEnable = true;
+}
+
+engine::Routine Scores::DeathBar() {
+    for (;;) {
+        if (imageDeathBar) {
+            const float full = static_cast<float>(GameConstants::MAX_ROW_COUNT_IN_AREA + 1);
+            imageDeathBar->fillAmount =
+                engine::MoveTowards(imageDeathBar->fillAmount, rowCount / full,
+                                    kDeathBarSpeed * world().clock().deltaTime());
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+void Scores::SetRowCount() {
+    rowCount = static_cast<float>(Rows::Instance().Count());
+    if (isGameOver_ || rowCount <= static_cast<float>(GameConstants::MAX_ROW_COUNT_IN_AREA)) {
+        return;
+    }
+    isGameOver_ = true;
+    StopAllRoutines();
+    StartRoutine(DeathBar());
+    if (shooter) shooter->GameOver();
+    if (gameControl) gameControl->GameOver(levelScore, isHighScoreChanged);
 }
 
 void Scores::CreateCheckPoint() {
@@ -44,20 +242,22 @@ void Scores::CreateCheckPoint() {
 }
 
 void Scores::BackToLastScores() {
+    StopRoutine(corSliderUp);
     levelScore = scoreCheckPoint.LEVEL_SCORE;
     totalMergedBubble = scoreCheckPoint.TOTAL_MERGED_BUBBLE;
     highScore = scoreCheckPoint.HIGH_SCORE;
     isHighScoreChanged = gameStartHighScore < scoreCheckPoint.LEVEL_SCORE;
-    currentLevel = scoreCheckPoint.CURRENT_LEVEL;
-    lastSliderValue = scoreCheckPoint.SLIDER_VALUE;
-}
-
-void Scores::SetRowCount() {
-    rowCount = static_cast<float>(Rows::Instance().Count());
-    if (rowCount > static_cast<float>(GameConstants::MAX_ROW_COUNT_IN_AREA)) {
-        if (shooter) shooter->GameOver();
-        if (gameControl) gameControl->GameOver(levelScore, isHighScoreChanged);
+    if (PlayerData* data = PlayerDataControl::Instance().PlayerData()) {
+        data->HIGH_SCORE = highScore;
+        SavePlayer();
     }
+    SetScoreTexts();
+    currentLevel = sliderLevel = scoreCheckPoint.CURRENT_LEVEL;
+    SetLevelTexts();
+    if (sliderLevelScore) sliderLevelScore->value = scoreCheckPoint.SLIDER_VALUE;
+    lastSliderValue = scoreCheckPoint.SLIDER_VALUE;
+    sliderValues.clear();
+    corSliderUp = StartRoutine(SliderUp());
 }
 
 }  // namespace twofold

@@ -455,12 +455,10 @@ TexturePtr MakeSwapButton() {
     return t;
 }
 
+// The bowl alone: the owned electric bubble, or an emoji, sits in it as a picture of its own.
 TexturePtr MakeBonusBasket() {
     auto t = BubbleImage();
     Bowl(*t, 12, 116, 58, 118, 12);
-    const std::vector<Vec2> bolt = Bolt({64, 44}, 62);
-    Outline(*t, bolt, 5.0f, Color::Rgb(0x5a3a00));
-    t->FillPolygon(bolt, Color::Rgb(0xffd83a));
     return t;
 }
 

@@ -2,7 +2,6 @@
 // templates, the launcher with its aim, the basket, merge resolution, scores and game control.
 #include "scenes/GameScene.h"
 
-#include "flow/BonusButtons.h"
 #include "flow/GameControl.h"
 #include "flow/Scores.h"
 #include "grid/Bubbles.h"
@@ -20,6 +19,7 @@
 #include "platform/SpriteRenderer.h"
 #include "scenes/Art.h"
 #include "scenes/BubbleTemplates.h"
+#include "scenes/GameHud.h"
 #include "scenes/Layers.h"
 #include "scenes/SceneCommon.h"
 #include "shooting/BubbleBasket.h"
@@ -234,19 +234,11 @@ void BuildGameScene(World& world, const GameLayout& layout) {
     Place(world, "Canvas", {0.0f, 0.0f});
     // The score keeper starts before the game control, so the start rows are drawn under the
     // stored level's rules.
-    Place(world, "Scores", {0.0f, 0.0f}).AddComponent<Scores>();
-
-    GameObject& controlObject = Place(world, "Game Control", {0.0f, 0.0f});
-    auto& control = controlObject.AddComponent<GameControl>();
-    auto button = [&](const char* name) {
-        return engine::Ref<BonusButtons>(
-            &Place(world, name, {0.0f, layout.bottomBarY}, &controlObject)
-                 .AddComponent<BonusButtons>());
-    };
-    control.bonusButtonChangeBubble = button("Bonus Change Bubble");
-    control.bonusButtonTimeReload = button("Bonus Time Pause");
-    control.bonusButtonBackToLastShoot = button("Bonus Back To Last Shoot");
-    control.bonusButtonFireball = button("Bonus Fireball");
+    auto& scores = Place(world, "Scores", {0.0f, 0.0f}).AddComponent<Scores>();
+    AddScoreBar(world, layout, scores);
+    auto& control = Place(world, "Game Control", {0.0f, 0.0f}).AddComponent<GameControl>();
+    AddBonusControls(world, layout, control);
+    AddGamePanels(world, layout, control);
 }
 
 }  // namespace twofold

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@
 #include "merge/SoundIndex.h"
 #include "persistence/PlayerData.h"
 #include "persistence/PlayerDataControl.h"
+#include "persistence/SaveLoad.h"
 #include "platform/Input.h"
+#include "platform/Preferences.h"
 #include "platform/World.h"
 #include "shooting/BubbleBasket.h"
 #include "shooting/Shooter.h"
@@ -29,8 +32,10 @@ namespace twofold::testing {
 
 class GameSceneFixture : public ::testing::Test {
 protected:
-    // Starts the game scene for a screen of this size (1080 x 1920 gives the 9:16 layout).
+    // Starts the game scene for a screen of this size (1080 x 1920 gives the 9:16 layout), as
+    // for a player who has seen the help screen.
     void StartGame(int width = 1080, int height = 1920, unsigned long long seed = 1) {
+        app.world().preferences().SetInt("isHelpScreenShowed", 1);
         app.SetScreen(width, height);
         app.world().random().Seed(seed);
         app.Start("game");
@@ -42,6 +47,15 @@ protected:
         PlayerData data;
         data.CURRENT_LEVEL = level;
         app.SetStartPlayerData(data);
+    }
+
+    // Stores the whole record the game scene reads; call before StartGame.
+    void SetPlayer(const PlayerData& data) { app.SetStartPlayerData(data); }
+    // The record the player file holds now.
+    PlayerData StoredPlayer() {
+        const std::optional<PlayerData> stored = SaveLoad::Instance().PeekPlayerData();
+        EXPECT_TRUE(stored.has_value()) << "no readable player file";
+        return stored.value_or(PlayerData{});
     }
 
     engine::World& world() { return app.world(); }

@@ -29,9 +29,11 @@ const std::string kField =
     "R . . 4 4 . . R\n"
     "end\n";
 
-// Runs a script through the binary; the dumps it printed, one JSON object per line.
+// Runs a script through the binary, for a player who has seen the help screen; the dumps it
+// printed, one JSON object per line.
 std::vector<Json> Dumps(const std::string& script, int expectedExit = 0) {
-    const RunResult r = RunTwofold({"--headless", "--script", "-", "--seed", "7"}, script);
+    const RunResult r = RunTwofold({"--headless", "--script", "-", "--seed", "7"},
+                                   "pref isHelpScreenShowed 1\n" + script);
     EXPECT_EQ(r.exitCode, expectedExit) << r.err;
     std::vector<Json> out;
     std::istringstream lines(r.out);

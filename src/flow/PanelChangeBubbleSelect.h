@@ -1,0 +1,40 @@
+// The panel on which the player picks the number of the bubble that the change-bubble bonus
+// puts into the launcher; it folds away to show the field.
+#pragma once
+
+#include "platform/Animator.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+namespace twofold {
+
+class PanelChangeBubbleSelect : public engine::ComponentOf<PanelChangeBubbleSelect> {
+public:
+    // The arrow of the minimise button; set by the scene.
+    engine::Ref<engine::GameObject> minimizeArrowIcon;
+    engine::Ref<engine::Animator> anim;
+    bool isMinimized = false;
+    // The chosen number.
+    int bubbleValue = 0;
+
+    void Show(bool isShow);
+    bool IsShown() const;
+    // Folds or unfolds the panel.
+    void Minimize();
+    // Chooses the new bubble's number; ignored while folded.
+    void ChangeBubble(int value);
+
+protected:
+    void OnCreate() override;
+
+private:
+    engine::Routine TurnArrow();
+    void SendChangeBubble();
+
+    engine::RoutineHandle arrowTurn_;
+    float arrowTarget_ = 0.0f;
+};
+
+}  // namespace twofold

@@ -1,0 +1,34 @@
+// The pause panel.
+#include "flow/PanelPause.h"
+
+#include "flow/Scores.h"
+#include "merge/SoundControl.h"
+#include "merge/SoundIndex.h"
+#include "persistence/PlayerDataControl.h"
+#include "platform/World.h"
+#include "rules/SceneIndex.h"
+#include "shooting/Shooter.h"
+
+namespace twofold {
+
+void PanelPause::ShowHidePauseMenu(bool isShow) {
+    if (!shooter) shooter = world().FindObjectOfType<Shooter>();
+    if (shooter) shooter->IsPaused = isShow;
+    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    gameObject().SetActive(isShow);
+}
+
+void PanelPause::MenuHome() {
+    if (!scores) scores = world().FindObjectOfType<Scores>();
+    PlayerDataControl& control = PlayerDataControl::Instance();
+    if (PlayerData* data = control.PlayerData(); scores && data != nullptr) {
+        if (scores->GetLevelScore() > data->HIGH_SCORE) {
+            data->HIGH_SCORE = scores->GetLevelScore();
+            control.Save();
+        }
+    }
+    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    world().LoadScene(SceneIndex::MENU);
+}
+
+}  // namespace twofold

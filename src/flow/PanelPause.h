@@ -1,0 +1,24 @@
+// The pause panel: holds the launcher, and leads back to the game or to the menu.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace twofold {
+
+class Scores;
+class Shooter;
+
+class PanelPause : public engine::ComponentOf<PanelPause> {
+public:
+    // Looked up in the scene on first use.
+    engine::Ref<Shooter> shooter;
+    engine::Ref<Scores> scores;
+
+    // true pauses and shows the panel, false resumes and hides it.
+    void ShowHidePauseMenu(bool isShow);
+    // Keeps a new best score and leaves for the menu.
+    void MenuHome();
+};
+
+}  // namespace twofold

@@ -1,0 +1,52 @@
+// Small builders of the game screen's UI: a placed object, a picture, a text, a button.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/GameObject.h"
+#include "platform/Texture.h"
+#include "platform/UIButton.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
+#include "platform/Vec2.h"
+#include "platform/World.h"
+
+namespace twofold::hud {
+
+// Drawing orders inside the UI sorting layer: the bars along the edges, then the banner, then
+// each panel above the one before.
+namespace order {
+constexpr int kBar = 0;
+constexpr int kBanner = 90;
+constexpr int kHelp = 100;
+constexpr int kRate = 110;
+constexpr int kWheel = 120;
+constexpr int kChoice = 130;
+constexpr int kGameOver = 140;
+constexpr int kPause = 150;
+constexpr int kToast = 160;
+constexpr int kEffect = 200;
+}  // namespace order
+
+// An empty object at a local position under parent (a world position without one).
+engine::GameObject& Node(engine::World& world, const std::string& name, engine::Vec2 at,
+                         engine::GameObject* parent = nullptr);
+// A picture filling a rectangle of this size; rectangles take no touches unless asked.
+engine::UIImage& Image(engine::GameObject& object, engine::TexturePtr texture, engine::Vec2 size,
+                       int layer, int order, bool takesTouches = false);
+// A text centred in a box of this width, in the UI layer.
+engine::UIText& Label(engine::World& world, const std::string& name, engine::GameObject* parent,
+                      engine::Vec2 at, const std::string& text, float points, float boxWidth,
+                      int order, engine::Color color = engine::Color::White());
+// A pressable picture with a centred label that runs onClick when pressed.
+engine::UIButton& Button(engine::World& world, const std::string& name, engine::GameObject* parent,
+                         engine::Vec2 at, engine::Vec2 size, engine::TexturePtr texture,
+                         const std::string& label, float points, int order,
+                         std::function<void()> onClick);
+// A dark veil over the whole screen behind a panel; it takes every touch that the panel's
+// own controls do not.
+engine::UIImage& Veil(engine::World& world, engine::GameObject& panel, int order, float alpha);
+
+}  // namespace twofold::hud
