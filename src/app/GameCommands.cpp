@@ -231,7 +231,7 @@ void AddGameCommands(ScriptRunner& runner) {
             TapMenuControl(runner.app(), a[1]);
             return;
         }
-        if (a.size() < 2) throw ScriptError("tap needs a control name");
+        if (a.size() < 2) ExpectArgs(a, 1);
         Tap(runner.app(), a);
     });
     runner.Add("pref", When::BeforeStart, [&runner](const Args& a) {

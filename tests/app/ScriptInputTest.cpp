@@ -10,6 +10,8 @@
 
 #include "app/HeadlessApp.h"
 #include "app/ScriptRunner.h"
+#include "platform/Preferences.h"
+#include "platform/World.h"
 
 namespace twofold::testing {
 namespace {
@@ -20,9 +22,11 @@ struct ScriptResult {
     std::string err;
 };
 
+// Runs a script for a player who has seen the help screen, so no panel holds the launcher.
 ScriptResult RunScript(const std::string& script) {
     HeadlessApp app;
     app.world().random().Seed(7);
+    app.world().preferences().SetInt("isHelpScreenShowed", 1);
     std::ostringstream out;
     std::ostringstream err;
     ScriptRunner runner(app, out, err);

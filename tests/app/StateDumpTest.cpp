@@ -48,6 +48,7 @@ TEST(StateDump, TheHeadlessAudioDeviceForgetsWhatADumpReported) {
     std::ostringstream err;
     ScriptRunner runner(app, out, err);
     std::istringstream turns(
+        "pref isHelpScreenShowed 1\n"
         "start game\n"
         "shoot 0 0\nsettle\nshoot 0 0\nsettle\nshoot 0 0\nsettle\n");
     ASSERT_EQ(runner.Run(turns), 0) << err.str();

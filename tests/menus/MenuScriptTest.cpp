@@ -46,8 +46,9 @@ TEST(MenuScript, SplashMenuGiftResetAndPlay) {
     EXPECT_EQ(dumps[2]["scene"], 1);
     EXPECT_EQ(dumps[2]["panels"], nlohmann::json::array({"daily-gift"}));
     EXPECT_EQ(dumps[2]["sounds"], nlohmann::json::array({"BUTTON_CLICK"}));
+    // The first game of a fresh install opens with the help screen.
     EXPECT_EQ(dumps[3]["scene"], 2);
-    EXPECT_EQ(dumps[3]["panels"], nlohmann::json::array());
+    EXPECT_EQ(dumps[3]["panels"], nlohmann::json::array({"help"}));
 }
 
 TEST(MenuScript, MenuTapsAreRefusedOffTheMenuOrWithExtraWords) {
