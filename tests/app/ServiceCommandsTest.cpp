@@ -48,6 +48,7 @@ TEST(ServiceCommands, BadLinesExitTwoNamingTheLine) {
 
 TEST(ServiceCommands, TheServicesExistFromTheStartAndTheDumpListsTheirState) {
     const RunResult r = RunTwofold({"--headless", "--script", "-"},
+                                   "pref isHelpScreenShowed 1\n"
                                    "platform android\nnetwork off\nad closed\nstart game\n"
                                    "network on\nwait 1\ntap leaderboard-close\ndump\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
