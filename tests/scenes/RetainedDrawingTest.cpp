@@ -40,6 +40,7 @@ TEST(RetainedDrawing, AGameLooksTheSameAsDrawnFromNothing) {
     HeadlessApp app;
     app.world().random().Seed(3);
     RunScript(app,
+              "pref isHelpScreenShowed 1\n"
               "screen 270 480\n"
               "start game\n"
               "field\n"
