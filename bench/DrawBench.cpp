@@ -2,7 +2,6 @@
 // the title screen and a game scene with a full field while aiming, at two phone sizes; and
 // the cost of encoding a drawn frame as PNG.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "app/ScriptRunner.h"
 #include "platform/DrawPass.h"
 #include "platform/Input.h"
+#include "platform/PngWriter.h"
 #include "platform/sdl/SdlDrawContext.h"
 
 namespace {
@@ -122,8 +122,16 @@ void BM_EncodePng(benchmark::State& state) {
     SoftwareTarget target(540, 960);
     target.Draw(app.world());
     const auto path = std::filesystem::temp_directory_path() / "twofold-bench-encode.png";
-    for (auto _ : state)
-        IMG_SavePNG(target.surface(), path.string().c_str());
+    SDL_Surface* drawn = target.surface();
+    const auto row = [drawn](int y) {
+        return reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(drawn->pixels) +
+                                                 static_cast<ptrdiff_t>(y) * drawn->pitch);
+    };
+    std::string error;
+    for (auto _ : state) {
+        if (!engine::WritePng(path.string(), drawn->w, drawn->h, row, &error))
+            state.SkipWithError(error.c_str());
+    }
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond);

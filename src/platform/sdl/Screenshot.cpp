@@ -10,6 +10,7 @@
 
 #include "platform/DrawPass.h"
 #include "platform/Log.h"
+#include "platform/PngWriter.h"
 #include "platform/sdl/SdlDrawContext.h"
 
 namespace engine::sdl {
@@ -38,8 +39,14 @@ bool SaveScreenshot(World& world, const std::string& path, int width, int height
         DrawWorld(world, context);
         context.Flush();
     }
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        Log::Error("screenshot not written to " + path + ": " + IMG_GetError());
+    SDL_Surface* drawn = surface.get();
+    const auto row = [drawn](int y) {
+        return reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(drawn->pixels) +
+                                                 static_cast<ptrdiff_t>(y) * drawn->pitch);
+    };
+    std::string error;
+    if (!WritePng(path, width, height, row, &error)) {
+        Log::Error("screenshot not written to " + path + ": " + error);
         return false;
     }
     return true;

@@ -15,25 +15,35 @@ namespace {
 // copies and blends between them on its fast paths.
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
-// Transparent pixels take the average colour of their visible neighbours, so that smooth
-// scaling blends an edge with its own colour instead of darkening it.
-std::vector<Rgba8> Bled(const Texture& texture) {
-    std::vector<Rgba8> out = texture.pixels();
+Uint32 Pack(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    return (Uint32{a} << 24) | (Uint32{r} << 16) | (Uint32{g} << 8) | Uint32{b};
+}
+
+// The pixels in kFormat. Transparent pixels take the average colour of their visible
+// neighbours, so that smooth scaling blends an edge with its own colour instead of darkening
+// it.
+std::vector<Uint32> Packed(const Texture& texture) {
     const int w = texture.width();
     const int h = texture.height();
+    const std::vector<Rgba8>& pixels = texture.pixels();
+    std::vector<Uint32> out(pixels.size());
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (texture.Pixel(x, y).a != 0) continue;
+            const size_t at =
+                static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+            const Rgba8 own = pixels[at];
+            if (own.a != 0) {
+                out[at] = Pack(own.r, own.g, own.b, own.a);
+                continue;
+            }
             int r = 0;
             int g = 0;
             int b = 0;
             int n = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx;
-                    const int ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                    const Rgba8 p = texture.Pixel(nx, ny);
+            for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny) {
+                for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx) {
+                    const Rgba8 p = pixels[static_cast<size_t>(ny) * static_cast<size_t>(w) +
+                                           static_cast<size_t>(nx)];
                     if (p.a == 0) continue;
                     r += p.r;
                     g += p.g;
@@ -41,11 +51,9 @@ std::vector<Rgba8> Bled(const Texture& texture) {
                     ++n;
                 }
             }
-            if (n > 0) {
-                out[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = {
-                    static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n),
-                    static_cast<uint8_t>(b / n), 0};
-            }
+            out[at] = n > 0 ? Pack(static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n),
+                                   static_cast<uint8_t>(b / n), 0)
+                            : Pack(own.r, own.g, own.b, 0);
         }
     }
     return out;
@@ -78,12 +86,8 @@ SDL_Texture* TextureCache::Get(const TexturePtr& texture, uint64_t* contentKey, 
         SDL_SetTextureScaleMode(entry.uploaded, SDL_ScaleModeLinear);
         entry.source = texture;
     }
-    const std::vector<Rgba8> pixels = Bled(*texture);
-    std::vector<Uint32> packed(pixels.size());
-    const int pitch = texture->width() * 4;
-    SDL_ConvertPixels(texture->width(), texture->height(), SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                      pitch, kFormat, packed.data(), pitch);
-    SDL_UpdateTexture(entry.uploaded, nullptr, packed.data(), pitch);
+    const std::vector<Uint32> packed = Packed(*texture);
+    SDL_UpdateTexture(entry.uploaded, nullptr, packed.data(), texture->width() * 4);
     entry.version = texture->version();
     entry.contentKey = NewContentKey();
     entry.opaque = std::all_of(texture->pixels().begin(), texture->pixels().end(),
