@@ -111,11 +111,17 @@ void CheckOptionPaths(const Options& options) {
         }
     }
     if (options.dataDir) {
+        // The nearest part of the path that exists must be a directory for the rest to be
+        // made in it.
+        std::filesystem::path existing = *options.dataDir;
         std::error_code ec;
-        const auto status = std::filesystem::status(*options.dataDir, ec);
-        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
-            throw UsageError("bad value for --data-dir: '" + *options.dataDir +
-                             "' is not a directory");
+        while (!existing.empty() && !std::filesystem::exists(existing, ec))
+            existing = existing.parent_path();
+        if (!existing.empty() && !IsDirectory(existing.string())) {
+            const std::string what = existing.string() == *options.dataDir
+                                         ? "' is not a directory"
+                                         : "' ('" + existing.string() + "' is not a directory)";
+            throw UsageError("bad value for --data-dir: '" + *options.dataDir + what);
         }
     }
 }

@@ -64,6 +64,8 @@ TEST(CommandLine, RejectsPathsOfTheWrongKind) {
         {{"--headless", "--screenshot", dir.path()},
          "bad value for --screenshot: '" + dir.path() + "' is a directory"},
         {{"--data-dir", file}, "bad value for --data-dir: '" + file + "' is not a directory"},
+        {{"--data-dir", file + "/sub/dir"},
+         "bad value for --data-dir: '" + file + "/sub/dir' ('" + file + "' is not a directory)"},
     };
     for (const auto& [args, message] : bad) {
         SCOPED_TRACE(message);
