@@ -107,23 +107,33 @@ void TestAdScreen::Refresh() {
     if (kind == Kind::Banner) return;
     const bool rewarded = kind == Kind::Rewarded;
     if (textCountdown) {
+        // A check mark once the countdown has run.
         textCountdown->text =
-            isFinished ? "" : std::to_string(static_cast<int>(std::ceil(remaining)));
+            isFinished ? "\u2713" : std::to_string(static_cast<int>(std::ceil(remaining)));
     }
     if (imageCountdown) {
-        imageCountdown->fillAmount = length_ > 0.0 ? static_cast<float>(remaining / length_) : 0.0f;
+        // The ring empties as the countdown runs and is whole again at its end.
+        imageCountdown->fillAmount =
+            isFinished || length_ <= 0.0 ? 1.0f : static_cast<float>(remaining / length_);
     }
     if (textNote) {
         if (rewarded) {
             textNote->text = isFinished ? "Reward earned: close to collect it"
                                         : "Watch to the end for your reward";
         } else {
-            textNote->text = isFinished ? "You can close this now" : "Closes after the countdown";
+            textNote->text =
+                isFinished ? "You can close this now" : "It can be closed after the countdown";
         }
     }
     // An interstitial can be closed once its countdown has run; a video at any time (early
     // means without the reward).
-    if (buttonClose) buttonClose->interactable = rewarded || isFinished;
+    if (buttonClose) {
+        buttonClose->interactable = rewarded || isFinished;
+        // A close control that cannot be pressed yet looks faded.
+        if (auto* face = buttonClose->GetComponent<UIImage>()) {
+            face->color = face->color.WithAlpha(buttonClose->interactable ? 1.0f : 0.4f);
+        }
+    }
 }
 
 void TestAdScreen::PressClose() {
