@@ -86,10 +86,14 @@ void RewardedVideoControl::HandleRewardBasedVideoLoaded() {
 
 void RewardedVideoControl::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
     engine::Log::Debug("Rewarded video failed to load: " + message);
+    // The next video's load, started at the reward, may fail while the watched video is
+    // still on screen: that failure is not the shown video's, whose close decides.
+    if (isVideoShowing) return;
     if (AdsControl* ads = Ads()) ads->RewardFail();
 }
 
 void RewardedVideoControl::HandleRewardBasedVideoOpened() {
+    isVideoShowing = true;
     engine::Log::Debug("Reward Video Opened");
 }
 
@@ -103,11 +107,13 @@ void RewardedVideoControl::HandleRewardBasedVideoRewarded() {
 }
 
 void RewardedVideoControl::HandleRewardBasedVideoClosed() {
+    isVideoShowing = false;
     if (AdsControl* ads = Ads()) ads->IsRewardedVideoClosed = true;
     RestartLoading();
 }
 
 void RewardedVideoControl::HandleRewardBasedVideoLeftApplication() {
+    isVideoShowing = false;
     if (AdsControl* ads = Ads()) ads->RewardFail();
     RestartLoading();
 }

@@ -23,6 +23,8 @@ public:
     engine::ads::RewardBasedVideoAd* rewardBasedVideoAd = nullptr;
     bool isAdLoaded = false;
     bool isShowVideoWhenLoad = false;
+    // A video is on screen: from its opening to its close (or the player leaving through it).
+    bool isVideoShowing = false;
 
     RewardedVideoControl() = default;
     RewardedVideoControl(const RewardedVideoControl& other)

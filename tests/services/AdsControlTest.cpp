@@ -87,6 +87,20 @@ TEST_F(AdsControlTest, AFailedLoadReportsFalseOnTheNextFrame) {
     EXPECT_EQ(results.size(), 1u);
 }
 
+TEST_F(AdsControlTest, TheNextVideosFailedLoadDoesNotTakeAWatchedVideosReward) {
+    ads().settings().scripted = false;  // a player closes the video, a while after its end
+    Start();
+    Seconds(1.0);
+    std::vector<bool> results;
+    RequestVideo(results);
+    ads().settings().failLoads = true;  // the load started at the reward finds no fill
+    Seconds(ads().settings().rewardedSeconds + 2.0);
+    ASSERT_TRUE(results.empty());
+    world.FindObjectOfType<engine::ads::TestAdScreen>()->PressClose();
+    Frames(3);
+    EXPECT_EQ(results, std::vector<bool>{true});
+}
+
 TEST_F(AdsControlTest, ANewerRequestReplacesTheOlderOne) {
     Start();
     Seconds(1.0);
