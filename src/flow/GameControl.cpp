@@ -21,7 +21,10 @@
 #include "rules/GameConstants.h"
 #include "rules/RateUsStatus.h"
 #include "rules/SceneIndex.h"
+#include "services/AdsControl.h"
+#include "services/AnalyticsControl.h"
 #include "services/AppURL.h"
+#include "services/ConnectionCheck.h"
 #include "shooting/Shooter.h"
 
 namespace twofold {
@@ -45,6 +48,25 @@ void SavePlayer() {
     PlayerDataControl::Instance().Save();
 }
 
+AnalyticsControl* Analytics() {
+    return AnalyticsControl::instance.get();
+}
+
+// The analytics code of each bonus's reward event.
+int RewardEventCode(RewardType type) {
+    switch (type) {
+        case RewardType::CHANGE_BUBBLE:
+            return 1;
+        case RewardType::BACK_TO_LAST_SHOOT:
+            return 2;
+        case RewardType::TIME_PAUSE:
+            return 3;
+        case RewardType::FIREBALL:
+            return 4;
+    }
+    return 1;
+}
+
 }  // namespace
 
 void GameControl::OnCreate() {
@@ -55,7 +77,15 @@ void GameControl::OnCreate() {
     if (panelBonusWheel) bonusWheel = panelBonusWheel->GetComponentInChildren<BonusWheel>(true);
 }
 
+bool GameControl::OnAndroid() const {
+    return world().application().platform() == engine::RuntimePlatform::Android;
+}
+
 void GameControl::OnStart() {
+    if (AdsControl* ads = AdsControl::instance.get(); ads && OnAndroid()) {
+        ads->ShowInterstitial();
+        ads->ShowBanner();
+    }
     SaveLoad& store = SaveLoad::Instance();
     if (!store.GetBool(Settings::IS_HELP_SCREEN_SHOWED)) {
         Show(panelHelpScreen, true);
@@ -121,12 +151,14 @@ void GameControl::CloseRateUsScreen() {
 
 void GameControl::Rate() {
     CloseRateUsScreen();
+    if (AnalyticsControl* analytics = Analytics()) analytics->RateApp(1);
     SaveLoad::Instance().SetInt(Settings::RATE_US_STATUS, static_cast<int>(RateUsStatus::COMPLETE));
     world().application().OpenURL(AppURL::ANDROID);
 }
 
 void GameControl::RateNoThanks() {
     CloseRateUsScreen();
+    if (AnalyticsControl* analytics = Analytics()) analytics->RateApp(2);
     SaveLoad::Instance().SetInt(Settings::RATE_US_STATUS,
                                 static_cast<int>(RateUsStatus::NO_THANKS));
 }
@@ -203,7 +235,7 @@ void GameControl::UseBonus(RewardType type) {
         RewardedVideoResult(true);
         return;
     }
-    StartRoutine(CheckConnection([this, type](bool connected) {
+    StartRoutine(ConnectionCheck::Instance().Check([this, type](bool connected) {
         if (!connected) {
             StartRoutine(ShowNoConnectionMessage());
             return;
@@ -227,14 +259,14 @@ int32_t& GameControl::StoredCount(PlayerData& data, RewardType type) {
     return data.CHANGE_BUBBLE_COUNT;
 }
 
-engine::Routine GameControl::CheckConnection(std::function<void(bool)> callback) {
-    callback(world().application().internetReachability() !=
-             engine::NetworkReachability::NotReachable);
-    co_await engine::NextFrame();
-}
-
 void GameControl::ShowRewardedVideo() {
-    RewardedVideoResult(true);
+    // Elsewhere than on Android there are no advertisements: the reward comes at once.
+    AdsControl* ads = AdsControl::instance.get();
+    if (!OnAndroid() || ads == nullptr) {
+        RewardedVideoResult(true);
+        return;
+    }
+    ads->ShowRewarded(*this);
 }
 
 void GameControl::RewardedVideoResult(bool result) {
@@ -263,6 +295,8 @@ void GameControl::RewardedVideoResult(bool result) {
             bubbles.CreateBubbleFireball();
             break;
     }
+    if (AnalyticsControl* analytics = Analytics())
+        analytics->WatchRewarded(RewardEventCode(rewardType));
 }
 
 engine::Routine GameControl::ShowNoConnectionMessage() {
@@ -370,6 +404,7 @@ void GameControl::GameOver(int score, bool isHighScoreChanged) {
         SoundControl::Play(SoundIndex::MERGE_BIG_NUMGER);
         if (textHighScore) textHighScore->text = std::to_string(score);
         Show(panelBestScore, true);
+        if (AnalyticsControl* analytics = Analytics()) analytics->HighScore();
     } else {
         SoundControl::Play(SoundIndex::GAME_OVER);
         if (textHighScore) textHighScore->text = std::to_string(stored);

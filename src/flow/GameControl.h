@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "flow/BonusButtons.h"
 #include "persistence/PlayerData.h"
@@ -108,7 +107,7 @@ private:
     void ShowRewardedVideo();
     void HideByTime(const engine::Ref<BonusButtons>& button, float duration);
     bool IsBusy() const;
-    engine::Routine CheckConnection(std::function<void(bool)> callback);
+    bool OnAndroid() const;
     engine::Routine ShowNoConnectionMessage();
 };
 

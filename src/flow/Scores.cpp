@@ -15,6 +15,7 @@
 #include "rules/GameConstants.h"
 #include "rules/LevelConstants.h"
 #include "rules/SaturatingMath.h"
+#include "services/AnalyticsControl.h"
 #include "shooting/Shooter.h"
 
 namespace twofold {
@@ -160,6 +161,7 @@ void Scores::LevelUp() {
     levelScore = SaturatingAdd(levelScore, SaturatingMul(sliderLevel, LevelConstants::LEVEL_POINT));
     SetScoreTexts();
     if (gameControl) gameControl->WheelSpin();
+    if (AnalyticsControl* analytics = AnalyticsControl::instance.get()) analytics->LevelUp();
 }
 
 engine::Routine Scores::TimeOver() {

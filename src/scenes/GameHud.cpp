@@ -143,9 +143,9 @@ void AddScoreBar(World& world, const GameLayout& layout, Scores& scores) {
     counter.SetActive(false);
 
     // Score and best score on the right.
-    scores.textScore = &Label(world, "Score", &bar, {2.72f, -kUpperRow}, "0", 46.0f, 2.8f, base);
-    scores.textHighScore = &Label(world, "High Score", &bar, {2.72f, -kLowerRow}, "BEST SCORE: 0",
-                                  24.0f, 2.8f, base, Color::Rgb(0xffe8a0));
+    scores.textScore = &Label(world, "Score", &bar, {2.68f, -kUpperRow}, "0", 44.0f, 3.0f, base);
+    scores.textHighScore = &Label(world, "High Score", &bar, {2.68f, -kLowerRow}, "BEST SCORE: 0",
+                                  21.0f, 3.0f, base, Color::Rgb(0xffe8a0));
 
     // The death bar fills as rows crowd the field, full at nine.
     GameObject& death = Node(world, "Death Bar", {0.0f, kDeathBarY});
