@@ -6,6 +6,10 @@
 #include <sstream>
 
 #include "app/RunBinary.h"
+#include "app/ScriptRunner.h"
+#include "menus/MenuFixture.h"
+#include "menus/MenuMapControl.h"
+#include "persistence/PlayerDataControl.h"
 #include "platform/TempDirectory.h"
 
 namespace twofold::testing {
@@ -69,6 +73,36 @@ TEST(MenuScript, MenuTapsAreRefusedOffTheMenuOrWithExtraWords) {
         EXPECT_EQ(r.exitCode, 2) << c.script;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << "\n" << r.err;
     }
+}
+
+// A returning player's round trip: the splash, the menu with the day's gift, a game that sees
+// the gift, and back to the menu, which shows the score and level and gives no second gift.
+TEST(MenuScript, ARoundTripThroughAGameKeepsTheMenusChanges) {
+    MenuApp m;
+    m.prefs().SetInt(Settings::IS_HELP_SCREEN_SHOWED, 1);
+    m.PlayedBefore(PlayerData{5, 900, 2});
+    std::ostringstream out;
+    std::ostringstream err;
+    ScriptRunner runner(m.app, out, err);
+    std::istringstream toGame("start splash\ntap any-key\nwait 1\ntap play\nframes 1\n");
+    ASSERT_EQ(runner.Run(toGame), 0) << err.str();
+    ASSERT_EQ(m.app.world().activeSceneIndex(), 2);
+    ASSERT_NE(PlayerDataControl::Instance().PlayerData(), nullptr);
+    EXPECT_EQ(PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE, 3)
+        << "the game holds the record with the menu's gift";
+
+    std::istringstream back("wait 1\ntap pause\nwait 1\ntap home\nframes 1\nwait 1\ndump\n");
+    ASSERT_EQ(runner.Run(back), 0) << err.str();
+    ASSERT_EQ(m.app.world().activeSceneIndex(), SceneIndex::MENU);
+    EXPECT_EQ(m.Menu().textBestScore->text, "900");
+    EXPECT_EQ(m.Menu().textBonusBubbleCount->text, "3");
+    EXPECT_FALSE(m.Shown("daily-gift"));
+    const auto* map = m.app.world().FindObjectOfType<MenuMapControl>();
+    EXPECT_EQ(map->cells[2]->levelNumber, 6);
+    const nlohmann::json dump = nlohmann::json::parse(out.str());
+    EXPECT_EQ(dump["player"]["BONUS_BUBBLE"], 3);
+    EXPECT_EQ(dump["player"]["CURRENT_LEVEL"], 5);
+    EXPECT_EQ(dump["prefs"]["firstDailyGift"], 1);
 }
 
 }  // namespace
