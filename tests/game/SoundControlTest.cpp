@@ -1,8 +1,9 @@
 // The game's sounds as the audio device hears them: the rising pitch of quick destroy sounds and
-// its reset, and the throttle on drop sounds.
+// its reset, the throttle on drop sounds, and the switch and music by the stored setting.
 #include <vector>
 
 #include "game/GameSceneFixture.h"
+#include "platform/Preferences.h"
 #include "platform/RecordingAudioDevice.h"
 
 namespace twofold::testing {
@@ -69,6 +70,36 @@ TEST_F(SoundTest, DropSoundsCloserThanATenthPlayOnce) {
     Frames(4);
     sound().PlaySound(SoundIndex::BUBBLE_DROP);
     EXPECT_EQ(Pitches(SoundIndex::BUBBLE_DROP).size(), 1u) << "0.1 s after the first it plays";
+}
+
+// The switch and the music follow the stored "isSoundOn": only 1 means on, and a key never
+// written means off.
+TEST_F(SoundTest, SoundAndMusicFollowTheStoredSwitch) {
+    engine::Preferences& prefs = world().preferences();
+    struct Case {
+        const char* what;
+        bool write;
+        int value;
+        bool on;
+    };
+    for (const Case& c :
+         {Case{"on", true, 1, true}, Case{"off", true, 0, false}, Case{"two", true, 2, false},
+          Case{"never written", false, 0, false}, Case{"on again", true, 1, true}}) {
+        SCOPED_TRACE(c.what);
+        if (c.write) {
+            prefs.SetInt("isSoundOn", c.value);
+        } else {
+            prefs.DeleteKey("isSoundOn");
+        }
+        sound().SetSound();
+        sound().SetMusic();
+        EXPECT_EQ(sound().IsSoundOn, c.on);
+        EXPECT_EQ(sound().audioSourceMusic->isPlaying(), c.on);
+        // A muted switch lets no clip through.
+        device().ClearPlays();
+        sound().PlaySound(SoundIndex::BUTTON_CLICK);
+        EXPECT_EQ(Pitches(SoundIndex::BUTTON_CLICK).size(), c.on ? 1u : 0u);
+    }
 }
 
 }  // namespace
