@@ -33,8 +33,8 @@ ScreenOverlay& ScreenOverlay::Create(World& world, GameObject* parent, const std
 
 float ScreenOverlay::Scale(float& viewWidth, float& viewHeight) const {
     Camera* camera = Camera::Main(gameObject().world());
-    viewHeight = camera != nullptr ? std::max(camera->orthographicSize, 0.01f) * 2.0f
-                                   : kDesignHeight;
+    viewHeight =
+        camera != nullptr ? std::max(camera->orthographicSize, 0.01f) * 2.0f : kDesignHeight;
     viewWidth = viewHeight * (camera != nullptr ? camera->aspect() : kDesignWidth / kDesignHeight);
     return std::min(viewHeight / kDesignHeight, viewWidth / kDesignWidth);
 }

@@ -69,5 +69,33 @@ TEST_F(ServicesScriptTest, OfflineAtStartTheMenuSendsNoEvents) {
     EXPECT_EQ(d[1]["analytics"], Json::array());
 }
 
+// A returning player on Android, in the game 31 s after the launch: the interstitial's 30 s
+// have run.
+const char* const kAndroidGame =
+    "platform android\n"
+    "pref isHelpScreenShowed 1\n"
+    "start game\n"
+    "dump\n"
+    "wait 31\n";
+// From the game to the menu and into a new game.
+const char* const kNextGame = "tap pause\ntap home\nframes 2\ntap play\nframes 3\ndump\n";
+
+TEST_F(ServicesScriptTest, AGameStartShowsTheInterstitialOnlyAfterThirtySeconds) {
+    const auto d = Run(std::string(kAndroidGame) + kNextGame + "wait 4\ndump\n");
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_FALSE(Shows(d[0], "ad")) << "the first game starts with the launch";
+    EXPECT_GE(d[1]["scene"].get<int>(), 2);
+    EXPECT_TRUE(Shows(d[1], "ad"));
+    EXPECT_FALSE(Shows(d[2], "ad")) << "it closes itself at its end";
+}
+
+TEST_F(ServicesScriptTest, AGameStartSoonAfterARewardShowsNoInterstitial) {
+    // The fireball's video is granted at about 37 s, so the next game start is within 30 s.
+    const auto d = Run(std::string(kAndroidGame) + "tap fireball\nwait 7\ndump\n" + kNextGame);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[1]["analytics"], Json::array({"REWARD_GAME_FIREBALL"}));
+    EXPECT_FALSE(Shows(d[2], "ad"));
+}
+
 }  // namespace
 }  // namespace twofold::testing
