@@ -59,6 +59,7 @@ std::string Screen(int width, int height) {
 
 // Eight full rows of mixed numbers and the finger down, dragging the aim.
 const char* const kFullFieldAiming =
+    "pref isHelpScreenShowed 1\n"
     "start game\n"
     "field\n"
     "2 4 8 16 32 64 128 256\n"

@@ -70,7 +70,7 @@ void DrawList::Add(DrawCommand command, uint64_t hash) {
 
 void DrawList::Copy(SDL_Texture* texture, uint64_t contentKey, const SDL_Rect& source,
                     const SDL_FRect& target, double angle, SDL_RendererFlip flip, SDL_Color tint,
-                    bool opaque, const SDL_FPoint* centre) {
+                    bool opaque, const SDL_FPoint* centre, const SDL_FRect* visible) {
     if (texture == nullptr || tint.a == 0) return;
     DrawCommand c;
     c.texture = texture;
@@ -90,7 +90,12 @@ void DrawList::Copy(SDL_Texture* texture, uint64_t contentKey, const SDL_Rect& s
                                                   std::max(c.centre.y, target.h - c.centre.y));
     const float rx = angle == 0.0 ? target.w * 0.5f : reach;
     const float ry = angle == 0.0 ? target.h * 0.5f : reach;
-    c.bounds = Cover(cx - rx, cy - ry, cx + rx, cy + ry, width_, height_);
+    if (angle == 0.0 && visible != nullptr) {
+        c.bounds = Cover(visible->x, visible->y, visible->x + visible->w, visible->y + visible->h,
+                         width_, height_);
+    } else {
+        c.bounds = Cover(cx - rx, cy - ry, cx + rx, cy + ry, width_, height_);
+    }
     Hash h;
     h.Add(contentKey);
     h.Add(source.x);

@@ -35,10 +35,13 @@ public:
     void Reset(int width, int height, SDL_Color clear);
     // Commands that cannot change a pixel of the target are left out.
     // A copy is turned about the target's centre, or about centre (from the target's
-    // corner) when one is given.
+    // corner) when one is given. visible, when given, is the part of the target its texels
+    // that are not fully transparent fall in (before turning); the command's bounds then hold
+    // only that part.
     void Copy(SDL_Texture* texture, uint64_t contentKey, const SDL_Rect& source,
               const SDL_FRect& target, double angle, SDL_RendererFlip flip, SDL_Color tint,
-              bool opaque = false, const SDL_FPoint* centre = nullptr);
+              bool opaque = false, const SDL_FPoint* centre = nullptr,
+              const SDL_FRect* visible = nullptr);
     // A long list is kept as several commands of kTrianglesPerCommand triangles, each with
     // its own bounds, so a change to one part of a mesh does not draw the rest again.
     void Triangles(SDL_Texture* texture, uint64_t contentKey, std::span<const SDL_Vertex> vertices);

@@ -17,6 +17,7 @@
 #include "platform/sdl/InputFeeder.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlDrawContext.h"
+#include "platform/sdl/SoftwareGl.h"
 
 namespace engine::sdl {
 namespace {
@@ -48,6 +49,20 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings) {
     const Uint32 flags =
         SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, flags);
+    // OpenGL on a CPU rasteriser costs several times what SDL's software renderer costs for
+    // the same frames; unless the player chose a renderer, the software one draws there, on
+    // the window's own surface.
+    if (backend->renderer_ != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
+        DrawsThroughSoftwareGl(backend->renderer_)) {
+        SDL_DestroyRenderer(backend->renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+        if (backend->renderer_ != nullptr) {
+            Log::Debug("OpenGL rasterises on the CPU: drawing with the software renderer");
+        } else {
+            backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, flags);
+        }
+    }
     if (backend->renderer_ == nullptr)
         backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
     if (backend->renderer_ == nullptr) {

@@ -91,7 +91,8 @@ void SdlDrawContext::DrawTexture(const TexturePtr& texture, Vec2 centre, Vec2 si
         return;
     uint64_t key = 0;
     bool opaque = false;
-    SDL_Texture* uploaded = textures_.Get(texture, &key, &opaque);
+    SDL_Rect visibleTexels{};
+    SDL_Texture* uploaded = textures_.Get(texture, &key, &opaque, &visibleTexels);
     if (uploaded == nullptr) return;
     // The source in whole texels, at least one, inside the texture.
     auto span = [](float from, float to, int texels) {
@@ -107,6 +108,31 @@ void SdlDrawContext::DrawTexture(const TexturePtr& texture, Vec2 centre, Vec2 si
     const auto [sy, sh] = span(source.v0, source.v1, texture->height());
     const SDL_Rect src{sx, sy, sw, sh};
     const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    // Where the visible texels of the source land in a target rectangle (mirrored when the
+    // copy is); nothing outside it changes. Smooth scaling reaches one texel further.
+    auto visibleIn = [&](const SDL_FRect& target) {
+        const SDL_Rect grown{visibleTexels.x - 1, visibleTexels.y - 1, visibleTexels.w + 2,
+                             visibleTexels.h + 2};
+        SDL_Rect part{};
+        SDL_IntersectRect(&grown, &src, &part);
+        const float kx = target.w / static_cast<float>(sw);
+        const float ky = target.h / static_cast<float>(sh);
+        float x0 = static_cast<float>(part.x - sx) * kx;
+        float y0 = static_cast<float>(part.y - sy) * ky;
+        float x1 = static_cast<float>(part.x + part.w - sx) * kx;
+        float y1 = static_cast<float>(part.y + part.h - sy) * ky;
+        if (size.x < 0.0f) {
+            const float left = target.w - x1;
+            x1 = target.w - x0;
+            x0 = left;
+        }
+        if (size.y < 0.0f) {
+            const float top = target.h - y1;
+            y1 = target.h - y0;
+            y0 = top;
+        }
+        return SDL_FRect{target.x + x0, target.y + y0, x1 - x0, y1 - y0};
+    };
     const int flip =
         (size.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
     if (copies_) {
@@ -124,15 +150,17 @@ void SdlDrawContext::DrawTexture(const TexturePtr& texture, Vec2 centre, Vec2 si
                 // The software renderer turns a copy about the centre of the unrounded size
                 // from the rounded corner.
                 const SDL_FPoint centre{dst.w * 0.5f, dst.h * 0.5f};
+                const SDL_FRect visible = visibleIn(at);
                 list_.Copy(copy.texture, copy.contentKey, SDL_Rect{0, 0, iw, ih}, at,
                            -static_cast<double>(rotation), static_cast<SDL_RendererFlip>(flip),
-                           ToSdl(tint), opaque, &centre);
+                           ToSdl(tint), opaque, &centre, &visible);
                 return;
             }
         }
     }
+    const SDL_FRect visible = visibleIn(dst);
     list_.Copy(uploaded, key, src, dst, -static_cast<double>(rotation),
-               static_cast<SDL_RendererFlip>(flip), ToSdl(tint), opaque);
+               static_cast<SDL_RendererFlip>(flip), ToSdl(tint), opaque, nullptr, &visible);
 }
 
 void SdlDrawContext::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices) {

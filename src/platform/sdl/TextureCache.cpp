@@ -59,6 +59,25 @@ std::vector<Uint32> Packed(const Texture& texture) {
     return out;
 }
 
+// The smallest rectangle holding every texel that is not fully transparent; empty for an
+// image with none.
+SDL_Rect VisibleRect(const Texture& texture) {
+    int x0 = texture.width();
+    int y0 = texture.height();
+    int x1 = 0;
+    int y1 = 0;
+    for (int y = 0; y < texture.height(); ++y) {
+        for (int x = 0; x < texture.width(); ++x) {
+            if (texture.Pixel(x, y).a == 0) continue;
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x + 1);
+            y1 = std::max(y1, y + 1);
+        }
+    }
+    return x1 > x0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+}
+
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -66,14 +85,17 @@ TextureCache::~TextureCache() {
         SDL_DestroyTexture(entry.uploaded);
 }
 
-SDL_Texture* TextureCache::Get(const TexturePtr& texture, uint64_t* contentKey, bool* opaque) {
+SDL_Texture* TextureCache::Get(const TexturePtr& texture, uint64_t* contentKey, bool* opaque,
+                               SDL_Rect* visible) {
     if (!texture) return nullptr;
     Entry& entry = entries_[texture->id()];
-    if (entry.uploaded != nullptr && entry.version == texture->version()) {
+    auto answer = [&] {
         if (contentKey != nullptr) *contentKey = entry.contentKey;
         if (opaque != nullptr) *opaque = entry.opaque;
+        if (visible != nullptr) *visible = entry.visible;
         return entry.uploaded;
-    }
+    };
+    if (entry.uploaded != nullptr && entry.version == texture->version()) return answer();
     if (entry.uploaded == nullptr) {
         entry.uploaded = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC,
                                            texture->width(), texture->height());
@@ -92,9 +114,8 @@ SDL_Texture* TextureCache::Get(const TexturePtr& texture, uint64_t* contentKey, 
     entry.contentKey = NewContentKey();
     entry.opaque = std::all_of(texture->pixels().begin(), texture->pixels().end(),
                                [](const Rgba8& p) { return p.a == 255; });
-    if (contentKey != nullptr) *contentKey = entry.contentKey;
-    if (opaque != nullptr) *opaque = entry.opaque;
-    return entry.uploaded;
+    entry.visible = VisibleRect(*texture);
+    return answer();
 }
 
 void TextureCache::Purge() {

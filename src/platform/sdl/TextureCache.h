@@ -20,9 +20,10 @@ public:
 
     // The uploaded copy, made or refreshed when the texture is new or has been painted since;
     // nullptr if the renderer refused it. contentKey, when given, receives a key that changes
-    // with every upload; opaque, whether every pixel is fully opaque.
+    // with every upload; opaque, whether every pixel is fully opaque; visible, the smallest
+    // rectangle of texels holding every pixel that is not fully transparent.
     SDL_Texture* Get(const TexturePtr& texture, uint64_t* contentKey = nullptr,
-                     bool* opaque = nullptr);
+                     bool* opaque = nullptr, SDL_Rect* visible = nullptr);
     // Frees the copies of textures that no longer exist.
     void Purge();
     size_t size() const { return entries_.size(); }
@@ -33,6 +34,7 @@ private:
         uint64_t version = 0;
         uint64_t contentKey = 0;
         bool opaque = false;
+        SDL_Rect visible{};
         std::weak_ptr<const Texture> source;
     };
     SDL_Renderer* renderer_;
