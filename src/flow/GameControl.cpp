@@ -355,8 +355,11 @@ void GameControl::RowCountControlForBonusDestroyBubbles() {
 
 void GameControl::WheelSpin() {
     const PlayerData* data = PlayerDataControl::Instance().PlayerData();
-    const int level = data ? data->CURRENT_LEVEL : 0;
-    if (level % GameConstants::COMPLETE_LEVEL_FOR_BONUS_WHEEL != 0) return;
+    // Without a record there is no stored level to count from, and no count to pay into.
+    if (data == nullptr ||
+        data->CURRENT_LEVEL % GameConstants::COMPLETE_LEVEL_FOR_BONUS_WHEEL != 0) {
+        return;
+    }
     if (shooter) shooter->IsPaused = true;
     if (scores) scores->IsPaused = true;
     if (bonusWheel) bonusWheel->Show(true);

@@ -217,8 +217,13 @@ void AddChoice(World& world, const engine::Ref<GameControl>&) {
                                     art::LevelBadge(kBlue), "", 0.0f, o + 2, [select] {
                                         if (select) select->Minimize();
                                     });
+    // A sprite, not a UI image, so that it shows its turn.
     GameObject& arrow = Node(world, "Arrow", {0.0f, 0.0f}, &fold.gameObject());
-    Image(arrow, art::ArrowDown(), {0.46f, 0.46f}, sorting::kUi, o + 3);
+    auto& arrowPicture = arrow.AddComponent<engine::SpriteRenderer>();
+    arrowPicture.texture = art::ArrowDown();
+    arrowPicture.size = {0.46f, 0.46f};
+    arrowPicture.sortingLayer = sorting::kUi;
+    arrowPicture.sortingOrder = o + 3;
     choice.minimizeArrowIcon = &arrow;
     engine::Animator& anim = ShowTween(panel);
     engine::BoolTween folded;

@@ -12,7 +12,7 @@ using engine::Vec3;
 
 namespace {
 // Big enough to cover the screen of any shape whatever the panel's scale and place.
-constexpr Vec2 kVeilSize{12.0f, 20.0f};
+constexpr Vec2 kVeilSize{40.0f, 60.0f};
 }  // namespace
 
 GameObject& Node(engine::World& world, const std::string& name, Vec2 at, GameObject* parent) {
