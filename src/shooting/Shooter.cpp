@@ -586,6 +586,9 @@ void Shooter::SetBonusBubble(Bubble& bubble) {
     if (shooterBubble) world().Destroy(&shooterBubble->gameObject());
     shooterBubble = &bubble;
     nextBubble = &bubble;
+    // The basket names the launcher's bubble for a swap; once a fireball has been fired over
+    // this one, a swap is taken again.
+    bubbleBasket->SetShooterBubble(bubble);
     LoadIntoGun(bubble);
     ChangeLineDotTexture();
     Rows::Instance().ActivateBubble(false, 0);

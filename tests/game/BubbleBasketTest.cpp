@@ -262,5 +262,25 @@ TEST_F(BasketTest, WithANumberLoadedTheBonusBasketLoadsAnElectricBubble) {
     EXPECT_EQ(PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE, 0);
 }
 
+// A fireball loaded over an electric bonus bubble brings the electric bubble back after its
+// shot; the basket then swaps with that bubble, not with the number the bonus replaced.
+TEST_F(BasketTest, TheElectricBubbleBackFromUnderAFireballSwapsWithTheBasket) {
+    PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE = 1;
+    TapAt(world().Find("Bonus Basket")->position().xy());
+    const engine::Ref<Bubble> electric = shooter().shooterBubble;
+    ASSERT_EQ(electric->type, BubbleTypes::ELECTRIC);
+    bubbles().CreateBubbleFireball();
+    Frames(1);
+    Shoot({0.0f, 3.0f});
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(shooter().shooterBubble.get(), electric.get());
+    EXPECT_EQ(basket().shooterBubble.get(), electric.get());
+    const engine::Ref<Bubble> inBasket = basket().bubbleInBasket;
+    TapSwap();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(shooter().shooterBubble.get(), inBasket.get());
+    EXPECT_EQ(basket().bubbleInBasket.get(), electric.get());
+}
+
 }  // namespace
 }  // namespace twofold::testing
