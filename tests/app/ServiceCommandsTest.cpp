@@ -11,6 +11,8 @@
 #include "app/PlatformSettings.h"
 #include "app/RunBinary.h"
 #include "app/ScriptRunner.h"
+#include "app/StateDump.h"
+#include "persistence/PlayerDataControl.h"
 #include "platform/Files.h"
 #include "platform/TempDirectory.h"
 #include "platform/World.h"
@@ -58,7 +60,7 @@ TEST(ServiceCommands, TheServicesExistFromTheStartAndTheDumpListsTheirState) {
 }
 
 TEST(ServiceCommands, WhicheverStartTheServicesAreThereAndAnalyticsIsReadyWithinASecond) {
-    for (const char* where : {"splash", "game"}) {
+    for (const char* where : {"splash", "menu", "game"}) {
         SCOPED_TRACE(where);
         HeadlessApp app;
         app.Start(where);
@@ -68,6 +70,22 @@ TEST(ServiceCommands, WhicheverStartTheServicesAreThereAndAnalyticsIsReadyWithin
         app.RunFrames(HeadlessApp::kFramesPerSecond);
         EXPECT_TRUE(AnalyticsControl::instance->isInitialize);
     }
+}
+
+TEST(ServiceCommands, TheDumpNamesTheEventsSentSinceTheLastDump) {
+    HeadlessApp app;
+    app.Start("game");
+    app.RunFrames(HeadlessApp::kFramesPerSecond);
+    PlayerData data;
+    data.CURRENT_LEVEL = 7;
+    data.HIGH_SCORE = 4200;
+    PlayerDataControl::Instance().SetPlayerData(data);
+    AnalyticsControl::instance->LevelUp();
+    AnalyticsControl::instance->RateApp(2);
+    AnalyticsControl::instance->HighScore();
+    EXPECT_EQ(nlohmann::json::parse(DumpState(app))["analytics"],
+              nlohmann::json::array({"level_up:7", "RATE_NO_THANKS", "post_score:4200"}));
+    EXPECT_EQ(nlohmann::json::parse(DumpState(app))["analytics"], nlohmann::json::array());
 }
 
 TEST(ServiceCommands, PlatformAndNetworkReachTheApplication) {
