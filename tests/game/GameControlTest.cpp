@@ -274,6 +274,25 @@ TEST_F(GameControlTest, BackToLastShotThroughItsButtonRestoresTheFieldAndTheScor
     EXPECT_EQ(shooter().shooterBubble->value, 4);
 }
 
+TEST_F(GameControlTest, TheFireballButtonHidesAtANewBubbleWhileFewerThanFourRowsRemain) {
+    StartGame();
+    const std::vector<std::string> rocks(8, "R");
+    const std::vector<std::string> pair = {"R", ".", ".", "4", "4", ".", ".", "R"};
+    // Two rows: the turn adds one, three are left when the next bubble loads.
+    SetField({rocks, pair});
+    SetLauncher("2");
+    ShootSlot(0, 1);
+    ASSERT_TRUE(Settle());
+    ASSERT_LT(rows().Count(), 4);
+    EXPECT_TRUE(gameControl().bonusButtonFireball->IsHidingByUse);
+    // Six rows: four or more when the next bubble loads.
+    SetField({rocks, rocks, rocks, rocks, rocks, pair});
+    SetLauncher("2");
+    ShootSlot(0, 1);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(gameControl().bonusButtonFireball->IsHidingByUse);
+}
+
 TEST_F(GameControlTest, GameOverWithANewBestScoreShowsItTwiceAndTheRibbon) {
     StartGame();
     scores().SetSingleBubblePoint(128);
