@@ -131,7 +131,9 @@ void SaveLoad::SetFirstData() {
     SetInt(Settings::VERSION, 1);
     if (GetInt(Settings::IS_FIRST_DATA_LOAD) == 1) return;
     SetBool(Settings::IS_SOUND_ON, true);
-    SavePlayerData(PlayerData{});
+    // Preferences that could not be read say nothing about the player file: a readable one
+    // holds the player's progress and stays, rather than being replaced by a zero record.
+    if (!Prefs().lostStoredFile() || !PeekPlayerData()) SavePlayerData(PlayerData{});
     SetInt(Settings::RATE_US_STATUS, static_cast<int>(RateUsStatus::REMIND_ME_LATER));
     SetInt(Settings::RATE_US_SHOW_TARGET_POINT, GameConstants::RATE_US_SHOW_POINTS[0]);
     SetBool(Settings::FIRST_DAILY_GIFT, false);

@@ -47,6 +47,7 @@ void Preferences::Open(const std::string& directory) {
     directory_ = directory;
     path_ = Files::Join(directory, kFileName);
     values_.clear();
+    lostStoredFile_ = false;
     Load();
 }
 
@@ -123,6 +124,7 @@ void Preferences::Load() {
             Log::Error("preferences in " + path_ +
                        " cannot be read: it is not a file; keeping them in memory");
             path_.clear();
+            lostStoredFile_ = true;
         }
         return;
     }
@@ -136,6 +138,7 @@ void Preferences::Load() {
         Log::Error("preferences in " + path_ + " cannot be read" +
                    (error.empty() ? std::string() : " (" + error + ")") +
                    (kept.ok ? "; kept as " + bad : "; " + kept.error) + "; starting empty");
+        lostStoredFile_ = true;
         return;
     }
     for (const auto& [key, value] : doc.items()) {

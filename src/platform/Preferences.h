@@ -26,6 +26,9 @@ public:
     void Open(const std::string& directory);
     // The file the store is kept in; empty while it lives in memory only.
     const std::string& path() const { return path_; }
+    // Whether Open found something in the file's place that it could not read, so the store
+    // started without what was kept before.
+    bool lostStoredFile() const { return lostStoredFile_; }
 
     // A missing key, or a key holding another kind of value, reads 0, 0.0 or empty text.
     int GetInt(const std::string& key) const;
@@ -54,6 +57,7 @@ private:
     std::map<std::string, Value> values_;
     std::string directory_;
     std::string path_;
+    bool lostStoredFile_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,32 @@ TEST_F(StoreFixture, ALaterStartRefreshesOnlyTheSceneTheVersionAndAnEmptyDate) {
     store.SetGeneral(Settings::GAME_OPEN_DATE, "");
     store.SetFirstData();
     EXPECT_EQ(store.GetGeneral(Settings::GAME_OPEN_DATE), "2026-03-14 09:26:53");
+}
+
+TEST_F(StoreFixture, UnreadablePreferencesKeepAReadablePlayerFileButReplaceABrokenOne) {
+    store.SetFirstData();
+    const PlayerData played{15, 4200, 3, 1, 0, 2, 0};
+    store.SavePlayerData(played);
+    const std::string prefsFile = dir.File("prefs.json");
+    const struct {
+        const char* name;
+        bool breakPlayerFile;
+        PlayerData expected;
+    } cases[] = {{"a readable player file", false, played},
+                 {"a broken player file", true, PlayerData{}}};
+    for (const auto& c : cases) {
+        if (c.breakPlayerFile) WriteBytes(playerFile, {'n', 'o', 'p', 'e'});
+        WriteBytes(prefsFile, {'{', '"', 'i', 's'});
+        ErrorLines errors;
+        ASSERT_TRUE(world.application().UseDataDirectory(dir.path()));
+        EXPECT_FALSE(Has(Settings::IS_FIRST_DATA_LOAD)) << c.name;
+        store.SetFirstData();
+        const std::optional<PlayerData> kept = store.PeekPlayerData();
+        ASSERT_TRUE(kept) << c.name;
+        EXPECT_EQ(*kept, c.expected) << c.name;
+        EXPECT_EQ(store.GetInt(Settings::IS_FIRST_DATA_LOAD), 1) << c.name;
+        EXPECT_FALSE(errors.lines.empty()) << c.name;
+    }
 }
 
 TEST_F(StoreFixture, TheGameSceneIsTheNearestScreenShapeAndTheEarlierOnATie) {
