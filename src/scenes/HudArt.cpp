@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/MathUtil.h"
+#include "scenes/PaintHelpers.h"
 
 namespace twofold::art {
 namespace {
@@ -35,33 +36,6 @@ Color BonusColor(RewardType type) {
             return Color::Rgb(0xf0772e);
     }
     return Color::Rgb(0x888888);
-}
-
-Color Mix(Color a, Color b, float t) {
-    return {engine::Lerp(a.r, b.r, t), engine::Lerp(a.g, b.g, t), engine::Lerp(a.b, b.b, t),
-            engine::Lerp(a.a, b.a, t)};
-}
-Color Lighter(Color c, float t) {
-    return Mix(c, Color::White().WithAlpha(c.a), t);
-}
-Color Darker(Color c, float t) {
-    return Mix(c, Color::Black().WithAlpha(c.a), t);
-}
-
-// A point at angle degrees from +x, turning clockwise on screen (image y points down).
-Vec2 Polar(Vec2 centre, float radius, float degrees) {
-    const float a = degrees * engine::kDegToRad;
-    return {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
-}
-
-void Arc(Texture& t, Vec2 centre, float radius, float fromDegrees, float toDegrees, float width,
-         Color color) {
-    const int pieces = std::max(2, static_cast<int>(std::fabs(toDegrees - fromDegrees) / 4.0f));
-    for (int i = 0; i < pieces; ++i) {
-        const float a0 = engine::Lerp(fromDegrees, toDegrees, static_cast<float>(i) / pieces);
-        const float a1 = engine::Lerp(fromDegrees, toDegrees, static_cast<float>(i + 1) / pieces);
-        t.Line(Polar(centre, radius, a0), Polar(centre, radius, a1), width, color);
-    }
 }
 
 // An arrow head at the end of an arc that runs clockwise to endDegrees.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/MathUtil.h"
+#include "scenes/PaintHelpers.h"
 
 namespace twofold::art {
 namespace {
@@ -22,11 +23,6 @@ constexpr Color kInk = Color::Rgb(0x141826);
 // Skies are portrait pictures of the 9:16 shape.
 constexpr int kSkyWidth = 180;
 constexpr int kSkyHeight = 320;
-
-Color Mix(Color a, Color b, float t) {
-    return {engine::Lerp(a.r, b.r, t), engine::Lerp(a.g, b.g, t), engine::Lerp(a.b, b.b, t),
-            engine::Lerp(a.a, b.a, t)};
-}
 
 engine::Rgba8 Pixel(Color c) {
     auto channel = [](float v) { return static_cast<uint8_t>(std::lround(v * 255.0f)); };
@@ -44,11 +40,6 @@ void Gradient(Texture& t, std::initializer_list<Color> stops) {
         for (int x = 0; x < t.width(); ++x)
             t.SetPixel(x, y, c);
     }
-}
-
-Vec2 Polar(Vec2 centre, float radius, float degrees) {
-    const float a = degrees * engine::kDegToRad;
-    return {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
 }
 
 // A puffy cloud of overlapping soft spots, centred at c, about width pixels wide.

@@ -1,0 +1,40 @@
+// Colour and geometry helpers shared by the pictures painted in code.
+#include "scenes/PaintHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace twofold::art {
+
+using engine::Color;
+using engine::Vec2;
+
+Color Mix(Color a, Color b, float t) {
+    return {engine::Lerp(a.r, b.r, t), engine::Lerp(a.g, b.g, t), engine::Lerp(a.b, b.b, t),
+            engine::Lerp(a.a, b.a, t)};
+}
+
+Color Lighter(Color c, float t) {
+    return Mix(c, Color::White().WithAlpha(c.a), t);
+}
+
+Color Darker(Color c, float t) {
+    return Mix(c, Color::Black().WithAlpha(c.a), t);
+}
+
+Vec2 Polar(Vec2 centre, float radius, float degrees) {
+    const float a = degrees * engine::kDegToRad;
+    return {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
+}
+
+void Arc(engine::Texture& t, Vec2 centre, float radius, float fromDegrees, float toDegrees,
+         float width, Color color) {
+    const int pieces = std::max(2, static_cast<int>(std::fabs(toDegrees - fromDegrees) / 4.0f));
+    for (int i = 0; i < pieces; ++i) {
+        const float a0 = engine::Lerp(fromDegrees, toDegrees, static_cast<float>(i) / pieces);
+        const float a1 = engine::Lerp(fromDegrees, toDegrees, static_cast<float>(i + 1) / pieces);
+        t.Line(Polar(centre, radius, a0), Polar(centre, radius, a1), width, color);
+    }
+}
+
+}  // namespace twofold::art

@@ -1,0 +1,21 @@
+// Colour and geometry helpers shared by the pictures painted in code.
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/MathUtil.h"
+#include "platform/Texture.h"
+
+namespace twofold::art {
+
+// The colour t of the way from a to b, alpha included.
+engine::Color Mix(engine::Color a, engine::Color b, float t);
+// The colour moved t of the way towards white or black, keeping its alpha.
+engine::Color Lighter(engine::Color c, float t);
+engine::Color Darker(engine::Color c, float t);
+// A point at angle degrees from +x, turning clockwise on screen (image y points down).
+engine::Vec2 Polar(engine::Vec2 centre, float radius, float degrees);
+// A thick arc drawn as short round-ended pieces.
+void Arc(engine::Texture& t, engine::Vec2 centre, float radius, float fromDegrees, float toDegrees,
+         float width, engine::Color color);
+
+}  // namespace twofold::art
