@@ -146,7 +146,9 @@ void GameControl::RateUsScreenControl() {
 void GameControl::CloseRateUsScreen() {
     SoundControl::Play(SoundIndex::BUTTON_CLICK);
     Show(panelRateUsScreen, false);
-    if (shooter) shooter->IsPaused = false;
+    // The first game's help can stand under the prompt; the game stays paused until it closes.
+    const bool helpShown = panelHelpScreen && panelHelpScreen->activeSelf();
+    if (shooter && !helpShown) shooter->IsPaused = false;
 }
 
 void GameControl::Rate() {

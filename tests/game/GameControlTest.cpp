@@ -197,6 +197,32 @@ TEST_F(GameControlTest, TheRatingAnswersCloseThePromptAndSetTheStatus) {
     }
 }
 
+TEST_F(GameControlTest, ARatingAnswerOverTheHelpScreenKeepsTheGamePausedUntilTheHelpCloses) {
+    HeadlessApp fresh;
+    engine::World& w = fresh.world();
+    PlayerData data;
+    data.HIGH_SCORE = 1200;
+    fresh.SetStartPlayerData(data);
+    fresh.Start("game");
+    GameControl& control = *w.FindObjectOfType<GameControl>();
+    const Shooter& shooter = *w.FindObjectOfType<Shooter>();
+    ASSERT_TRUE(control.panelHelpScreen->activeSelf());
+    ASSERT_TRUE(control.panelRateUsScreen->activeSelf());
+    auto press = [&w](const std::string& name) {
+        for (engine::UIButton* b : w.FindObjectsOfType<engine::UIButton>(true)) {
+            if (b->gameObject().name() == name) return b->Press();
+        }
+        ADD_FAILURE() << "no button " << name;
+        return false;
+    };
+    EXPECT_TRUE(press("Rate Later"));
+    EXPECT_FALSE(control.panelRateUsScreen->activeSelf());
+    EXPECT_TRUE(control.panelHelpScreen->activeSelf());
+    EXPECT_TRUE(shooter.IsPaused);
+    EXPECT_TRUE(press("Help Close"));
+    EXPECT_FALSE(shooter.IsPaused);
+}
+
 TEST(BonusWheelSectors, EachFortyFiveDegreesPaysItsPrize) {
     const struct {
         float angle;
