@@ -268,10 +268,27 @@ void GameControl::ShowRewardedVideo() {
         RewardedVideoResult(true);
         return;
     }
+    HoldForVideo();
     ads->ShowRewarded(*this);
 }
 
+void GameControl::HoldForVideo() {
+    isHeldForVideo = true;
+    shooterPausedBeforeVideo = shooter && shooter->IsPaused;
+    scoresPausedBeforeVideo = scores && scores->IsPaused;
+    if (shooter) shooter->IsPaused = true;
+    if (scores) scores->IsPaused = true;
+}
+
+void GameControl::ReleaseFromVideo() {
+    if (!isHeldForVideo) return;
+    isHeldForVideo = false;
+    if (shooter) shooter->IsPaused = shooterPausedBeforeVideo;
+    if (scores) scores->IsPaused = scoresPausedBeforeVideo;
+}
+
 void GameControl::RewardedVideoResult(bool result) {
+    ReleaseFromVideo();
     if (!result) return;
     Bubbles& bubbles = Bubbles::Instance();
     switch (rewardType) {

@@ -105,10 +105,18 @@ private:
     static int32_t& StoredCount(PlayerData& data, RewardType type);
     // Asks for a rewarded video for rewardType; where the platform has none, grants at once.
     void ShowRewardedVideo();
+    // Holds the launcher and the row timer while a video covers the game, as a phone does
+    // when an advertisement takes the screen; the release puts back the pauses held before.
+    void HoldForVideo();
+    void ReleaseFromVideo();
     void HideByTime(const engine::Ref<BonusButtons>& button, float duration);
     bool IsBusy() const;
     bool OnAndroid() const;
     engine::Routine ShowNoConnectionMessage();
+
+    bool isHeldForVideo = false;
+    bool shooterPausedBeforeVideo = false;
+    bool scoresPausedBeforeVideo = false;
 };
 
 }  // namespace twofold

@@ -81,6 +81,26 @@ TEST(GameFlowScript, OnAndroidAVideoClosedEarlyGrantsNothingAndAWatchedOneGrants
     EXPECT_EQ(d[1]["analytics"], Json::array({"REWARD_GAME_FIREBALL"}));
 }
 
+// A video covers the game as it does on a phone: no row comes in under it, and the row timer
+// and the launcher take up again once it has closed.
+TEST(GameFlowScript, OnAndroidTheRowTimerWaitsWhileARewardedVideoCoversTheGame) {
+    const auto d = Dumps(
+        "platform android\n"
+        "pref isHelpScreenShowed 1\n"
+        "player CURRENT_LEVEL=31\n"
+        "start game\n"
+        "tap change-bubble\nwait 7\ndump\n"
+        "tap choose 4\nwait 1\ndump\n"
+        "wait 7\ndump\n");
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_TRUE(Contains(d[0]["panels"], "choice"));
+    EXPECT_EQ(d[0]["score"]["rowCount"], 4);
+    EXPECT_EQ(d[1]["launcher"], "4");
+    EXPECT_EQ(d[1]["score"]["rowCount"], 4);
+    EXPECT_EQ(d[1]["shooter"]["paused"], false);
+    EXPECT_EQ(d[2]["score"]["rowCount"], 5);
+}
+
 // Two shots of 25 merged bubbles each complete level 16: the level-up, the wheel, its prize;
 // then a ninth row ends the game with the new best score.
 TEST(GameFlowScript, TheSixteenthLevelOpensTheWheelAndANinthRowEndsTheGame) {
@@ -120,8 +140,8 @@ TEST(GameFlowScript, TheSixteenthLevelOpensTheWheelAndANinthRowEndsTheGame) {
     EXPECT_EQ(d[2]["shooter"]["gameOver"], true);
     EXPECT_TRUE(d[2]["score"]["levelTime"].is_null()) << "the row timer stopped";
     EXPECT_EQ(d[2]["player"]["HIGH_SCORE"], d[2]["score"]["levelScore"]);
-    EXPECT_TRUE(Contains(d[2]["analytics"],
-                         ("post_score:" + d[2]["score"]["levelScore"].dump()).c_str()))
+    EXPECT_TRUE(
+        Contains(d[2]["analytics"], ("post_score:" + d[2]["score"]["levelScore"].dump()).c_str()))
         << d[2]["analytics"];
 
     EXPECT_EQ(d[3]["scene"], d[2]["scene"]);
