@@ -17,6 +17,7 @@
 #include "persistence/Settings.h"
 #include "platform/Application.h"
 #include "platform/AudioSource.h"
+#include "platform/ErrorLines.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Screen.h"
@@ -27,19 +28,8 @@ namespace twofold {
 namespace {
 
 using engine::Log;
+using testing_support::ErrorLines;
 using testing_support::TempDirectory;
-
-// Collects error lines while it lives.
-struct ErrorLines {
-    std::vector<std::string> lines;
-    Log::Sink previous;
-    ErrorLines() {
-        previous = Log::SetSink([this](Log::Level level, const std::string& line) {
-            if (level == Log::Level::Error) lines.push_back(line);
-        });
-    }
-    ~ErrorLines() { Log::SetSink(previous); }
-};
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

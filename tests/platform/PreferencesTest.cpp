@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ErrorLines.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -17,19 +18,8 @@ namespace {
 using engine::Files;
 using engine::Log;
 using engine::Preferences;
+using testing_support::ErrorLines;
 using testing_support::TempDirectory;
-
-// Collects error lines while it lives.
-struct ErrorLines {
-    std::vector<std::string> lines;
-    Log::Sink previous;
-    ErrorLines() {
-        previous = Log::SetSink([this](Log::Level level, const std::string& line) {
-            if (level == Log::Level::Error) lines.push_back(line);
-        });
-    }
-    ~ErrorLines() { Log::SetSink(previous); }
-};
 
 struct PreferencesFixture : ::testing::Test {
     TempDirectory dir;
