@@ -26,8 +26,7 @@ public:
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
                    SDL_FreeSurface),
           renderer_(SDL_CreateSoftwareRenderer(surface_.get()), SDL_DestroyRenderer),
-          context_(std::make_unique<engine::sdl::SdlDrawContext>(renderer_.get(), true,
-                                                                 SDL_PIXELFORMAT_RGB888)) {}
+          context_(std::make_unique<engine::sdl::SdlDrawContext>(renderer_.get(), true)) {}
     ~SoftwareTarget() { context_.reset(); }
 
     void Draw(engine::World& world) {

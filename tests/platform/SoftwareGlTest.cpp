@@ -15,5 +15,19 @@ TEST(SoftwareGl, CpuRasterisersAreKnownByTheirDriverNames) {
     EXPECT_FALSE(IsSoftwareGlRendererName(""));
 }
 
+// The check presents frames, so it must leave alone every renderer it does not apply to.
+TEST(SoftwareGl, OnlyOpenGlOnACpuRasteriserIsAskedWhetherItKeepsItsFrame) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, 0xFF336699u);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_FALSE(DrawsThroughSoftwareGl(renderer));
+    EXPECT_FALSE(KeepsPresentedFrame(renderer));
+    EXPECT_EQ(static_cast<const Uint32*>(surface->pixels)[0], 0xFF336699u);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 }  // namespace engine::sdl

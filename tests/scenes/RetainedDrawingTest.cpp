@@ -57,7 +57,7 @@ TEST(RetainedDrawing, AGameLooksTheSameAsDrawnFromNothing) {
     // The drawing must have taken the backdrop's every path to prove anything.
     bool partial = false;
     bool repaired = false;
-    bool composedAgain = false;
+    bool mended = false;
     auto check = [&](const char* what) {
         const PictureDifference d = DrawBothWays(app, retained);
         EXPECT_EQ(d.pixels, 0) << what << " frame " << frame << ", largest " << d.largest;
@@ -66,7 +66,7 @@ TEST(RetainedDrawing, AGameLooksTheSameAsDrawnFromNothing) {
         partial =
             partial || (backdrop.heldCount() > 0 && !restored.empty() && restored[0].w < kWidth);
         repaired = repaired || backdrop.repairCount() > 0;
-        composedAgain = composedAgain || (frame > 40 && backdrop.composed());
+        mended = mended || (frame > 40 && !backdrop.mended().empty());
         ++frame;
     };
     // Long enough to settle most of the picture into the backdrop, the finger sweeping.
@@ -92,7 +92,7 @@ TEST(RetainedDrawing, AGameLooksTheSameAsDrawnFromNothing) {
     EXPECT_TRUE(app.IsSettled());
     EXPECT_TRUE(partial);
     EXPECT_TRUE(repaired);
-    EXPECT_TRUE(composedAgain);
+    EXPECT_TRUE(mended);
 }
 
 }  // namespace

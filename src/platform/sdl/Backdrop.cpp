@@ -83,26 +83,51 @@ size_t Backdrop::Settled(const std::vector<DrawCommand>& commands) {
     return count;
 }
 
-bool Backdrop::Holds(const DrawList& list) {
-    const std::vector<DrawCommand>& commands = list.commands();
-    inBackdrop_.assign(commands.size(), 0);
+bool Backdrop::Fits(const DrawList& list) const {
     if (held_.empty() || texture_ == nullptr || list.width() != width_ || list.height() != height_)
         return false;
     const SDL_Color c = list.clearColor();
-    if (c.r != clear_.r || c.g != clear_.g || c.b != clear_.b) return false;
+    return c.r == clear_.r && c.g == clear_.g && c.b == clear_.b;
+}
+
+void Backdrop::Match(const std::vector<DrawCommand>& commands) {
+    inBackdrop_.assign(commands.size(), 0);
     size_t next = 0;
-    for (size_t i = 0; i < commands.size() && next < held_.size(); ++i) {
-        if (commands[i].key != held_[next]) continue;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        auto it = heldAt_.find(commands[i].key);
+        if (it == heldAt_.end()) continue;
+        auto at = std::lower_bound(it->second.begin(), it->second.end(), next);
+        if (at == it->second.end()) continue;
+        // Those passed over are gone, or no longer in order.
+        for (; next < *at; ++next)
+            AddPlace(mended_, held_[next].bounds, kRepairSlack);
         inBackdrop_[i] = 1;
-        ++next;
+        next = *at + 1;
     }
-    return next == held_.size();
+    for (; next < held_.size(); ++next)
+        AddPlace(mended_, held_[next].bounds, kRepairSlack);
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (!settled_[i] || inBackdrop_[i]) continue;
+        inBackdrop_[i] = 1;
+        AddPlace(mended_, commands[i].bounds, kRepairSlack);
+    }
+}
+
+void Backdrop::KeepHeld(const std::vector<DrawCommand>& commands) {
+    held_.clear();
+    heldAt_.clear();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (!inBackdrop_[i]) continue;
+        heldAt_[commands[i].key].push_back(held_.size());
+        held_.push_back({commands[i].key, commands[i].bounds});
+    }
 }
 
 void Backdrop::Compose(const DrawList& list) {
     composed_ = true;
-    sinceComposed_ = 0;
+    mended_.clear();
     held_.clear();
+    heldAt_.clear();
     if (texture_ == nullptr || width_ != list.width() || height_ != list.height()) {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
         width_ = list.width();
@@ -128,12 +153,36 @@ void Backdrop::Compose(const DrawList& list) {
     SDL_RenderClear(renderer_);
     const std::vector<DrawCommand>& commands = list.commands();
     for (size_t i = 0; i < commands.size(); ++i) {
-        if (!settled_[i]) continue;
-        list.Draw(renderer_, commands[i]);
-        held_.push_back(commands[i].key);
+        if (settled_[i]) list.Draw(renderer_, commands[i]);
     }
     SDL_SetRenderTarget(renderer_, target);
     inBackdrop_ = settled_;
+    KeepHeld(commands);
+}
+
+void Backdrop::Mend(const DrawList& list) {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, texture_) != 0) {
+        Log::Error(std::string("backdrop not mended: ") + SDL_GetError());
+        failed_ = true;
+        held_.clear();
+        heldAt_.clear();
+        return;
+    }
+    const std::vector<DrawCommand>& commands = list.commands();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+    for (const SDL_Rect& area : mended_) {
+        SDL_RenderSetClipRect(renderer_, &area);
+        SDL_RenderFillRect(renderer_, &area);
+        for (size_t i = 0; i < commands.size(); ++i) {
+            if (inBackdrop_[i] && Overlap(commands[i].bounds, area))
+                list.Draw(renderer_, commands[i]);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    KeepHeld(commands);
 }
 
 void Backdrop::FindRepairs(const std::vector<DrawCommand>& commands) {
@@ -174,6 +223,8 @@ void Backdrop::Restore(const std::vector<DrawCommand>& commands) {
             AddPlace(restored_, r, kRestoreSlack);
         for (const SDL_Rect& r : lastLive_)
             AddPlace(restored_, r, kRestoreSlack);
+        for (const SDL_Rect& r : mended_)
+            AddPlace(restored_, r, kRestoreSlack);
         for (const SDL_Rect& r : restored_)
             SDL_RenderCopy(renderer_, texture_, &r, &r);
     }
@@ -185,13 +236,22 @@ void Backdrop::Draw(const DrawList& list) {
     const std::vector<DrawCommand>& commands = list.commands();
     Age(commands);
     composed_ = false;
-    ++sinceComposed_;
+    mended_.clear();
     const size_t settled = Settled(commands);
-    const bool holds = Holds(list);
-    // Settled commands join the backdrop at most once per settling time.
-    const bool grown = settled > held_.size() && sinceComposed_ >= kSettleFrames;
-    if (!holds || grown) {
+    if (Fits(list)) {
+        Match(commands);
+        int area = 0;
+        for (const SDL_Rect& r : mended_)
+            area += Area(r);
+        // Mending most of the backdrop costs as much as composing it whole.
+        if (area > width_ * height_ / 2) {
+            Compose(list);
+        } else if (!mended_.empty()) {
+            Mend(list);
+        }
+    } else {
         held_.clear();
+        heldAt_.clear();
         if (settled > 0 && !failed_) Compose(list);
     }
     if (held_.empty()) {

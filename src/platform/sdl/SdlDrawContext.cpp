@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/MathUtil.h"
+#include "platform/sdl/SoftwareGl.h"
 
 namespace engine::sdl {
 namespace {
@@ -23,20 +24,16 @@ SDL_Color ToSdl(Color c) {
 
 }  // namespace
 
-SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, bool retained, Uint32 surfaceFormat)
+SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, bool retained)
     : renderer_(renderer), textures_(renderer), texts_(renderer, fonts_) {
     if (retained && SDL_RenderTargetSupported(renderer)) {
         SDL_RendererInfo info;
         const bool software =
             SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-        if (software) {
-            SDL_Window* window = SDL_RenderGetWindow(renderer);
-            format = window != nullptr ? SDL_GetWindowPixelFormat(window) : surfaceFormat;
-            if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
-        }
-        backdrop_ = std::make_unique<Backdrop>(renderer, software, format);
-        copies_ = std::make_unique<SizedCopies>(renderer);
+        backdrop_ = std::make_unique<Backdrop>(renderer, software || KeepsPresentedFrame(renderer));
+        // Only a software renderer pays for scaling per pixel; elsewhere a copy would cost a
+        // change of target (a flush) and gain nothing.
+        if (software) copies_ = std::make_unique<SizedCopies>(renderer);
     }
     BeginFrame();
 }
@@ -185,6 +182,10 @@ void SdlDrawContext::DrawText(const TextBlock& block) {
     const int outline = block.outlineWidth > 0.0f && block.outlineColor.a > 0.0f
                             ? std::max(1, pixels(block.outlineWidth))
                             : 0;
+    const SDL_Color fill = ToSdl(block.color);
+    const SDL_Color outlineColor =
+        ToSdl(block.outlineColor.WithAlpha(block.outlineColor.a * block.color.a));
+    constexpr SDL_Color kUntinted{255, 255, 255, 255};
 
     // Lay out the block with its top left corner at (0, 0), lines aligned on their baselines.
     struct Placed {
@@ -216,7 +217,7 @@ void SdlDrawContext::DrawText(const TextBlock& block) {
         for (const TextRun& run : line.runs) {
             const int px = pixels(run.size);
             if (px < 2) continue;
-            const TextCache::Image* image = texts_.Get(run.text, px, outline);
+            const TextCache::Image* image = texts_.Get(run.text, px, outline, fill, outlineColor);
             if (image == nullptr) continue;
             const float top = y + static_cast<float>(ascent - texts_.MetricsAt(px).ascent);
             placed.push_back({image, box.width, top});
@@ -264,15 +265,14 @@ void SdlDrawContext::DrawText(const TextBlock& block) {
         const float o = static_cast<float>(p.image->outlinePixels);
         list_.Copy(p.image->outline, p.image->outlineKey, SDL_Rect{0, 0, w, h},
                    target(p.x - o, p.y - o, static_cast<float>(w), static_cast<float>(h)), angle,
-                   SDL_FLIP_NONE,
-                   ToSdl(block.outlineColor.WithAlpha(block.outlineColor.a * block.color.a)));
+                   SDL_FLIP_NONE, kUntinted);
     }
     for (const Placed& p : placed) {
         const int w = p.image->width;
         const int h = p.image->height;
         list_.Copy(p.image->fill, p.image->fillKey, SDL_Rect{0, 0, w, h},
                    target(p.x, p.y, static_cast<float>(w), static_cast<float>(h)), angle,
-                   SDL_FLIP_NONE, ToSdl(block.color));
+                   SDL_FLIP_NONE, kUntinted);
     }
 }
 

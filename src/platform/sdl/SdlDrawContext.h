@@ -21,13 +21,11 @@ namespace engine::sdl {
 class SdlDrawContext : public DrawContext {
 public:
     // A retained context draws frame after frame on the same target (a window): what stays
-    // the same from frame to frame is drawn from a backdrop (see Backdrop), and textures drawn
-    // at a steady size are drawn from copies at that size (see SizedCopies). A software
-    // renderer's target keeps its pixels, so only what changed is drawn again there.
-    // surfaceFormat: the pixel format of a software renderer's surface when the renderer has
-    // no window (a window's own format is asked of SDL).
-    explicit SdlDrawContext(SDL_Renderer* renderer, bool retained = false,
-                            Uint32 surfaceFormat = SDL_PIXELFORMAT_ARGB8888);
+    // the same from frame to frame is drawn from a backdrop (see Backdrop), and on a software
+    // renderer textures are drawn from copies at the size drawn (see SizedCopies). A software
+    // renderer's target keeps its pixels, and so does OpenGL's on a CPU rasteriser when it is
+    // seen to (see KeepsPresentedFrame), so only what changed is drawn again there.
+    explicit SdlDrawContext(SDL_Renderer* renderer, bool retained = false);
     ~SdlDrawContext() override;
 
     // Takes the renderer's output size in real pixels; call before drawing each frame.

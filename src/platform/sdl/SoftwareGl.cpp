@@ -32,4 +32,20 @@ bool DrawsThroughSoftwareGl(SDL_Renderer* renderer) {
     return name != nullptr && IsSoftwareGlRendererName(reinterpret_cast<const char*>(name));
 }
 
+bool KeepsPresentedFrame(SDL_Renderer* renderer) {
+    if (SDL_RenderGetWindow(renderer) == nullptr || !DrawsThroughSoftwareGl(renderer)) return false;
+    SDL_SetRenderTarget(renderer, nullptr);
+    constexpr Uint8 kShades[] = {1, 2, 3};
+    for (Uint8 shade : kShades) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, shade, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+    Uint32 pixel = 0;
+    const SDL_Rect corner{0, 0, 1, 1};
+    if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0)
+        return false;
+    return pixel == 0xFF000000u + kShades[2];
+}
+
 }  // namespace engine::sdl

@@ -15,4 +15,11 @@ bool IsSoftwareGlRendererName(std::string_view glRenderer);
 // True for an OpenGL or OpenGL ES renderer whose driver is one of those.
 bool DrawsThroughSoftwareGl(SDL_Renderer* renderer);
 
+// Whether a window's OpenGL renderer on a CPU rasteriser still holds the last frame it
+// presented, so that the next frame need only draw what changed. Such a driver presents by
+// copying its back buffer out and leaves it as it was; that is checked, not assumed, by
+// presenting three near-black frames and reading the back buffer. False for every other
+// renderer: a GPU's buffers change hands at each present.
+bool KeepsPresentedFrame(SDL_Renderer* renderer);
+
 }  // namespace engine::sdl

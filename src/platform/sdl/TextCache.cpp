@@ -1,6 +1,8 @@
 // Rendering text runs with SDL_ttf and keeping them while they are drawn.
 #include "platform/sdl/TextCache.h"
 
+#include <cstddef>
+
 #include "platform/sdl/DrawList.h"
 
 namespace engine::sdl {
@@ -8,6 +10,26 @@ namespace {
 
 // Frames an image may go undrawn before it is freed.
 constexpr uint64_t kKeepFrames = 300;
+
+// Scales every pixel's alpha by alpha / 255, as a tinted copy would.
+void FadeAlpha(SDL_Surface* surface, Uint8 alpha) {
+    const SDL_PixelFormat* format = surface->format;
+    if (format->BytesPerPixel != 4 || format->Amask == 0) return;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const Uint32 a = (row[x] & format->Amask) >> format->Ashift;
+            row[x] = (row[x] & ~format->Amask) | (((a * alpha) / 255) << format->Ashift);
+        }
+    }
+    SDL_UnlockSurface(surface);
+}
+
+Uint32 Packed(SDL_Color c) {
+    return (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
+}
 
 }  // namespace
 
@@ -18,11 +40,14 @@ TextCache::~TextCache() {
     }
 }
 
-SDL_Texture* TextCache::Render(TTF_Font* font, const std::string& text, int* w, int* h) {
+SDL_Texture* TextCache::Render(TTF_Font* font, const std::string& text, SDL_Color color, int* w,
+                               int* h) {
     if (font == nullptr) return nullptr;
+    // SDL_ttf's own translucent colours come out wrong; the alpha is applied here.
     SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
     if (surface == nullptr) return nullptr;
+    if (color.a < 255) FadeAlpha(surface, color.a);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     *w = surface->w;
     *h = surface->h;
@@ -34,22 +59,25 @@ SDL_Texture* TextCache::Render(TTF_Font* font, const std::string& text, int* w, 
     return texture;
 }
 
-const TextCache::Image* TextCache::Get(const std::string& text, int pixelSize, int outlinePixels) {
+const TextCache::Image* TextCache::Get(const std::string& text, int pixelSize, int outlinePixels,
+                                       SDL_Color fill, SDL_Color outline) {
     if (text.empty() || !fonts_.ok()) return nullptr;
-    const auto key = std::make_tuple(text, pixelSize, outlinePixels);
+    const Key key{text, pixelSize, outlinePixels, Packed(fill),
+                  outlinePixels > 0 ? Packed(outline) : 0};
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return &it->second.image;
     }
     Entry entry;
     entry.lastUsed = frame_;
-    entry.image.fill = Render(fonts_.Get(pixelSize), text, &entry.image.width, &entry.image.height);
+    entry.image.fill =
+        Render(fonts_.Get(pixelSize), text, fill, &entry.image.width, &entry.image.height);
     if (entry.image.fill == nullptr) return nullptr;
     entry.image.fillKey = NewContentKey();
     if (outlinePixels > 0) {
         int w = 0;
         int h = 0;
-        entry.image.outline = Render(fonts_.Get(pixelSize, outlinePixels), text, &w, &h);
+        entry.image.outline = Render(fonts_.Get(pixelSize, outlinePixels), text, outline, &w, &h);
         entry.image.outlinePixels = entry.image.outline != nullptr ? outlinePixels : 0;
         entry.image.outlineKey = NewContentKey();
     }

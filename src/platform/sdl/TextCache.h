@@ -14,8 +14,9 @@ namespace engine::sdl {
 
 class TextCache {
 public:
-    // White glyphs, tinted when drawn; the outline is a second texture of the same glyphs
-    // grown by outline pixels on every side.
+    // Glyphs in their colour, drawn untinted (a software renderer blends a tinted copy on a
+    // slow path); the outline is a second texture of the same glyphs grown by outline pixels
+    // on every side, in its own colour.
     struct Image {
         SDL_Texture* fill = nullptr;
         SDL_Texture* outline = nullptr;
@@ -35,8 +36,10 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // nullptr when there is no font or the text is empty.
-    const Image* Get(const std::string& text, int pixelSize, int outlinePixels);
+    // nullptr when there is no font or the text is empty. The outline colour counts only
+    // with outline pixels.
+    const Image* Get(const std::string& text, int pixelSize, int outlinePixels, SDL_Color fill,
+                     SDL_Color outline);
     Metrics MetricsAt(int pixelSize);
     // Ends a frame: images not drawn for a while are freed.
     void EndFrame();
@@ -47,11 +50,12 @@ private:
         Image image;
         uint64_t lastUsed = 0;
     };
-    SDL_Texture* Render(TTF_Font* font, const std::string& text, int* w, int* h);
+    using Key = std::tuple<std::string, int, int, Uint32, Uint32>;
+    SDL_Texture* Render(TTF_Font* font, const std::string& text, SDL_Color color, int* w, int* h);
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
-    std::map<std::tuple<std::string, int, int>, Entry> entries_;
+    std::map<Key, Entry> entries_;
     uint64_t frame_ = 0;
 };
 
