@@ -2,6 +2,7 @@
 #include "platform/sdl/Backdrop.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/Log.h"
@@ -38,6 +39,17 @@ int Area(const SDL_Rect& r) {
     return r.w * r.h;
 }
 
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Whether one of the places holds all of r.
+bool Within(const std::vector<SDL_Rect>& places, const SDL_Rect& r) {
+    return std::any_of(places.begin(), places.end(),
+                       [&r](const SDL_Rect& place) { return Contains(place, r); });
+}
+
 // Adds a rectangle to a set of places to draw again. It is merged with one it overlaps when
 // their bounding box covers at most `slack` pixels more than the two do: one call then costs
 // less than two (a long diagonal line stays a chain of small boxes). A rectangle another holds
@@ -57,7 +69,24 @@ void AddPlace(std::vector<SDL_Rect>& rects, SDL_Rect r, int slack) {
     rects.push_back(r);
 }
 
+// Where drawing a place again from the bottom can start: at the last of the commands (those
+// marked in `among`, or all) that paints all of it with opaque colours, which hides everything
+// under it; none when no command does, and the place is cleared first.
+std::optional<size_t> Bottom(const std::vector<DrawCommand>& commands, const SDL_Rect& area,
+                             const std::vector<char>* among) {
+    for (size_t i = commands.size(); i-- > 0;) {
+        if ((among == nullptr || (*among)[i]) && Contains(commands[i].solid, area)) return i;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+void Backdrop::FillClear(SDL_Color colour, const SDL_Rect& area) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, 255);
+    SDL_RenderFillRect(renderer_, &area);
+}
 
 Backdrop::~Backdrop() {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
@@ -74,9 +103,10 @@ void Backdrop::Age(const std::vector<DrawCommand>& commands) {
 
 size_t Backdrop::Settled(const std::vector<DrawCommand>& commands) {
     settled_.assign(commands.size(), 0);
+    const int frames = held_.empty() ? kFirstSettleFrames : kSettleFrames;
     size_t count = 0;
     for (size_t i = 0; i < commands.size(); ++i) {
-        if (ages_.at(commands[i].key) < kSettleFrames) continue;
+        if (ages_.at(commands[i].key) < frames) continue;
         settled_[i] = 1;
         ++count;
     }
@@ -170,12 +200,11 @@ void Backdrop::Mend(const DrawList& list) {
         return;
     }
     const std::vector<DrawCommand>& commands = list.commands();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
     for (const SDL_Rect& area : mended_) {
         SDL_RenderSetClipRect(renderer_, &area);
-        SDL_RenderFillRect(renderer_, &area);
-        for (size_t i = 0; i < commands.size(); ++i) {
+        const std::optional<size_t> bottom = Bottom(commands, area, &inBackdrop_);
+        if (!bottom) FillClear(clear_, area);
+        for (size_t i = bottom.value_or(0); i < commands.size(); ++i) {
             if (inBackdrop_[i] && Overlap(commands[i].bounds, area))
                 list.Draw(renderer_, commands[i]);
         }
@@ -198,13 +227,12 @@ void Backdrop::FindRepairs(const std::vector<DrawCommand>& commands) {
 }
 
 void Backdrop::Repair(const DrawList& list, const SDL_Rect& area) {
+    const std::vector<DrawCommand>& commands = list.commands();
     SDL_RenderSetClipRect(renderer_, &area);
-    const SDL_Color c = list.clearColor();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderFillRect(renderer_, &area);
-    for (const DrawCommand& command : list.commands()) {
-        if (Overlap(command.bounds, area)) list.Draw(renderer_, command);
+    const std::optional<size_t> bottom = Bottom(commands, area, nullptr);
+    if (!bottom) FillClear(list.clearColor(), area);
+    for (size_t i = bottom.value_or(0); i < commands.size(); ++i) {
+        if (Overlap(commands[i].bounds, area)) list.Draw(renderer_, commands[i]);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -225,6 +253,8 @@ void Backdrop::Restore(const std::vector<DrawCommand>& commands) {
             AddPlace(restored_, r, kRestoreSlack);
         for (const SDL_Rect& r : mended_)
             AddPlace(restored_, r, kRestoreSlack);
+        // A place repaired is drawn whole from the bottom anyway.
+        std::erase_if(restored_, [this](const SDL_Rect& r) { return Within(repairs_, r); });
         for (const SDL_Rect& r : restored_)
             SDL_RenderCopy(renderer_, texture_, &r, &r);
     }
@@ -261,11 +291,12 @@ void Backdrop::Draw(const DrawList& list) {
         list.DrawAll(renderer_);
         return;
     }
+    FindRepairs(commands);
     Restore(commands);
     for (size_t i = 0; i < commands.size(); ++i) {
-        if (!inBackdrop_[i]) list.Draw(renderer_, commands[i]);
+        if (!inBackdrop_[i] && !Within(repairs_, commands[i].bounds))
+            list.Draw(renderer_, commands[i]);
     }
-    FindRepairs(commands);
     for (const SDL_Rect& area : repairs_)
         Repair(list, area);
 }

@@ -26,6 +26,10 @@ public:
     // into the backdrop: things that move or change keep being drawn live, and a thing that
     // changes now and then does not compose the backdrop again each time.
     static constexpr int kSettleFrames = 30;
+    // While the backdrop holds nothing (a new screen), a few frames are enough: most of a
+    // screen stands still from its first frames, and until it settles every frame is drawn
+    // whole.
+    static constexpr int kFirstSettleFrames = 3;
 
     // preserved: the renderer's target keeps what was drawn on it until it is drawn over.
     Backdrop(SDL_Renderer* renderer, bool preserved) : renderer_(renderer), preserved_(preserved) {}
@@ -58,7 +62,7 @@ private:
     };
 
     void Age(const std::vector<DrawCommand>& commands);
-    // Marks the commands drawn unchanged for kSettleFrames; returns how many.
+    // Marks the commands drawn unchanged long enough to join the backdrop; returns how many.
     size_t Settled(const std::vector<DrawCommand>& commands);
     // Whether the backdrop can be kept for the list: it exists, with the list's size and clear
     // colour.
@@ -73,7 +77,9 @@ private:
     // The overlaps of live commands with composed commands drawn after them, merged.
     void FindRepairs(const std::vector<DrawCommand>& commands);
     void Repair(const DrawList& list, const SDL_Rect& area);
-    // Copies the backdrop where live commands are now or were in the last frame, or whole.
+    void FillClear(SDL_Color colour, const SDL_Rect& area);
+    // Copies the backdrop where live commands are now or were in the last frame (but not where
+    // a repair draws everything again), or whole.
     void Restore(const std::vector<DrawCommand>& commands);
 
     SDL_Renderer* renderer_;

@@ -40,6 +40,19 @@ SDL_Rect Cover(float x0, float y0, float x1, float y1, int width, int height) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+// The whole pixels a rectangle of floats is sure to paint, with a software renderer's rounding
+// (corner and size each cut to whole pixels) and a GPU's (pixels whose centres it holds).
+SDL_Rect Inner(const SDL_FRect& r, int width, int height) {
+    const int left = std::max(0, static_cast<int>(std::ceil(r.x)));
+    const int top = std::max(0, static_cast<int>(std::ceil(r.y)));
+    const int right = std::min({width, static_cast<int>(std::floor(r.x + r.w)),
+                                static_cast<int>(std::floor(r.x) + std::floor(r.w))});
+    const int bottom = std::min({height, static_cast<int>(std::floor(r.y + r.h)),
+                                 static_cast<int>(std::floor(r.y) + std::floor(r.h))});
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 uint64_t NewContentKey() {
@@ -90,6 +103,7 @@ void DrawList::Copy(SDL_Texture* texture, uint64_t contentKey, const SDL_Rect& s
                                                   std::max(c.centre.y, target.h - c.centre.y));
     const float rx = angle == 0.0 ? target.w * 0.5f : reach;
     const float ry = angle == 0.0 ? target.h * 0.5f : reach;
+    if (opaque && tint.a == 255 && angle == 0.0) c.solid = Inner(target, width_, height_);
     if (angle == 0.0 && visible != nullptr) {
         c.bounds = Cover(visible->x, visible->y, visible->x + visible->w, visible->y + visible->h,
                          width_, height_);
@@ -114,6 +128,25 @@ void DrawList::Copy(SDL_Texture* texture, uint64_t contentKey, const SDL_Rect& s
     h.Add(tint.g);
     h.Add(tint.b);
     h.Add(tint.a);
+    Add(c, h.value());
+}
+
+void DrawList::Fill(const SDL_FRect& target, SDL_Color colour) {
+    if (colour.a == 0) return;
+    DrawCommand c;
+    c.target = target;
+    c.tint = colour;
+    c.bounds = Cover(target.x, target.y, target.x + target.w, target.y + target.h, width_, height_);
+    if (colour.a == 255) c.solid = Inner(target, width_, height_);
+    Hash h;
+    h.Add(target.x);
+    h.Add(target.y);
+    h.Add(target.w);
+    h.Add(target.h);
+    h.Add(colour.r);
+    h.Add(colour.g);
+    h.Add(colour.b);
+    h.Add(colour.a);
     Add(c, h.value());
 }
 
@@ -177,6 +210,13 @@ void DrawList::Draw(SDL_Renderer* renderer, const DrawCommand& c) const {
             if (!told) Log::Error(std::string("triangles not drawn: ") + SDL_GetError());
             told = true;
         }
+        return;
+    }
+    if (c.texture == nullptr) {
+        SDL_SetRenderDrawBlendMode(renderer,
+                                   c.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, c.tint.r, c.tint.g, c.tint.b, c.tint.a);
+        SDL_RenderFillRectF(renderer, &c.target);
         return;
     }
     // A turned copy has transparent corners whatever its texels.

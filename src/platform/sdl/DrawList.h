@@ -14,18 +14,20 @@ namespace engine::sdl {
 uint64_t NewContentKey();
 
 struct DrawCommand {
-    SDL_Texture* texture = nullptr;  // nullptr: plain coloured triangles
-    SDL_Rect source{};               // copies: the texels copied
-    SDL_FRect target{};              // copies: the target rectangle
-    double angle = 0.0;              // copies: degrees clockwise about centre
-    SDL_FPoint centre{};             // copies: the turning point, from the target's corner
+    // nullptr: plain coloured triangles, or with no vertices a rectangle filled with tint
+    SDL_Texture* texture = nullptr;
+    SDL_Rect source{};    // copies: the texels copied
+    SDL_FRect target{};   // copies and fills: the target rectangle
+    double angle = 0.0;   // copies: degrees clockwise about centre
+    SDL_FPoint centre{};  // copies: the turning point, from the target's corner
     SDL_RendererFlip flip = SDL_FLIP_NONE;
-    SDL_Color tint{255, 255, 255, 255};
+    SDL_Color tint{255, 255, 255, 255};  // fills: the colour
     // copies: every texel fully opaque, so with a fully opaque tint it is copied unblended
     bool opaque = false;
     size_t firstVertex = 0;  // triangles: vertices of the list
     size_t vertexCount = 0;  // 0 for a copy
     SDL_Rect bounds{};       // target pixels it may change
+    SDL_Rect solid{};        // target pixels it paints over with opaque colours (maybe empty)
     uint64_t key = 0;        // same key, same pixels drawn
 };
 
@@ -42,6 +44,9 @@ public:
               const SDL_FRect& target, double angle, SDL_RendererFlip flip, SDL_Color tint,
               bool opaque = false, const SDL_FPoint* centre = nullptr,
               const SDL_FRect* visible = nullptr);
+    // Fills a rectangle with a colour, blended by its alpha: what a copy of a texture of one
+    // colour draws, far faster on a software renderer than a tinted copy.
+    void Fill(const SDL_FRect& target, SDL_Color colour);
     // A long list is kept as several commands of kTrianglesPerCommand triangles, each with
     // its own bounds, so a change to one part of a mesh does not draw the rest again.
     void Triangles(SDL_Texture* texture, uint64_t contentKey, std::span<const SDL_Vertex> vertices);

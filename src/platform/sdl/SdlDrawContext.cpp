@@ -86,11 +86,20 @@ void SdlDrawContext::DrawTexture(const TexturePtr& texture, Vec2 centre, Vec2 si
     if (c.x + reach < 0.0f || c.y + reach < 0.0f || c.x - reach > static_cast<float>(width_) ||
         c.y - reach > static_cast<float>(height_))
         return;
-    uint64_t key = 0;
-    bool opaque = false;
-    SDL_Rect visibleTexels{};
-    SDL_Texture* uploaded = textures_.Get(texture, &key, &opaque, &visibleTexels);
-    if (uploaded == nullptr) return;
+    const TextureCache::Uploaded* up = textures_.Get(texture);
+    if (up == nullptr) return;
+    const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    if (up->uniform && rotation == 0.0f) {
+        const SDL_Color t = ToSdl(tint);
+        auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
+        list_.Fill(dst, {times(up->colour.r, t.r), times(up->colour.g, t.g),
+                         times(up->colour.b, t.b), times(up->colour.a, t.a)});
+        return;
+    }
+    SDL_Texture* uploaded = up->texture;
+    const uint64_t key = up->contentKey;
+    const bool opaque = up->opaque;
+    const SDL_Rect visibleTexels = up->visible;
     // The source in whole texels, at least one, inside the texture.
     auto span = [](float from, float to, int texels) {
         const int first =
@@ -104,7 +113,6 @@ void SdlDrawContext::DrawTexture(const TexturePtr& texture, Vec2 centre, Vec2 si
     const auto [sx, sw] = span(source.u0, source.u1, texture->width());
     const auto [sy, sh] = span(source.v0, source.v1, texture->height());
     const SDL_Rect src{sx, sy, sw, sh};
-    const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
     // Where the visible texels of the source land in a target rectangle (mirrored when the
     // copy is); nothing outside it changes. Smooth scaling reaches one texel further.
     auto visibleIn = [&](const SDL_FRect& target) {
@@ -162,8 +170,9 @@ void SdlDrawContext::DrawTexture(const TexturePtr& texture, Vec2 centre, Vec2 si
 
 void SdlDrawContext::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices) {
     if (vertices.size() < 3) return;
-    uint64_t key = 0;
-    SDL_Texture* uploaded = texture ? textures_.Get(texture, &key) : nullptr;
+    const TextureCache::Uploaded* up = texture ? textures_.Get(texture) : nullptr;
+    SDL_Texture* uploaded = up != nullptr ? up->texture : nullptr;
+    const uint64_t key = up != nullptr ? up->contentKey : 0;
     scratch_.clear();
     for (const Vertex& v : vertices) {
         const Vec2 p = WorldToPixel(v.position);

@@ -82,46 +82,47 @@ SDL_Rect VisibleRect(const Texture& texture) {
 
 TextureCache::~TextureCache() {
     for (auto& [id, entry] : entries_)
-        SDL_DestroyTexture(entry.uploaded);
+        SDL_DestroyTexture(entry.uploaded.texture);
 }
 
-SDL_Texture* TextureCache::Get(const TexturePtr& texture, uint64_t* contentKey, bool* opaque,
-                               SDL_Rect* visible) {
+const TextureCache::Uploaded* TextureCache::Get(const TexturePtr& texture) {
     if (!texture) return nullptr;
     Entry& entry = entries_[texture->id()];
-    auto answer = [&] {
-        if (contentKey != nullptr) *contentKey = entry.contentKey;
-        if (opaque != nullptr) *opaque = entry.opaque;
-        if (visible != nullptr) *visible = entry.visible;
-        return entry.uploaded;
-    };
-    if (entry.uploaded != nullptr && entry.version == texture->version()) return answer();
-    if (entry.uploaded == nullptr) {
-        entry.uploaded = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC,
-                                           texture->width(), texture->height());
-        if (entry.uploaded == nullptr) {
+    Uploaded& up = entry.uploaded;
+    if (up.texture != nullptr && entry.version == texture->version()) return &up;
+    if (up.texture == nullptr) {
+        up.texture = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC,
+                                       texture->width(), texture->height());
+        if (up.texture == nullptr) {
             Log::Error(std::string("texture upload failed: ") + SDL_GetError());
             entries_.erase(texture->id());
             return nullptr;
         }
-        SDL_SetTextureBlendMode(entry.uploaded, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry.uploaded, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
         entry.source = texture;
     }
     const std::vector<Uint32> packed = Packed(*texture);
-    SDL_UpdateTexture(entry.uploaded, nullptr, packed.data(), texture->width() * 4);
+    SDL_UpdateTexture(up.texture, nullptr, packed.data(), texture->width() * 4);
     entry.version = texture->version();
-    entry.contentKey = NewContentKey();
-    entry.opaque = std::all_of(texture->pixels().begin(), texture->pixels().end(),
-                               [](const Rgba8& p) { return p.a == 255; });
-    entry.visible = VisibleRect(*texture);
-    return answer();
+    up.contentKey = NewContentKey();
+    const std::vector<Rgba8>& pixels = texture->pixels();
+    up.opaque =
+        std::all_of(pixels.begin(), pixels.end(), [](const Rgba8& p) { return p.a == 255; });
+    const Rgba8 first = pixels.empty() ? Rgba8{} : pixels.front();
+    up.uniform =
+        !pixels.empty() && std::all_of(pixels.begin(), pixels.end(), [first](const Rgba8& p) {
+            return p.r == first.r && p.g == first.g && p.b == first.b && p.a == first.a;
+        });
+    up.colour = SDL_Color{first.r, first.g, first.b, first.a};
+    up.visible = VisibleRect(*texture);
+    return &up;
 }
 
 void TextureCache::Purge() {
     std::erase_if(entries_, [](auto& item) {
         if (!item.second.source.expired()) return false;
-        SDL_DestroyTexture(item.second.uploaded);
+        SDL_DestroyTexture(item.second.uploaded.texture);
         return true;
     });
 }

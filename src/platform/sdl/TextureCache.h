@@ -18,23 +18,28 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
+    // An uploaded copy and what is known of its pixels.
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        uint64_t contentKey = 0;  // changes with every upload
+        bool opaque = false;      // every pixel fully opaque
+        bool uniform = false;     // every pixel the colour `colour`
+        SDL_Color colour{};
+        // The smallest rectangle of texels holding every pixel that is not fully transparent.
+        SDL_Rect visible{};
+    };
+
     // The uploaded copy, made or refreshed when the texture is new or has been painted since;
-    // nullptr if the renderer refused it. contentKey, when given, receives a key that changes
-    // with every upload; opaque, whether every pixel is fully opaque; visible, the smallest
-    // rectangle of texels holding every pixel that is not fully transparent.
-    SDL_Texture* Get(const TexturePtr& texture, uint64_t* contentKey = nullptr,
-                     bool* opaque = nullptr, SDL_Rect* visible = nullptr);
+    // nullptr if the renderer refused it.
+    const Uploaded* Get(const TexturePtr& texture);
     // Frees the copies of textures that no longer exist.
     void Purge();
     size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {
-        SDL_Texture* uploaded = nullptr;
+        Uploaded uploaded;
         uint64_t version = 0;
-        uint64_t contentKey = 0;
-        bool opaque = false;
-        SDL_Rect visible{};
         std::weak_ptr<const Texture> source;
     };
     SDL_Renderer* renderer_;
