@@ -12,7 +12,7 @@
 namespace engine::sdl {
 namespace {
 
-// FNV-1a over the bytes that decide what a command draws.
+// FNV-1a over the bytes that decide what a command draws (plain structs without padding).
 class Hash {
 public:
     template <class T>
@@ -73,10 +73,7 @@ void DrawList::Add(DrawCommand command, uint64_t hash) {
     if (command.bounds.w <= 0 || command.bounds.h <= 0) return;
     Hash h;
     h.Add(hash);
-    h.Add(command.bounds.x);
-    h.Add(command.bounds.y);
-    h.Add(command.bounds.w);
-    h.Add(command.bounds.h);
+    h.Add(command.bounds);
     command.key = h.value();
     commands_.push_back(command);
 }
@@ -112,22 +109,12 @@ void DrawList::Copy(SDL_Texture* texture, uint64_t contentKey, const SDL_Rect& s
     }
     Hash h;
     h.Add(contentKey);
-    h.Add(source.x);
-    h.Add(source.y);
-    h.Add(source.w);
-    h.Add(source.h);
-    h.Add(target.x);
-    h.Add(target.y);
-    h.Add(target.w);
-    h.Add(target.h);
+    h.Add(source);
+    h.Add(target);
     h.Add(angle);
-    h.Add(c.centre.x);
-    h.Add(c.centre.y);
+    h.Add(c.centre);
     h.Add(static_cast<int>(flip));
-    h.Add(tint.r);
-    h.Add(tint.g);
-    h.Add(tint.b);
-    h.Add(tint.a);
+    h.Add(tint);
     Add(c, h.value());
 }
 
@@ -139,14 +126,8 @@ void DrawList::Fill(const SDL_FRect& target, SDL_Color colour) {
     c.bounds = Cover(target.x, target.y, target.x + target.w, target.y + target.h, width_, height_);
     if (colour.a == 255) c.solid = Inner(target, width_, height_);
     Hash h;
-    h.Add(target.x);
-    h.Add(target.y);
-    h.Add(target.w);
-    h.Add(target.h);
-    h.Add(colour.r);
-    h.Add(colour.g);
-    h.Add(colour.b);
-    h.Add(colour.a);
+    h.Add(target);
+    h.Add(colour);
     Add(c, h.value());
 }
 
@@ -177,14 +158,9 @@ void DrawList::AddTriangles(SDL_Texture* texture, uint64_t contentKey,
         y0 = std::min(y0, v.position.y);
         x1 = std::max(x1, v.position.x);
         y1 = std::max(y1, v.position.y);
-        h.Add(v.position.x);
-        h.Add(v.position.y);
-        h.Add(v.color.r);
-        h.Add(v.color.g);
-        h.Add(v.color.b);
-        h.Add(v.color.a);
-        h.Add(v.tex_coord.x);
-        h.Add(v.tex_coord.y);
+        h.Add(v.position);
+        h.Add(v.color);
+        h.Add(v.tex_coord);
         vertices_.push_back(v);
     }
     c.bounds = Cover(x0, y0, x1, y1, width_, height_);
