@@ -8,6 +8,7 @@
 #include "platform/Input.h"
 #include "platform/Preferences.h"
 #include "platform/World.h"
+#include "platform/sdl/Screenshot.h"
 #include "shooting/Shooter.h"
 
 namespace {
@@ -52,5 +53,17 @@ void BM_Screenshot(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond);
+
+// The first screenshot: the renderer made and every texture and text uploaded anew, as a
+// one-shot --screenshot does.
+void BM_FirstScreenshot(benchmark::State& state) {
+    twofold::HeadlessApp app;
+    StartGame(app);
+    const auto path = std::filesystem::temp_directory_path() / "twofold-bench.png";
+    for (auto _ : state)
+        engine::sdl::SaveScreenshot(app.world(), path.string(), 540, 960);
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_FirstScreenshot)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -155,8 +155,8 @@ void HeadlessApp::ForgetRecordedSounds() {
 }
 
 bool HeadlessApp::Screenshot(const std::string& path, int width, int height) {
-    const engine::headless::HeadlessBackend backend(screenWidth_, screenHeight_);
-    return backend.Screenshot(*world_, path, width, height);
+    engine::Screen::Set(screenWidth_, screenHeight_);
+    return screenshots_.Save(*world_, path, width, height);
 }
 
 }  // namespace twofold

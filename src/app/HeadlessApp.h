@@ -11,6 +11,7 @@
 #include "platform/Vec2.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/Screenshot.h"
 
 namespace engine {
 class RecordingAudioDevice;
@@ -82,6 +83,7 @@ private:
     int screenHeight_ = 1920;
     bool started_ = false;
     std::optional<PlayerData> startPlayerData_;
+    engine::sdl::Screenshots screenshots_;
 };
 
 }  // namespace twofold

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -243,6 +244,41 @@ TEST_F(ScreenshotFixture, WithoutACameraTheFrameIsBlack) {
     Sprite("Bubble", Solid(Color::White()), {0, 0}, 2.0f);
     Shoot();
     EXPECT_EQ(At({0, 0}), (Rgba8{0, 0, 0, 255}));
+}
+
+// Screenshots taken one after another keep the renderer and what it uploaded; each must show
+// the world as it is then, as a screenshot taken from nothing does.
+TEST_F(ScreenshotFixture, KeptScreenshotsShowWhatChangedInBetween) {
+    auto paint = std::make_shared<Texture>(64, 64);
+    paint->Clear(Color::Rgb(0x30ff30));
+    SpriteRenderer& sprite = Sprite("Board", paint, {0, 0}, 2.0f);
+    GameObject& label = world.CreateObject("Label");
+    label.SetPosition({0, -3, 0});
+    auto& text = label.AddComponent<engine::TextRenderer>();
+    text.text = "16";
+    text.fontSize = 60;
+    const std::vector<std::function<void()>> changes = {
+        [&] {
+            paint->FillCircleGradient({32, 32}, 30, Color::Rgb(0x3030ff), Color::Rgb(0xff3030),
+                                      {20, 20});
+        },
+        [&] { text.text = "32"; },
+        [&] { sprite.color = Color::Rgb(0xffffff, 0.5f); },
+        [&] { sprite.texture = Disc(Color::Rgb(0xffff30)); },
+    };
+    engine::sdl::Screenshots kept;
+    const std::string dir = ::testing::TempDir();
+    for (size_t i = 0; i <= changes.size(); ++i) {
+        if (i > 0) changes[i - 1]();
+        const std::string keptPath = dir + "twofold_kept.png";
+        const std::string freshPath = dir + "twofold_fresh.png";
+        ASSERT_TRUE(kept.Save(world, keptPath, 200, 320));
+        ASSERT_TRUE(engine::sdl::SaveScreenshot(world, freshPath, 200, 320));
+        const auto a = engine::sdl::ReadImage(keptPath);
+        const auto b = engine::sdl::ReadImage(freshPath);
+        ASSERT_TRUE(a && b);
+        EXPECT_TRUE(a->pixels() == b->pixels()) << "after change " << i;
+    }
 }
 
 }  // namespace

@@ -15,31 +15,48 @@
 
 namespace engine::sdl {
 
-bool SaveScreenshot(World& world, const std::string& path, int width, int height) {
+Screenshots::Screenshots() = default;
+
+Screenshots::~Screenshots() {
+    // The context's textures go before their renderer.
+    context_.reset();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+}
+
+bool Screenshots::Prepare(int width, int height) {
+    if (surface_ != nullptr && surface_->w == width && surface_->h == height) return true;
+    context_.reset();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_ == nullptr) {
+        Log::Error(std::string("screenshot surface: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (renderer_ == nullptr) {
+        Log::Error(std::string("screenshot renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+        return false;
+    }
+    context_ = std::make_unique<SdlDrawContext>(renderer_);
+    return true;
+}
+
+bool Screenshots::Save(World& world, const std::string& path, int width, int height) {
     if (width < 1 || height < 1) {
         Log::Error("screenshot size must be positive");
         return false;
     }
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
-        SDL_FreeSurface);
-    if (!surface) {
-        Log::Error(std::string("screenshot surface: ") + SDL_GetError());
-        return false;
-    }
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
-        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
-    if (!renderer) {
-        Log::Error(std::string("screenshot renderer: ") + SDL_GetError());
-        return false;
-    }
-    {
-        // The context's textures go before their renderer.
-        SdlDrawContext context(renderer.get());
-        DrawWorld(world, context);
-        context.Flush();
-    }
-    SDL_Surface* drawn = surface.get();
+    if (!Prepare(width, height)) return false;
+    context_->BeginFrame();
+    DrawWorld(world, *context_);
+    context_->Flush();
+    context_->EndFrame();
+    SDL_Surface* drawn = surface_;
     const auto row = [drawn](int y) {
         return reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(drawn->pixels) +
                                                  static_cast<ptrdiff_t>(y) * drawn->pitch);
@@ -50,6 +67,10 @@ bool SaveScreenshot(World& world, const std::string& path, int width, int height
         return false;
     }
     return true;
+}
+
+bool SaveScreenshot(World& world, const std::string& path, int width, int height) {
+    return Screenshots().Save(world, path, width, height);
 }
 
 std::shared_ptr<Texture> ReadImage(const std::string& path) {
