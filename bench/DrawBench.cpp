@@ -5,43 +5,20 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 #include <sstream>
 #include <string>
 
 #include "app/HeadlessApp.h"
 #include "app/ScriptRunner.h"
-#include "platform/DrawPass.h"
 #include "platform/Input.h"
 #include "platform/PngWriter.h"
-#include "platform/sdl/SdlDrawContext.h"
+#include "platform/sdl/SurfaceTarget.h"
 
 namespace {
 
-// A software renderer over a surface of the screen's size in a window's pixel format, kept
-// from frame to frame as a window keeps its renderer.
-class SoftwareTarget {
-public:
-    SoftwareTarget(int width, int height)
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
-                   SDL_FreeSurface),
-          renderer_(SDL_CreateSoftwareRenderer(surface_.get()), SDL_DestroyRenderer),
-          context_(std::make_unique<engine::sdl::SdlDrawContext>(renderer_.get(), true)) {}
-    ~SoftwareTarget() { context_.reset(); }
-
-    void Draw(engine::World& world) {
-        context_->BeginFrame();
-        engine::DrawWorld(world, *context_);
-        context_->Flush();
-        context_->EndFrame();
-    }
-    SDL_Surface* surface() { return surface_.get(); }
-
-private:
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_;
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
-    std::unique_ptr<engine::sdl::SdlDrawContext> context_;
-};
+// Frames are drawn on a surface in a window's pixel format, kept from frame to frame as a
+// window keeps its renderer.
+constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_RGB888;
 
 // A script run to set the scene up; what it prints is not wanted.
 void RunScript(twofold::HeadlessApp& app, const std::string& text) {
@@ -83,7 +60,7 @@ void DrawFrames(benchmark::State& state, const std::string& setup, bool aiming) 
     twofold::HeadlessApp app;
     app.world().random().Seed(1);
     RunScript(app, Screen(width, height) + setup);
-    SoftwareTarget target(width, height);
+    engine::sdl::SurfaceTarget target(width, height, true, kWindowFormat);
     int frame = 0;
     auto step = [&] {
         ++frame;
@@ -119,7 +96,7 @@ void BM_EncodePng(benchmark::State& state) {
     twofold::HeadlessApp app;
     app.world().random().Seed(1);
     RunScript(app, Screen(540, 960) + kFullFieldAiming);
-    SoftwareTarget target(540, 960);
+    engine::sdl::SurfaceTarget target(540, 960, true, kWindowFormat);
     target.Draw(app.world());
     const auto path = std::filesystem::temp_directory_path() / "twofold-bench-encode.png";
     SDL_Surface* drawn = target.surface();

@@ -7,38 +7,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
-#include "platform/DrawPass.h"
-#include "platform/World.h"
-#include "platform/sdl/SdlDrawContext.h"
+#include "platform/sdl/SurfaceTarget.h"
 
 namespace testing_support {
 
-class SoftwareTarget {
-public:
-    // retained: drawn frame after frame on the same surface, as the window draws.
-    SoftwareTarget(int width, int height, bool retained)
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
-                   SDL_FreeSurface),
-          renderer_(SDL_CreateSoftwareRenderer(surface_.get()), SDL_DestroyRenderer),
-          context_(std::make_unique<engine::sdl::SdlDrawContext>(renderer_.get(), retained)) {}
-    ~SoftwareTarget() { context_.reset(); }
-
-    void Draw(engine::World& world) {
-        context_->BeginFrame();
-        engine::DrawWorld(world, *context_);
-        context_->Flush();
-        context_->EndFrame();
-    }
-    SDL_Surface* surface() { return surface_.get(); }
-    engine::sdl::SdlDrawContext& context() { return *context_; }
-
-private:
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_;
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
-    std::unique_ptr<engine::sdl::SdlDrawContext> context_;
-};
+// retained: drawn frame after frame on the same surface, as the window draws.
+using SoftwareTarget = engine::sdl::SurfaceTarget;
 
 struct PictureDifference {
     int pixels = 0;   // pixels that differ in any channel

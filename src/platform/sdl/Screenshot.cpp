@@ -8,55 +8,30 @@
 #include <memory>
 #include <vector>
 
-#include "platform/DrawPass.h"
 #include "platform/Log.h"
 #include "platform/PngWriter.h"
-#include "platform/sdl/SdlDrawContext.h"
+#include "platform/sdl/SurfaceTarget.h"
 
 namespace engine::sdl {
 
 Screenshots::Screenshots() = default;
-
-Screenshots::~Screenshots() {
-    // The context's textures go before their renderer.
-    context_.reset();
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (surface_ != nullptr) SDL_FreeSurface(surface_);
-}
-
-bool Screenshots::Prepare(int width, int height) {
-    if (surface_ != nullptr && surface_->w == width && surface_->h == height) return true;
-    context_.reset();
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (surface_ != nullptr) SDL_FreeSurface(surface_);
-    renderer_ = nullptr;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface_ == nullptr) {
-        Log::Error(std::string("screenshot surface: ") + SDL_GetError());
-        return false;
-    }
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (renderer_ == nullptr) {
-        Log::Error(std::string("screenshot renderer: ") + SDL_GetError());
-        SDL_FreeSurface(surface_);
-        surface_ = nullptr;
-        return false;
-    }
-    context_ = std::make_unique<SdlDrawContext>(renderer_);
-    return true;
-}
+Screenshots::~Screenshots() = default;
 
 bool Screenshots::Save(World& world, const std::string& path, int width, int height) {
     if (width < 1 || height < 1) {
         Log::Error("screenshot size must be positive");
         return false;
     }
-    if (!Prepare(width, height)) return false;
-    context_->BeginFrame();
-    DrawWorld(world, *context_);
-    context_->Flush();
-    context_->EndFrame();
-    SDL_Surface* drawn = surface_;
+    if (!target_ || target_->surface()->w != width || target_->surface()->h != height) {
+        target_.reset();
+        target_ = std::make_unique<SurfaceTarget>(width, height, false);
+    }
+    if (!target_->ok()) {
+        target_.reset();
+        return false;
+    }
+    target_->Draw(world);
+    SDL_Surface* drawn = target_->surface();
     const auto row = [drawn](int y) {
         return reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(drawn->pixels) +
                                                  static_cast<ptrdiff_t>(y) * drawn->pitch);

@@ -6,16 +6,13 @@
 
 #include "platform/Texture.h"
 
-struct SDL_Renderer;
-struct SDL_Surface;
-
 namespace engine {
 class World;
 }
 
 namespace engine::sdl {
 
-class SdlDrawContext;
+class SurfaceTarget;
 
 // Draws the world through its main camera into a width x height image, with no display
 // needed, and writes it to path; false (logged) when the image cannot be made or written.
@@ -32,11 +29,7 @@ public:
     bool Save(World& world, const std::string& path, int width, int height);
 
 private:
-    bool Prepare(int width, int height);
-
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlDrawContext> context_;
+    std::unique_ptr<SurfaceTarget> target_;
 };
 
 // One screenshot, keeping nothing.

@@ -96,10 +96,6 @@ void SdlDrawContext::DrawTexture(const TexturePtr& texture, Vec2 centre, Vec2 si
                          times(up->colour.b, t.b), times(up->colour.a, t.a)});
         return;
     }
-    SDL_Texture* uploaded = up->texture;
-    const uint64_t key = up->contentKey;
-    const bool opaque = up->opaque;
-    const SDL_Rect visibleTexels = up->visible;
     // The source in whole texels, at least one, inside the texture.
     auto span = [](float from, float to, int texels) {
         const int first =
@@ -116,8 +112,8 @@ void SdlDrawContext::DrawTexture(const TexturePtr& texture, Vec2 centre, Vec2 si
     // Where the visible texels of the source land in a target rectangle (mirrored when the
     // copy is); nothing outside it changes. Smooth scaling reaches one texel further.
     auto visibleIn = [&](const SDL_FRect& target) {
-        const SDL_Rect grown{visibleTexels.x - 1, visibleTexels.y - 1, visibleTexels.w + 2,
-                             visibleTexels.h + 2};
+        const SDL_Rect grown{up->visible.x - 1, up->visible.y - 1, up->visible.w + 2,
+                             up->visible.h + 2};
         SDL_Rect part{};
         SDL_IntersectRect(&grown, &src, &part);
         const float kx = target.w / static_cast<float>(sw);
@@ -147,7 +143,7 @@ void SdlDrawContext::DrawTexture(const TexturePtr& texture, Vec2 centre, Vec2 si
         const int iw = static_cast<int>(dst.w);
         const int ih = static_cast<int>(dst.h);
         if (iw != sw || ih != sh) {
-            const SizedCopies::Copy copy = copies_->Get(uploaded, key, src, iw, ih);
+            const SizedCopies::Copy copy = copies_->Get(up->texture, up->contentKey, src, iw, ih);
             if (copy.texture != nullptr) {
                 const SDL_FRect at{static_cast<float>(static_cast<int>(dst.x)),
                                    static_cast<float>(static_cast<int>(dst.y)),
@@ -158,14 +154,14 @@ void SdlDrawContext::DrawTexture(const TexturePtr& texture, Vec2 centre, Vec2 si
                 const SDL_FRect visible = visibleIn(at);
                 list_.Copy(copy.texture, copy.contentKey, SDL_Rect{0, 0, iw, ih}, at,
                            -static_cast<double>(rotation), static_cast<SDL_RendererFlip>(flip),
-                           ToSdl(tint), opaque, &centre, &visible);
+                           ToSdl(tint), up->opaque, &centre, &visible);
                 return;
             }
         }
     }
     const SDL_FRect visible = visibleIn(dst);
-    list_.Copy(uploaded, key, src, dst, -static_cast<double>(rotation),
-               static_cast<SDL_RendererFlip>(flip), ToSdl(tint), opaque, nullptr, &visible);
+    list_.Copy(up->texture, up->contentKey, src, dst, -static_cast<double>(rotation),
+               static_cast<SDL_RendererFlip>(flip), ToSdl(tint), up->opaque, nullptr, &visible);
 }
 
 void SdlDrawContext::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices) {

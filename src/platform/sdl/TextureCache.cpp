@@ -110,10 +110,8 @@ const TextureCache::Uploaded* TextureCache::Get(const TexturePtr& texture) {
     up.opaque =
         std::all_of(pixels.begin(), pixels.end(), [](const Rgba8& p) { return p.a == 255; });
     const Rgba8 first = pixels.empty() ? Rgba8{} : pixels.front();
-    up.uniform =
-        !pixels.empty() && std::all_of(pixels.begin(), pixels.end(), [first](const Rgba8& p) {
-            return p.r == first.r && p.g == first.g && p.b == first.b && p.a == first.a;
-        });
+    up.uniform = !pixels.empty() && std::all_of(pixels.begin(), pixels.end(),
+                                                [first](const Rgba8& p) { return p == first; });
     up.colour = SDL_Color{first.r, first.g, first.b, first.a};
     up.visible = VisibleRect(*texture);
     return &up;
