@@ -100,7 +100,6 @@ void SdlBackend::UpdateSizes() {
 void SdlBackend::UpdateRefreshRate() {
     SDL_DisplayMode mode;
     displayRate_ = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
-    pacer_.SetRefreshRate(displayRate_);
 }
 
 double SdlBackend::Now() const {
