@@ -9,14 +9,12 @@
 
 #include "platform/ErrorLines.h"
 #include "platform/Files.h"
-#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/TempDirectory.h"
 
 namespace {
 
 using engine::Files;
-using engine::Log;
 using engine::Preferences;
 using testing_support::ErrorLines;
 using testing_support::TempDirectory;
@@ -26,6 +24,8 @@ struct PreferencesFixture : ::testing::Test {
     std::string file = dir.File(Preferences::kFileName);
     Preferences prefs;
     PreferencesFixture() { prefs.Open(dir.path()); }
+    // Puts text in the store's file, as another run or a damaged disk left it.
+    void Store(std::string_view text) const { ASSERT_TRUE(Files::WriteFileAtomic(file, text).ok); }
     Preferences Reopened() const {
         Preferences again;
         again.Open(dir.path());
@@ -102,7 +102,7 @@ TEST_F(PreferencesFixture, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::vector<std::string> damaged{"{\"a\": 1,", "[1, 2]", "", "\x01\x02garbage"};
     for (const std::string& content : damaged) {
         SCOPED_TRACE(content);
-        ASSERT_TRUE(Files::WriteFileAtomic(file, std::string_view(content)).ok);
+        Store(content);
         ErrorLines errors;
         Preferences again = Reopened();
         EXPECT_TRUE(again.Keys().empty());
@@ -115,9 +115,7 @@ TEST_F(PreferencesFixture, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 TEST_F(PreferencesFixture, UnusableEntriesAreSkippedAndTheRestLoads) {
-    ASSERT_TRUE(Files::WriteFileAtomic(
-                    file, std::string_view(R"({"big": 3000000000, "null": null, "ok": 4})"))
-                    .ok);
+    Store(R"({"big": 3000000000, "null": null, "ok": 4})");
     ErrorLines errors;
     Preferences again = Reopened();
     EXPECT_EQ(again.Keys(), std::vector<std::string>{"ok"});
@@ -127,9 +125,7 @@ TEST_F(PreferencesFixture, UnusableEntriesAreSkippedAndTheRestLoads) {
 
 // A float too big for a float would load as infinity and be written back as null.
 TEST_F(PreferencesFixture, FloatsOutsideTheFloatRangeAreSkippedLikeOtherUnusableEntries) {
-    ASSERT_TRUE(Files::WriteFileAtomic(
-                    file, std::string_view(R"({"huge": 1e300, "low": -3.5e38, "ok": 0.5})"))
-                    .ok);
+    Store(R"({"huge": 1e300, "low": -3.5e38, "ok": 0.5})");
     ErrorLines errors;
     Preferences again = Reopened();
     EXPECT_EQ(again.Keys(), std::vector<std::string>{"ok"});
