@@ -13,6 +13,9 @@ namespace engine::ads {
 
 namespace {
 
+const char* const kNoFill = "No fill: the test ad was set to fail";
+const char* const kNoUnit = "No ad unit id";
+
 // Shared by the three kinds: the SDK, timers that end with the ad object, and its screen.
 class TestAdBase {
 public:
@@ -52,14 +55,16 @@ protected:
         screen_ = nullptr;
     }
     bool HasScreen() const { return static_cast<bool>(screen_); }
+    // Why a load for the unit fails as it completes now; nullptr when it succeeds.
+    const char* LoadFailure(const std::string& adUnitId) const {
+        if (adUnitId.empty()) return kNoUnit;
+        return sdk_.settings().failLoads ? kNoFill : nullptr;
+    }
 
     TestAdsSdk& sdk_;
     std::shared_ptr<char> life_;
     Ref<TestAdScreen> screen_;
 };
-
-const char* const kNoFill = "No fill: the test ad was set to fail";
-const char* const kNoUnit = "No ad unit id";
 
 class TestBannerView : public BannerView, private TestAdBase {
 public:
@@ -70,8 +75,8 @@ public:
         if (destroyed_) return;
         Cancel(loadTimer_);
         After(sdk_.settings().loadSeconds, loadTimer_, [this] {
-            if (sdk_.settings().failLoads || adUnitId_.empty()) {
-                OnAdFailedToLoad.Raise(adUnitId_.empty() ? kNoUnit : kNoFill);
+            if (const char* failure = LoadFailure(adUnitId_)) {
+                OnAdFailedToLoad.Raise(failure);
                 return;
             }
             loaded_ = true;
@@ -110,8 +115,8 @@ public:
         if (destroyed_) return;
         Cancel(timer_);
         After(sdk_.settings().loadSeconds, timer_, [this] {
-            if (sdk_.settings().failLoads || adUnitId_.empty()) {
-                OnAdFailedToLoad.Raise(adUnitId_.empty() ? kNoUnit : kNoFill);
+            if (const char* failure = LoadFailure(adUnitId_)) {
+                OnAdFailedToLoad.Raise(failure);
                 return;
             }
             loaded_ = true;
@@ -166,8 +171,8 @@ public:
     void LoadAd(const AdRequest&, const std::string& adUnitId) override {
         Cancel(loadTimer_);
         After(sdk_.settings().loadSeconds, loadTimer_, [this, adUnitId] {
-            if (sdk_.settings().failLoads || adUnitId.empty()) {
-                OnAdFailedToLoad.Raise(adUnitId.empty() ? kNoUnit : kNoFill);
+            if (const char* failure = LoadFailure(adUnitId)) {
+                OnAdFailedToLoad.Raise(failure);
                 return;
             }
             loaded_ = true;
