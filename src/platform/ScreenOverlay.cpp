@@ -31,8 +31,7 @@ ScreenOverlay& ScreenOverlay::Create(World& world, GameObject* parent, const std
     return overlay;
 }
 
-float ScreenOverlay::Scale(float& viewWidth, float& viewHeight) const {
-    Camera* camera = Camera::Main(gameObject().world());
+float ScreenOverlay::Scale(const Camera* camera, float& viewWidth, float& viewHeight) {
     viewHeight =
         camera != nullptr ? std::max(camera->orthographicSize, 0.01f) * 2.0f : kDesignHeight;
     viewWidth = viewHeight * (camera != nullptr ? camera->aspect() : kDesignWidth / kDesignHeight);
@@ -42,19 +41,20 @@ float ScreenOverlay::Scale(float& viewWidth, float& viewHeight) const {
 float ScreenOverlay::designWidth() const {
     float viewWidth = 0.0f;
     float viewHeight = 0.0f;
-    const float scale = Scale(viewWidth, viewHeight);
+    const float scale = Scale(Camera::Main(gameObject().world()), viewWidth, viewHeight);
     return viewWidth / scale;
 }
 
 void ScreenOverlay::Follow() {
+    // Looked up once: the main camera is found by its tag, a search of the scene.
+    Camera* camera = Camera::Main(gameObject().world());
     float viewWidth = 0.0f;
     float viewHeight = 0.0f;
-    const float scale = Scale(viewWidth, viewHeight);
+    const float scale = Scale(camera, viewWidth, viewHeight);
     if (backdrop) {
         backdrop->size = {viewWidth / scale,
                           anchor == Anchor::Fill ? viewHeight / scale : bandHeight};
     }
-    Camera* camera = Camera::Main(gameObject().world());
     if (camera == nullptr) return;
     const Vec3 eye = camera->gameObject().position();
     float y = eye.y;

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Camera;
 class GameObject;
 class UIButton;
 class UIImage;
@@ -56,8 +57,8 @@ protected:
     void OnUpdate() override { Follow(); }
 
 private:
-    // World units per design unit, and the view's size in world units.
-    float Scale(float& viewWidth, float& viewHeight) const;
+    // World units per design unit, and the size of the camera's view in world units.
+    static float Scale(const Camera* camera, float& viewWidth, float& viewHeight);
     GameObject& Child(const std::string& name, Vec2 centre);
     int nextOrder_ = 1;
 };
