@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/Application.h"
+
 namespace twofold {
 
 namespace {
@@ -70,7 +72,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             options.dataDir = PathValue(arg, value());
         } else if (arg == "--platform") {
             options.platform = value();
-            if (*options.platform != "android" && *options.platform != "desktop") {
+            if (!engine::ParsePlatformName(*options.platform)) {
                 throw UsageError("bad value for --platform: '" + *options.platform +
                                  "' (android or desktop)");
             }
