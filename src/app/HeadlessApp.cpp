@@ -120,8 +120,11 @@ Shooter& HeadlessApp::GameShooter() {
 }
 
 bool HeadlessApp::TurnInProgress() {
+    return TurnInProgress(GameShooter());
+}
+
+bool HeadlessApp::TurnInProgress(const Shooter& shooter) {
     engine::World& world = *world_;
-    const Shooter& shooter = GameShooter();
     if (!shooter.isNewBubbleReady || shooter.IsShooting || shooter.IsLoading()) return true;
     if (auto* basket = world.FindObjectOfType<BubbleBasket>(); basket && basket->isSwaping) {
         return true;
@@ -143,7 +146,7 @@ void HeadlessApp::RefuseDuringTurn(const std::string& command) {
 bool HeadlessApp::IsSettled() {
     const Shooter& shooter = GameShooter();
     if (shooter.isGameOver) return true;
-    if (shooter.IsPaused || TurnInProgress()) return false;
+    if (shooter.IsPaused || TurnInProgress(shooter)) return false;
     for (Bubble* b : world_->FindObjectsOfType<Bubble>()) {
         if (b->bubblePosition == BubblePosition::FALL) return false;
     }

@@ -77,6 +77,9 @@ public:
     bool Screenshot(const std::string& path, int width, int height);
 
 private:
+    // TurnInProgress for the launcher already found: settle asks every frame.
+    bool TurnInProgress(const Shooter& shooter);
+
     std::unique_ptr<engine::World> world_;
     engine::RecordingAudioDevice* recorder_ = nullptr;  // owned by the world
     int screenWidth_ = 1080;
