@@ -83,9 +83,7 @@ std::optional<PlayerData> SaveLoad::LoadPlayerData() {
         return std::nullopt;
     }
     std::string error;
-    const std::optional<std::vector<uint8_t>> bytes = ReadDataFile(PLAYER_DATA_FILE, &error);
-    std::optional<PlayerData> data =
-        bytes ? DecodeNrbf<PlayerData>(*bytes, &error) : std::optional<PlayerData>();
+    std::optional<PlayerData> data = ReadRecord<PlayerData>(PLAYER_DATA_FILE, &error);
     if (data) return data;
     // Kept aside rather than lost, and replaced so that every scene finds a record.
     const bool keptAside = RenameDataFile(PLAYER_DATA_FILE, PLAYER_DATA_BAD_FILE);
@@ -99,8 +97,7 @@ std::optional<PlayerData> SaveLoad::LoadPlayerData() {
 
 std::optional<PlayerData> SaveLoad::PeekPlayerData() {
     if (!DataFileExists(PLAYER_DATA_FILE)) return std::nullopt;
-    const std::optional<std::vector<uint8_t>> bytes = ReadDataFile(PLAYER_DATA_FILE, nullptr);
-    return bytes ? DecodeNrbf<PlayerData>(*bytes, nullptr) : std::nullopt;
+    return ReadRecord<PlayerData>(PLAYER_DATA_FILE, nullptr);
 }
 
 void SaveLoad::CLearAllData() {

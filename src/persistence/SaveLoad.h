@@ -80,8 +80,7 @@ public:
             return std::nullopt;
         }
         std::string error;
-        const std::optional<std::vector<uint8_t>> bytes = ReadDataFile(fileName, &error);
-        std::optional<T> value = bytes ? DecodeNrbf<T>(*bytes, &error) : std::nullopt;
+        std::optional<T> value = ReadRecord<T>(fileName, &error);
         if (!value) engine::Log::Error("Cannot read " + fileName + ": " + error);
         return value;
     }
@@ -110,6 +109,12 @@ private:
     static std::optional<std::vector<uint8_t>> ReadDataFile(const std::string& fileName,
                                                             std::string* error);
     static bool DataFileExists(const std::string& fileName);
+    // The T that the file holds; none with the reason in error (when given).
+    template <class T>
+    static std::optional<T> ReadRecord(const std::string& fileName, std::string* error) {
+        const std::optional<std::vector<uint8_t>> bytes = ReadDataFile(fileName, error);
+        return bytes ? DecodeNrbf<T>(*bytes, error) : std::nullopt;
+    }
     static bool RenameDataFile(const std::string& from, const std::string& to);
 };
 
