@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/RunBinary.h"
+#include "game/DumpLines.h"
 
 namespace twofold::testing {
 namespace {
@@ -18,11 +18,7 @@ using Json = nlohmann::json;
 std::vector<Json> Dumps(const std::string& script) {
     const RunResult r = RunTwofold({"--headless", "--script", "-", "--seed", "5"}, script);
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    std::vector<Json> out;
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);)
-        out.push_back(Json::parse(line));
-    return out;
+    return DumpLines(r.out);
 }
 
 bool Contains(const Json& list, const char* name) {
@@ -170,13 +166,10 @@ TEST(GameFlowScript, TapsOfTheGameSceneRefuseWhatTheyCannotPress) {
         RunTwofold({"--headless", "--script", "-"},
                    "start game\ntap pause\ndump\ntap help-close\ntap pause\ndump\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    std::istringstream lines(r.out);
-    std::string first;
-    std::string second;
-    std::getline(lines, first);
-    std::getline(lines, second);
-    EXPECT_EQ(Json::parse(first)["panels"], Json::array({"help"}));
-    EXPECT_EQ(Json::parse(second)["panels"], Json::array({"pause"}));
+    const auto d = DumpLines(r.out);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0]["panels"], Json::array({"help"}));
+    EXPECT_EQ(d[1]["panels"], Json::array({"pause"}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/HeadlessApp.h"
 #include "app/RunBinary.h"
 #include "app/ScriptRunner.h"
+#include "game/DumpLines.h"
 #include "platform/World.h"
 #include "shooting/Shooter.h"
 
@@ -35,11 +36,7 @@ std::vector<Json> Dumps(const std::string& script, int expectedExit = 0) {
     const RunResult r = RunTwofold({"--headless", "--script", "-", "--seed", "7"},
                                    "pref isHelpScreenShowed 1\n" + script);
     EXPECT_EQ(r.exitCode, expectedExit) << r.err;
-    std::vector<Json> out;
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);)
-        out.push_back(Json::parse(line));
-    return out;
+    return DumpLines(r.out);
 }
 
 Json Strings(std::initializer_list<const char*> names) {

@@ -7,6 +7,7 @@
 
 #include "app/RunBinary.h"
 #include "app/ScriptRunner.h"
+#include "game/DumpLines.h"
 #include "menus/MenuFixture.h"
 #include "menus/MenuMapControl.h"
 #include "persistence/PlayerDataControl.h"
@@ -14,14 +15,6 @@
 
 namespace twofold::testing {
 namespace {
-
-std::vector<nlohmann::json> Dumps(const std::string& out) {
-    std::vector<nlohmann::json> dumps;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        dumps.push_back(nlohmann::json::parse(line));
-    return dumps;
-}
 
 TEST(MenuScript, SplashMenuGiftResetAndPlay) {
     testing_support::TempDirectory dir;
@@ -39,7 +32,7 @@ TEST(MenuScript, SplashMenuGiftResetAndPlay) {
                                    "frames 1\n"
                                    "dump\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const auto dumps = Dumps(r.out);
+    const auto dumps = DumpLines(r.out);
     ASSERT_EQ(dumps.size(), 4u);
     EXPECT_EQ(dumps[0]["scene"], 1);
     EXPECT_EQ(dumps[0]["panels"], nlohmann::json::array({"daily-gift"}));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/RunBinary.h"
+#include "game/DumpLines.h"
 #include "persistence/PlayerData.h"
 #include "platform/TempDirectory.h"
 
@@ -17,14 +18,6 @@ namespace twofold::testing {
 namespace {
 
 using Json = nlohmann::json;
-
-std::vector<Json> Dumps(const RunResult& r) {
-    std::vector<Json> out;
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);)
-        out.push_back(Json::parse(line));
-    return out;
-}
 
 RunResult RunIn(const std::string& script, const std::string& dataDir) {
     return RunTwofold({"--headless", "--script", "-", "--seed", "3", "--data-dir", dataDir},
@@ -55,7 +48,7 @@ TEST(PlayerScript, TheStartRecordIsWrittenAfterTheSetupAndBeforeTheGameReadsIt) 
         "player CURRENT_LEVEL=5 FIREBALL_COUNT=2\nstart game\ndump\n",
         dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const auto d = Dumps(r);
+    const auto d = DumpLines(r.out);
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0]["player"], Record({5, 0, 0, 0, 0, 0, 2}));
     EXPECT_EQ(d[0]["score"]["currentLevel"], 5);
@@ -80,7 +73,7 @@ TEST(PlayerScript, TheRecordReadsBackInANewRunAndALaterStartLeavesIt) {
               0);
     const RunResult again = RunIn("start game\ndump\n", dir.path());
     ASSERT_EQ(again.exitCode, 0) << again.err;
-    EXPECT_EQ(Dumps(again).at(0)["player"], Record({0, 77, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(DumpLines(again.out).at(0)["player"], Record({0, 77, 1, 0, 0, 0, 0}));
 }
 
 TEST(PlayerScript, AnUnreadableFileIsKeptAsideAndTheGameStartsFromAFreshRecord) {
@@ -90,11 +83,11 @@ TEST(PlayerScript, AnUnreadableFileIsKeptAsideAndTheGameStartsFromAFreshRecord) 
     // The title screen does not read the record: the dump shows none and changes nothing.
     const RunResult title = RunIn("start splash\ndump\n", dir.path());
     ASSERT_EQ(title.exitCode, 0) << title.err;
-    EXPECT_TRUE(Dumps(title).at(0)["player"].is_null());
+    EXPECT_TRUE(DumpLines(title.out).at(0)["player"].is_null());
     EXPECT_EQ(ReadText(dir.File("pl.dat")), "not a record");
     const RunResult started = RunIn("start game\ndump\n", dir.path());
     ASSERT_EQ(started.exitCode, 0) << started.err;
-    EXPECT_EQ(Dumps(started).at(0)["player"], Record({}));
+    EXPECT_EQ(DumpLines(started.out).at(0)["player"], Record({}));
     EXPECT_EQ(ReadText(dir.File("pl.dat.bad")), "not a record");
     EXPECT_NE(started.err.find("kept aside as pl.dat.bad"), std::string::npos) << started.err;
 }
@@ -105,7 +98,7 @@ TEST(PlayerScript, ThePlayerKeyIsNullWhenNoRecordCanBeRead) {
     std::filesystem::create_directory(dir.File("pl.dat"));
     const RunResult r = RunIn("start game\ndump\n", dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_TRUE(Dumps(r).at(0)["player"].is_null());
+    EXPECT_TRUE(DumpLines(r.out).at(0)["player"].is_null());
     EXPECT_NE(r.err.find("Save Error: "), std::string::npos) << r.err;
 }
 

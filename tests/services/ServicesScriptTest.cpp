@@ -7,6 +7,7 @@
 
 #include "app/HeadlessApp.h"
 #include "app/ScriptRunner.h"
+#include "game/DumpLines.h"
 #include "platform/Application.h"
 #include "platform/TempDirectory.h"
 #include "platform/World.h"
@@ -26,11 +27,7 @@ protected:
         ScriptRunner runner(app, out, err);
         std::istringstream in(script);
         EXPECT_EQ(runner.Run(in), 0) << err.str();
-        std::vector<Json> dumps;
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);)
-            dumps.push_back(Json::parse(line));
-        return dumps;
+        return DumpLines(out.str());
     }
     static bool Shows(const Json& dump, const char* panel) {
         for (const Json& p : dump["panels"])
