@@ -52,20 +52,8 @@ protected:
             out.push_back(o->position());
         return out;
     }
-    // A tap on the basket: the finger comes down and lifts within one frame.
-    void TapSwap() {
-        const Vec2 s = app.WorldToScreen(basket().gameObject().position().xy());
-        app.RunFrame([s](engine::Input& in) {
-            in.TouchDown(0, s);
-            in.TouchUp(0, s);
-        });
-    }
     void TapAt(Vec2 worldPoint) {
-        const Vec2 s = app.WorldToScreen(worldPoint);
-        app.RunFrame([s](engine::Input& in) {
-            in.TouchDown(0, s);
-            in.TouchUp(0, s);
-        });
+        Tap(worldPoint);
         Frames(1);
     }
 };

@@ -118,6 +118,16 @@ protected:
         Release();
     }
     void ShootSlot(int row, int slot) { Shoot(FieldEditor(world()).SlotCenter(row, slot)); }
+    // A tap: the finger comes down and lifts within one frame.
+    void Tap(engine::Vec2 worldPoint) {
+        const engine::Vec2 s = app.WorldToScreen(worldPoint);
+        app.RunFrame([s](engine::Input& in) {
+            in.TouchDown(0, s);
+            in.TouchUp(0, s);
+        });
+    }
+    // A tap on the basket.
+    void TapSwap() { Tap(basket().gameObject().position().xy()); }
     // Runs frames until the launcher takes input again; false if that takes over 120 s.
     bool Settle() {
         return FramesUntil([this] { return app.IsSettled(); }, 120 * 60) >= 0;

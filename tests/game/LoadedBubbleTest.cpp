@@ -49,13 +49,6 @@ protected:
         return out;
     }
 
-    void TapSwap() {
-        const Vec2 s = app.WorldToScreen(basket().gameObject().position().xy());
-        app.RunFrame([s](engine::Input& in) {
-            in.TouchDown(0, s);
-            in.TouchUp(0, s);
-        });
-    }
     void ShootAndSettle() {
         ShootSlot(0, 3);
         ASSERT_TRUE(Settle());
