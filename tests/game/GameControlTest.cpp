@@ -19,6 +19,14 @@
 namespace twofold::testing {
 namespace {
 
+// The scene's button of that name, shown or not; null when there is none.
+engine::UIButton* FindButton(engine::World& w, const std::string& name) {
+    for (engine::UIButton* b : w.FindObjectsOfType<engine::UIButton>(true)) {
+        if (b->gameObject().name() == name) return b;
+    }
+    return nullptr;
+}
+
 class GameControlTest : public GameSceneFixture {
 protected:
     bool Has(const std::vector<std::string>& sounds, const std::string& name) {
@@ -31,9 +39,7 @@ protected:
         Frames(1);
     }
     engine::UIButton& SceneButton(const std::string& name) {
-        for (engine::UIButton* b : world().FindObjectsOfType<engine::UIButton>(true)) {
-            if (b->gameObject().name() == name) return *b;
-        }
+        if (engine::UIButton* b = FindButton(world(), name)) return *b;
         ADD_FAILURE() << "no button " << name;
         return *world().FindObjectOfType<engine::UIButton>(true);
     }
@@ -184,10 +190,7 @@ TEST_F(GameControlTest, TheRatingAnswersCloseThePromptAndSetTheStatus) {
         fresh.Start("game");
         GameControl& control = *w.FindObjectOfType<GameControl>();
         ASSERT_TRUE(control.panelRateUsScreen->activeSelf());
-        engine::UIButton* button = nullptr;
-        for (engine::UIButton* b : w.FindObjectsOfType<engine::UIButton>(true)) {
-            if (b->gameObject().name() == a.button) button = b;
-        }
+        engine::UIButton* button = FindButton(w, a.button);
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->Press());
         EXPECT_FALSE(control.panelRateUsScreen->activeSelf());
@@ -209,9 +212,7 @@ TEST_F(GameControlTest, ARatingAnswerOverTheHelpScreenKeepsTheGamePausedUntilThe
     ASSERT_TRUE(control.panelHelpScreen->activeSelf());
     ASSERT_TRUE(control.panelRateUsScreen->activeSelf());
     auto press = [&w](const std::string& name) {
-        for (engine::UIButton* b : w.FindObjectsOfType<engine::UIButton>(true)) {
-            if (b->gameObject().name() == name) return b->Press();
-        }
+        if (engine::UIButton* b = FindButton(w, name)) return b->Press();
         ADD_FAILURE() << "no button " << name;
         return false;
     };
