@@ -180,15 +180,15 @@ void GameControl::SetBonusElectric() {
 }
 
 void GameControl::SetRewardedItemsCount() {
-    const PlayerData* data = PlayerDataControl::Instance().PlayerData();
-    const PlayerData none;
-    const PlayerData& d = data ? *data : none;
-    if (textChangeBubbleCount) textChangeBubbleCount->text = CountText(d.CHANGE_BUBBLE_COUNT);
-    if (textBackToLastShootCount) {
-        textBackToLastShootCount->text = CountText(d.BACK_TO_LAST_SHOOT_COUNT);
+    PlayerData* data = PlayerDataControl::Instance().PlayerData();
+    PlayerData none;
+    PlayerData& d = data ? *data : none;
+    for (const RewardType type : {RewardType::CHANGE_BUBBLE, RewardType::BACK_TO_LAST_SHOOT,
+                                  RewardType::TIME_PAUSE, RewardType::FIREBALL}) {
+        if (const engine::Ref<engine::UIText>& label = CountLabel(type)) {
+            label->text = CountText(StoredCount(d, type));
+        }
     }
-    if (textTimePauseCount) textTimePauseCount->text = CountText(d.TIME_PAUSE_COUNT);
-    if (textFireballCount) textFireballCount->text = CountText(d.FIREBALL_COUNT);
 }
 
 bool GameControl::IsBusy() const {
@@ -259,6 +259,20 @@ int32_t& GameControl::StoredCount(PlayerData& data, RewardType type) {
             break;
     }
     return data.CHANGE_BUBBLE_COUNT;
+}
+
+const engine::Ref<engine::UIText>& GameControl::CountLabel(RewardType type) const {
+    switch (type) {
+        case RewardType::TIME_PAUSE:
+            return textTimePauseCount;
+        case RewardType::BACK_TO_LAST_SHOOT:
+            return textBackToLastShootCount;
+        case RewardType::FIREBALL:
+            return textFireballCount;
+        case RewardType::CHANGE_BUBBLE:
+            break;
+    }
+    return textChangeBubbleCount;
 }
 
 void GameControl::ShowRewardedVideo() {
@@ -387,21 +401,7 @@ void GameControl::WheelSpin() {
 void GameControl::BonusWheelSpinResult(RewardType bonusRewardType) {
     SoundControl::Play(SoundIndex::WHEEL_SPIN_SUCCESS);
     PlayerData* data = PlayerDataControl::Instance().PlayerData();
-    engine::Ref<engine::UIText> text;
-    switch (bonusRewardType) {
-        case RewardType::CHANGE_BUBBLE:
-            text = textChangeBubbleCount;
-            break;
-        case RewardType::TIME_PAUSE:
-            text = textTimePauseCount;
-            break;
-        case RewardType::BACK_TO_LAST_SHOOT:
-            text = textBackToLastShootCount;
-            break;
-        case RewardType::FIREBALL:
-            text = textFireballCount;
-            break;
-    }
+    const engine::Ref<engine::UIText>& text = CountLabel(bonusRewardType);
     if (data != nullptr) StoredCount(*data, bonusRewardType) += 1;
     engine::Vec3 at{0.0f, 0.0f, 0.0f};
     if (text) {

@@ -103,6 +103,8 @@ private:
     // A bonus button's press: paid from its stored count, else by a rewarded video.
     void UseBonus(RewardType type);
     static int32_t& StoredCount(PlayerData& data, RewardType type);
+    // The label that shows the bonus's stored count.
+    const engine::Ref<engine::UIText>& CountLabel(RewardType type) const;
     // Asks for a rewarded video for rewardType; where the platform has none, grants at once.
     void ShowRewardedVideo();
     // Holds the launcher and the row timer while a video covers the game, as a phone does
