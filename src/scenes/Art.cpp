@@ -502,13 +502,6 @@ TexturePtr MakeDeck() {
     return t;
 }
 
-// The shared copy of a picture made once: slot holds it after the first call.
-template <class Make>
-TexturePtr Once(TexturePtr& slot, Make make) {
-    if (!slot) slot = make();
-    return slot;
-}
-
 }  // namespace
 
 int NumberClass(int value) {

@@ -351,13 +351,11 @@ TexturePtr PanelButton(Color color) {
     const auto byte = [](float v) { return static_cast<uint32_t>(std::lround(v * 255.0f)); };
     const uint32_t key =
         byte(color.r) << 24 | byte(color.g) << 16 | byte(color.b) << 8 | byte(color.a);
-    TexturePtr& texture = made[key];
-    if (!texture) {
+    return Once(made[key], [color] {
         auto t = std::make_shared<Texture>(384, 96);
         PaintBox(*t, color, 48.0f, 5.0f, true);
-        texture = t;
-    }
-    return texture;
+        return TexturePtr(t);
+    });
 }
 
 TexturePtr Wheel() {

@@ -337,12 +337,6 @@ TexturePtr MakeMapPathDot() {
     return t;
 }
 
-template <class Make>
-TexturePtr Once(TexturePtr& slot, Make make) {
-    if (!slot) slot = make();
-    return slot;
-}
-
 }  // namespace
 
 std::vector<TexturePtr> MenuSkies() {

@@ -18,4 +18,11 @@ engine::Vec2 Polar(engine::Vec2 centre, float radius, float degrees);
 void Arc(engine::Texture& t, engine::Vec2 centre, float radius, float fromDegrees, float toDegrees,
          float width, engine::Color color);
 
+// The shared copy of a picture made once: slot holds it after the first call.
+template <class Make>
+engine::TexturePtr Once(engine::TexturePtr& slot, Make make) {
+    if (!slot) slot = make();
+    return slot;
+}
+
 }  // namespace twofold::art
