@@ -77,20 +77,6 @@ std::vector<Vec2> Rect(Vec2 min, Vec2 max) {
     return {min, {max.x, min.y}, max, {min.x, max.y}};
 }
 
-// Fills every row with a colour blended from top to bottom; the first layer of an image.
-void VerticalGradient(Texture& t, Color top, Color bottom) {
-    for (int y = 0; y < t.height(); ++y) {
-        const float f = (static_cast<float>(y) + 0.5f) / static_cast<float>(t.height());
-        const Color c = Mix(top, bottom, f);
-        for (int x = 0; x < t.width(); ++x)
-            t.SetPixel(x, y,
-                       {static_cast<uint8_t>(std::lround(c.r * 255.0f)),
-                        static_cast<uint8_t>(std::lround(c.g * 255.0f)),
-                        static_cast<uint8_t>(std::lround(c.b * 255.0f)),
-                        static_cast<uint8_t>(std::lround(c.a * 255.0f))});
-    }
-}
-
 // A lit sphere filling a bubble image: a darker rim, a body lighter towards the upper left,
 // a faint light bounced in at the lower right and a soft highlight.
 void PaintSphere(Texture& t, Color base) {
@@ -476,13 +462,13 @@ const Color kDeckBottom = Color::Rgb(0x121735);
 
 TexturePtr MakeSky() {
     auto t = std::make_shared<Texture>(64, 256);
-    VerticalGradient(*t, kSkyTop, Color::Rgb(0x4a55a8));
+    Gradient(*t, {kSkyTop, Color::Rgb(0x4a55a8)});
     return t;
 }
 
 TexturePtr MakePlain(Color color) {
     auto t = std::make_shared<Texture>(4, 4);
-    VerticalGradient(*t, color, color);
+    Gradient(*t, {color, color});
     return t;
 }
 
@@ -495,7 +481,7 @@ TexturePtr MakeFieldPanel() {
 
 TexturePtr MakeDeck() {
     auto t = std::make_shared<Texture>(256, 128);
-    VerticalGradient(*t, Color::Rgb(0x2a3160), kDeckBottom);
+    Gradient(*t, {Color::Rgb(0x2a3160), kDeckBottom});
     t->FillRoundedRect({0, 0}, {256, 5}, 0, Color::Rgb(0x6f7fd0));
     t->FillRoundedRect({0, 5}, {256, 8}, 0, Color::Rgb(0x0b0f26).WithAlpha(0.6f));
     t->FillRoundedRect({0, 12}, {256, 13}, 0, Color::White().WithAlpha(0.08f));

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -23,24 +22,6 @@ constexpr Color kInk = Color::Rgb(0x141826);
 // Skies are portrait pictures of the 9:16 shape.
 constexpr int kSkyWidth = 180;
 constexpr int kSkyHeight = 320;
-
-engine::Rgba8 Pixel(Color c) {
-    auto channel = [](float v) { return static_cast<uint8_t>(std::lround(v * 255.0f)); };
-    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-}
-
-// Rows blended through the given colours from top to bottom, evenly spaced.
-void Gradient(Texture& t, std::initializer_list<Color> stops) {
-    const std::vector<Color> colours(stops);
-    const float spans = static_cast<float>(colours.size() - 1);
-    for (int y = 0; y < t.height(); ++y) {
-        const float f = (static_cast<float>(y) + 0.5f) / static_cast<float>(t.height()) * spans;
-        const auto i = std::min(static_cast<size_t>(f), colours.size() - 2);
-        const engine::Rgba8 c = Pixel(Mix(colours[i], colours[i + 1], f - static_cast<float>(i)));
-        for (int x = 0; x < t.width(); ++x)
-            t.SetPixel(x, y, c);
-    }
-}
 
 // A puffy cloud of overlapping soft spots, centred at c, about width pixels wide.
 void Cloud(Texture& t, Vec2 c, float width, float alpha) {
@@ -119,7 +100,7 @@ void FillMasked(Texture& t, const Texture& mask, RowColour colourOfRow) {
             const float below = static_cast<float>(under.a) / 255.0f;
             const float a = coverage + below * (1.0f - coverage);
             const Color lower{under.r / 255.0f, under.g / 255.0f, under.b / 255.0f, 1.0f};
-            t.SetPixel(x, y, Pixel(Mix(lower, c, coverage / a).WithAlpha(a)));
+            t.SetPixel(x, y, Rgba(Mix(lower, c, coverage / a).WithAlpha(a)));
         }
     }
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace twofold::art {
 
@@ -20,6 +22,23 @@ Color Lighter(Color c, float t) {
 
 Color Darker(Color c, float t) {
     return Mix(c, Color::Black().WithAlpha(c.a), t);
+}
+
+engine::Rgba8 Rgba(Color c) {
+    auto channel = [](float v) { return static_cast<uint8_t>(std::lround(v * 255.0f)); };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+void Gradient(engine::Texture& t, std::initializer_list<Color> stops) {
+    const std::vector<Color> colours(stops);
+    const float spans = static_cast<float>(colours.size() - 1);
+    for (int y = 0; y < t.height(); ++y) {
+        const float f = (static_cast<float>(y) + 0.5f) / static_cast<float>(t.height()) * spans;
+        const auto i = std::min(static_cast<size_t>(f), colours.size() - 2);
+        const engine::Rgba8 c = Rgba(Mix(colours[i], colours[i + 1], f - static_cast<float>(i)));
+        for (int x = 0; x < t.width(); ++x)
+            t.SetPixel(x, y, c);
+    }
 }
 
 Vec2 Polar(Vec2 centre, float radius, float degrees) {

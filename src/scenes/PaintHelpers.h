@@ -1,6 +1,8 @@
 // Colour and geometry helpers shared by the pictures painted in code.
 #pragma once
 
+#include <initializer_list>
+
 #include "platform/Color.h"
 #include "platform/MathUtil.h"
 #include "platform/Texture.h"
@@ -12,6 +14,11 @@ engine::Color Mix(engine::Color a, engine::Color b, float t);
 // The colour moved t of the way towards white or black, keeping its alpha.
 engine::Color Lighter(engine::Color c, float t);
 engine::Color Darker(engine::Color c, float t);
+// The colour as 8-bit channels, each rounded to the nearest step.
+engine::Rgba8 Rgba(engine::Color c);
+// Fills every row with a colour blended through stops from top to bottom, evenly spaced
+// (at least two); the first layer of an image.
+void Gradient(engine::Texture& t, std::initializer_list<engine::Color> stops);
 // A point at angle degrees from +x, turning clockwise on screen (image y points down).
 engine::Vec2 Polar(engine::Vec2 centre, float radius, float degrees);
 // A thick arc drawn as short round-ended pieces.
