@@ -12,7 +12,6 @@
 #include "flow/Scores.h"
 #include "merge/MoveAndRotateControl.h"
 #include "platform/ParticleSystem.h"
-#include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
 #include "platform/UISlider.h"
 #include "scenes/Art.h"
@@ -73,11 +72,7 @@ GameObject& Burst(World& world, const char* name, engine::TexturePtr texture, Co
 GameObject& LevelUpBanner(World& world) {
     GameObject& banner = world.CreateTemplate("Level Up");
     GameObject& ribbon = Node(world, "Ribbon", {0.0f, 0.0f}, &banner);
-    auto& sprite = ribbon.AddComponent<engine::SpriteRenderer>();
-    sprite.texture = art::Ribbon();
-    sprite.size = {5.2f, 2.08f};
-    sprite.sortingLayer = sorting::kUi;
-    sprite.sortingOrder = hud::order::kBanner;
+    Sprite(ribbon, art::Ribbon(), {5.2f, 2.08f}, sorting::kUi, hud::order::kBanner);
     GameObject& textObject = Node(world, "Text", {0.0f, 0.06f}, &banner);
     auto& text = textObject.AddComponent<engine::TextRenderer>();
     text.fontSize = 56.0f;
@@ -240,16 +235,10 @@ void AddBonusControls(World& world, const GameLayout& layout, GameControl& contr
     // The bonus basket holds the owned electric bubble, or an emoji when there is none.
     if (GameObject* basket = world.FindWithTag("Bonus Basket")) {
         GameObject& electric = Node(world, "Bonus Electric", {0.0f, 0.16f}, basket);
-        auto& bubble = electric.AddComponent<engine::SpriteRenderer>();
-        bubble.texture = art::ElectricBubble();
-        bubble.size = {0.86f, 0.86f};
-        bubble.sortingLayer = sorting::kBubbles;
+        Sprite(electric, art::ElectricBubble(), {0.86f, 0.86f}, sorting::kBubbles);
         control.bubbleElectric = &electric;
         GameObject& empty = Node(world, "Bonus Empty", {0.0f, 0.12f}, basket);
-        auto& face = empty.AddComponent<engine::SpriteRenderer>();
-        face.texture = art::Emoji();
-        face.size = {0.66f, 0.66f};
-        face.sortingLayer = sorting::kBubbles;
+        Sprite(empty, art::Emoji(), {0.66f, 0.66f}, sorting::kBubbles);
         control.emojiEmptyBonus = &empty;
         GameObject& countObject = Node(world, "Bonus Count", {0.5f, -0.36f}, basket);
         auto& count = countObject.AddComponent<engine::TextRenderer>();

@@ -10,7 +10,6 @@
 #include "merge/BubbleLabel.h"
 #include "platform/Animator.h"
 #include "platform/ParticleSystem.h"
-#include "platform/SpriteRenderer.h"
 #include "scenes/Art.h"
 #include "scenes/GameHud.h"
 #include "scenes/HudArt.h"
@@ -152,11 +151,7 @@ void AddGameOver(World& world, GameControl& control, const engine::Ref<GameContr
     });
     // The ribbon of a new best score, over the card's top edge.
     GameObject& best = Node(world, "Panel Best Score", {0.0f, 3.25f}, &panel);
-    auto& ribbon = best.AddComponent<engine::SpriteRenderer>();
-    ribbon.texture = art::Ribbon();
-    ribbon.size = {4.6f, 1.3f};
-    ribbon.sortingLayer = sorting::kUi;
-    ribbon.sortingOrder = o + 3;
+    Sprite(best, art::Ribbon(), {4.6f, 1.3f}, sorting::kUi, o + 3);
     Label(world, "Text", &best, {0.0f, 0.04f}, "NEW BEST SCORE!", 36.0f, 4.0f, o + 4, kGold);
     best.SetActive(false);
     panel.SetActive(false);
@@ -170,17 +165,9 @@ void AddWheel(World& world, GameControl& control) {
     Card(world, panel, {0.0f, 0.3f}, {7.0f, 7.6f}, o + 1);
     Label(world, "Title", &panel, {0.0f, 3.45f}, "BONUS WHEEL", 52.0f, 6.6f, o + 2, kGold);
     GameObject& disc = Node(world, "Wheel", {0.0f, 0.45f}, &panel);
-    auto& picture = disc.AddComponent<engine::SpriteRenderer>();
-    picture.texture = art::Wheel();
-    picture.size = {4.7f, 4.7f};
-    picture.sortingLayer = sorting::kUi;
-    picture.sortingOrder = o + 2;
+    Sprite(disc, art::Wheel(), {4.7f, 4.7f}, sorting::kUi, o + 2);
     GameObject& pointer = Node(world, "Pointer", {0.0f, 2.85f}, &panel);
-    auto& arrow = pointer.AddComponent<engine::SpriteRenderer>();
-    arrow.texture = art::WheelPointer();
-    arrow.size = {0.6f, 0.7f};
-    arrow.sortingLayer = sorting::kUi;
-    arrow.sortingOrder = o + 3;
+    Sprite(pointer, art::WheelPointer(), {0.6f, 0.7f}, sorting::kUi, o + 3);
     auto& wheel = panel.AddComponent<BonusWheel>();
     wheel.wheel = &disc;
     const engine::Ref<BonusWheel> spin(&wheel);
@@ -219,11 +206,7 @@ void AddChoice(World& world, const engine::Ref<GameControl>&) {
                                     });
     // A sprite, not a UI image, so that it shows its turn.
     GameObject& arrow = Node(world, "Arrow", {0.0f, 0.0f}, &fold.gameObject());
-    auto& arrowPicture = arrow.AddComponent<engine::SpriteRenderer>();
-    arrowPicture.texture = art::ArrowDown();
-    arrowPicture.size = {0.46f, 0.46f};
-    arrowPicture.sortingLayer = sorting::kUi;
-    arrowPicture.sortingOrder = o + 3;
+    Sprite(arrow, art::ArrowDown(), {0.46f, 0.46f}, sorting::kUi, o + 3);
     choice.minimizeArrowIcon = &arrow;
     engine::Animator& anim = ShowTween(panel);
     engine::BoolTween folded;

@@ -16,7 +16,6 @@
 #include "platform/LineRenderer.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Physics.h"
-#include "platform/SpriteRenderer.h"
 #include "scenes/Art.h"
 #include "scenes/BubbleTemplates.h"
 #include "scenes/GameHud.h"
@@ -31,22 +30,11 @@
 namespace twofold {
 
 using engine::GameObject;
-using engine::SpriteRenderer;
 using engine::Vec2;
 using engine::Vec3;
 using engine::World;
 
 namespace {
-
-SpriteRenderer& Sprite(GameObject& object, engine::TexturePtr texture, Vec2 size, int layer,
-                       int order = 0) {
-    auto& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.texture = std::move(texture);
-    sprite.size = size;
-    sprite.sortingLayer = layer;
-    sprite.sortingOrder = order;
-    return sprite;
-}
 
 GameObject& Place(World& world, const char* name, Vec2 at, GameObject* parent = nullptr) {
     GameObject& object = world.CreateObject(name, parent);

@@ -1,6 +1,8 @@
 // The camera, the sound control and the services of every scene.
 #include "scenes/SceneCommon.h"
 
+#include <utility>
+
 #include "merge/SoundControl.h"
 #include "platform/AudioSource.h"
 #include "scenes/SoundClips.h"
@@ -50,6 +52,16 @@ void AddServices(engine::World& world) {
         .adShowDuration = 30;
     world.CreateObject("Analytics Control").AddComponent<AnalyticsControl>();
     world.CreateObject("Game Services Manager").AddComponent<GameServicesManager>();
+}
+
+engine::SpriteRenderer& Sprite(engine::GameObject& object, engine::TexturePtr texture,
+                               engine::Vec2 size, int layer, int order) {
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+    sprite.texture = std::move(texture);
+    sprite.size = size;
+    sprite.sortingLayer = layer;
+    sprite.sortingOrder = order;
+    return sprite;
 }
 
 }  // namespace twofold

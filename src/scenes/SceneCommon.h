@@ -2,6 +2,10 @@
 #pragma once
 
 #include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Texture.h"
+#include "platform/Vec2.h"
 #include "platform/World.h"
 
 namespace twofold {
@@ -14,6 +18,9 @@ void AddSoundControl(engine::World& world);
 // The services' survivors: the four advertising components, analytics and game services.
 // Like the sound control, a later scene's copies remove themselves.
 void AddServices(engine::World& world);
+// A sprite of the picture at this size on object, in that sorting layer and order.
+engine::SpriteRenderer& Sprite(engine::GameObject& object, engine::TexturePtr texture,
+                               engine::Vec2 size, int layer, int order = 0);
 
 // The drawing order of the game's pictures.
 namespace sorting {

@@ -6,7 +6,6 @@
 #include "menus/SplashControl.h"
 #include "merge/BubbleLabel.h"
 #include "merge/MoveAndRotateControl.h"
-#include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
 #include "scenes/Art.h"
 #include "scenes/MenuWidgets.h"
@@ -24,10 +23,7 @@ namespace {
 void AddBubble(engine::World& world, int value, Vec2 at, float size, float bobSpeed) {
     GameObject& bubble = world.CreateObject("Title Bubble " + std::to_string(value));
     bubble.SetPosition(Vec3{at, 0.0f});
-    auto& sprite = bubble.AddComponent<engine::SpriteRenderer>();
-    sprite.texture = art::NumberBubble(value);
-    sprite.size = {size, size};
-    sprite.sortingLayer = sorting::kBubbles;
+    Sprite(bubble, art::NumberBubble(value), {size, size}, sorting::kBubbles);
     auto& bob = bubble.AddComponent<MoveAndRotateControl>();
     bob.moveDirection = MoveAndRotateControl::MoveRotateDirections::YAxis;
     bob.moveSpeed = bobSpeed;
@@ -62,10 +58,8 @@ void BuildSplashScene(engine::World& world) {
     AddServices(world);
     AddMainCamera(world, widgets::ViewHalfHeight());
     GameObject& sky = world.CreateObject("Sky");
-    auto& background = sky.AddComponent<engine::SpriteRenderer>();
-    background.texture = art::Sky();
-    background.size = {widgets::ViewWidth() + 0.5f, 2.0f * widgets::ViewHalfHeight() + 0.5f};
-    background.sortingLayer = sorting::kBackground;
+    Sprite(sky, art::Sky(), {widgets::ViewWidth() + 0.5f, 2.0f * widgets::ViewHalfHeight() + 0.5f},
+           sorting::kBackground);
 
     AddText(world, "Title", "TWOFOLD", {0.0f, 3.2f}, 118.0f, Color::White());
     AddText(world, "Subtitle", "merge the powers of two", {0.0f, 2.0f}, 40.0f,
