@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/Color.h"
+
 namespace twofold {
 
 // 2048 gives "2048"; 4096 gives "4K"; 65536 gives "65K".
@@ -13,5 +15,7 @@ std::string ThousandsLabel(int value);
 // The font size in points that fits a label on a bubble of diameter about 1: shorter labels
 // are larger.
 float BubbleLabelPoints(const std::string& label);
+// The dark violet outline that keeps a bubble's white number readable on every colour.
+constexpr engine::Color kBubbleLabelOutline = engine::Color::Rgb(0x20143a, 0.85f);
 
 }  // namespace twofold

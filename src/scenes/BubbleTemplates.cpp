@@ -166,7 +166,7 @@ GameObject& MakeBubble(World& world, const EffectTemplates& effects, const std::
         label.text = value > 0 ? BubbleLabel(value) : "";
         label.fontSize = BubbleLabelPoints(label.text);
         label.color = Color::White();
-        label.outlineColor = Color::Rgb(0x20143a, 0.85f);
+        label.outlineColor = kBubbleLabelOutline;
         label.outlineWidth = 3.0f;
         label.sortingLayer = sorting::kLabels;
     }

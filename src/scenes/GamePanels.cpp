@@ -64,14 +64,19 @@ engine::UIButton& PanelButton(World& world, GameObject& parent, const char* name
                   std::move(onClick));
 }
 
+// A bubble's number written over a bubble picture of diameter size, as the field writes it.
+void NumberLabel(World& world, GameObject& bubble, int value, float size, int order) {
+    engine::UIText& label = Label(world, "Number", &bubble, {0.0f, 0.0f}, BubbleLabel(value),
+                                  BubbleLabelPoints(BubbleLabel(value)) * size, size, order);
+    label.outlineColor = kBubbleLabelOutline;
+}
+
 // A bubble as the field draws it, with its number.
 GameObject& BubblePicture(World& world, GameObject& parent, Vec2 at, int value, float size,
                           int order) {
     GameObject& bubble = Node(world, "Bubble " + std::to_string(value), at, &parent);
     Image(bubble, art::NumberBubble(value), {size, size}, sorting::kUi, order);
-    engine::UIText& label = Label(world, "Number", &bubble, {0.0f, 0.0f}, BubbleLabel(value),
-                                  BubbleLabelPoints(BubbleLabel(value)) * size, size, order + 1);
-    label.outlineColor = Color::Rgb(0x20143a, 0.85f);
+    NumberLabel(world, bubble, value, size, order + 1);
     return bubble;
 }
 
@@ -195,10 +200,7 @@ void AddChoice(World& world, const engine::Ref<GameControl>&) {
                    art::NumberBubble(value), "", 0.0f, o + 2, [select, value] {
                        if (select) select->ChangeBubble(value);
                    });
-        engine::UIText& label =
-            Label(world, "Number", &button.gameObject(), {0.0f, 0.0f}, BubbleLabel(value),
-                  BubbleLabelPoints(BubbleLabel(value)), 1.0f, o + 3);
-        label.outlineColor = Color::Rgb(0x20143a, 0.85f);
+        NumberLabel(world, button.gameObject(), value, 1.0f, o + 3);
     }
     engine::UIButton& fold = Button(world, "Choice Minimize", &panel, {3.05f, 1.15f}, {0.7f, 0.7f},
                                     art::LevelBadge(kBlue), "", 0.0f, o + 2, [select] {

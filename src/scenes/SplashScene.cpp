@@ -33,7 +33,7 @@ void AddBubble(engine::World& world, int value, Vec2 at, float size, float bobSp
     text.text = BubbleLabel(value);
     text.fontSize = BubbleLabelPoints(text.text) * size;
     text.color = Color::White();
-    text.outlineColor = Color::Rgb(0x20143a, 0.85f);
+    text.outlineColor = kBubbleLabelOutline;
     text.outlineWidth = 3.0f;
     text.sortingLayer = sorting::kLabels;
 }
