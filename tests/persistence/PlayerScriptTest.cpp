@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,13 +33,6 @@ Json Record(const PlayerData& p) {
             {"FIREBALL_COUNT", p.FIREBALL_COUNT}};
 }
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(PlayerScript, TheStartRecordIsWrittenAfterTheSetupAndBeforeTheGameReadsIt) {
     testing_support::TempDirectory dir;
     const RunResult r = RunIn(
@@ -64,7 +56,7 @@ TEST(PlayerScript, TheStartRecordIsWrittenAfterTheSetupAndBeforeTheGameReadsIt) 
     EXPECT_EQ(prefs["gameOpenDate"], "2026-07-01 08:00:00");
     EXPECT_FALSE(prefs.contains("isHelpScreenShowed"));
     const std::vector<uint8_t> record = EncodeNrbf(PlayerData{5, 0, 0, 0, 0, 0, 2});
-    EXPECT_EQ(ReadText(dir.File("pl.dat")), std::string(record.begin(), record.end()));
+    EXPECT_EQ(ReadAll(dir.File("pl.dat")), std::string(record.begin(), record.end()));
 }
 
 TEST(PlayerScript, TheRecordReadsBackInANewRunAndALaterStartLeavesIt) {
@@ -84,11 +76,11 @@ TEST(PlayerScript, AnUnreadableFileIsKeptAsideAndTheGameStartsFromAFreshRecord) 
     const RunResult title = RunIn("start splash\ndump\n", dir.path());
     ASSERT_EQ(title.exitCode, 0) << title.err;
     EXPECT_TRUE(DumpLines(title.out).at(0)["player"].is_null());
-    EXPECT_EQ(ReadText(dir.File("pl.dat")), "not a record");
+    EXPECT_EQ(ReadAll(dir.File("pl.dat")), "not a record");
     const RunResult started = RunIn("start game\ndump\n", dir.path());
     ASSERT_EQ(started.exitCode, 0) << started.err;
     EXPECT_EQ(DumpLines(started.out).at(0)["player"], Record({}));
-    EXPECT_EQ(ReadText(dir.File("pl.dat.bad")), "not a record");
+    EXPECT_EQ(ReadAll(dir.File("pl.dat.bad")), "not a record");
     EXPECT_NE(started.err.find("kept aside as pl.dat.bad"), std::string::npos) << started.err;
 }
 
