@@ -41,7 +41,6 @@ constexpr std::array<Color, kNumberClassCount> kPalette{
 };
 // The aim dots of fireballs and electric bubbles.
 constexpr Color kSpecialDotColor = Color::Rgb(0xffe8a0);
-constexpr Color kEdge = Color::Rgb(0x141826);
 
 // The band between two radii from one angle to another, as a polygon.
 std::vector<Vec2> ArcBand(Vec2 centre, float inner, float outer, float fromDegrees,

@@ -20,7 +20,6 @@ using engine::Texture;
 using engine::TexturePtr;
 using engine::Vec2;
 
-constexpr Color kEdge = Color::Rgb(0x141826);
 constexpr Color kIconInk = Color::White();
 
 // The colour of each bonus: its button, its wheel sectors.

@@ -18,7 +18,6 @@ using engine::Texture;
 using engine::TexturePtr;
 using engine::Vec2;
 
-constexpr Color kInk = Color::Rgb(0x141826);
 // Skies are portrait pictures of the 9:16 shape.
 constexpr int kSkyWidth = 180;
 constexpr int kSkyHeight = 320;
@@ -162,7 +161,7 @@ void PaintPill(Texture& t, Color base) {
     const float w = static_cast<float>(t.width());
     const float h = static_cast<float>(t.height());
     const float r = h * 0.5f - 2.0f;
-    t.FillRoundedRect({2, 4}, {w - 2, h}, r, kInk.WithAlpha(0.45f));
+    t.FillRoundedRect({2, 4}, {w - 2, h}, r, kEdge.WithAlpha(0.45f));
     t.FillRoundedRect({2, 2}, {w - 2, h - 4}, r, Mix(base, Color::Black(), 0.35f));
     Texture body(t.width(), t.height());
     body.FillRoundedRect({7, 7}, {w - 7, h - 9}, r - 5.0f, Color::White());
@@ -174,7 +173,7 @@ TexturePtr MakePlayButton() {
     auto t = std::make_shared<Texture>(384, 128);
     PaintPill(*t, Color::Rgb(0x3dbe5e));
     t->FillPolygon(std::array<Vec2, 3>{Vec2{62, 38}, Vec2{102, 64}, Vec2{62, 90}},
-                   kInk.WithAlpha(0.35f));
+                   kEdge.WithAlpha(0.35f));
     t->FillPolygon(std::array<Vec2, 3>{Vec2{60, 34}, Vec2{100, 60}, Vec2{60, 86}}, Color::White());
     return t;
 }
@@ -182,7 +181,7 @@ TexturePtr MakePlayButton() {
 // A round button's disc in a colour, with a rim and a highlight.
 void PaintDisc(Texture& t, Color base) {
     const Vec2 c{64, 64};
-    t.FillCircle(c + Vec2{0, 3}, 61, kInk.WithAlpha(0.45f));
+    t.FillCircle(c + Vec2{0, 3}, 61, kEdge.WithAlpha(0.45f));
     t.FillCircle(c, 60, Mix(base, Color::Black(), 0.35f));
     t.FillCircleGradient(c, 54, Mix(base, Color::White(), 0.35f), base, c + Vec2{-14, -20});
     t.SoftSpot(c + Vec2{-18, -24}, 22, Color::White().WithAlpha(0.35f));
@@ -274,7 +273,7 @@ TexturePtr MakePlaque() {
 
 TexturePtr MakeDialogPanel() {
     auto t = std::make_shared<Texture>(256, 256);
-    t->FillRoundedRect({2, 6}, {254, 254}, 30, kInk.WithAlpha(0.5f));
+    t->FillRoundedRect({2, 6}, {254, 254}, 30, kEdge.WithAlpha(0.5f));
     t->FillRoundedRect({2, 2}, {254, 250}, 30, Color::Rgb(0x2a3160));
     t->StrokeRoundedRect({2, 2}, {254, 250}, 30, 4, Color::Rgb(0x8fa0ff).WithAlpha(0.6f));
     return t;

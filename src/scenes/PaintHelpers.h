@@ -9,6 +9,9 @@
 
 namespace twofold::art {
 
+// The dark ink of every painted picture's outlines and rims.
+constexpr engine::Color kEdge = engine::Color::Rgb(0x141826);
+
 // The colour t of the way from a to b, alpha included.
 engine::Color Mix(engine::Color a, engine::Color b, float t);
 // The colour moved t of the way towards white or black, keeping its alpha.
