@@ -183,7 +183,7 @@ void AddWheel(World& world, GameControl& control) {
     control.panelBonusWheel = &panel;
 }
 
-void AddChoice(World& world, const engine::Ref<GameControl>&) {
+void AddChoice(World& world) {
     const int o = hud::order::kChoice;
     GameObject& panel = Node(world, "Panel Change Bubble", {0.0f, 2.0f});
     hud::Veil(world, panel, o, 0.35f);
@@ -259,7 +259,7 @@ void AddGamePanels(World& world, const GameLayout& layout, GameControl& control)
     AddHelp(world, control, game);
     AddRate(world, control, game);
     AddWheel(world, control);
-    AddChoice(world, game);
+    AddChoice(world);
     AddGameOver(world, control, game);
     AddPause(world, layout);
     AddNoConnection(world, control);
