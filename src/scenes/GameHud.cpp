@@ -69,6 +69,16 @@ GameObject& Burst(World& world, const char* name, engine::TexturePtr texture, Co
     return effect;
 }
 
+// A gentle up-and-down bob about the object's place under its parent.
+void Bob(GameObject& object, float height, float speed) {
+    auto& bob = object.AddComponent<MoveAndRotateControl>();
+    bob.isChild = true;
+    bob.isRotate = false;
+    bob.moveDirection = MoveAndRotateControl::MoveRotateDirections::YAxis;
+    bob.upLenght = height;
+    bob.moveSpeed = speed;
+}
+
 GameObject& LevelUpBanner(World& world) {
     GameObject& banner = world.CreateTemplate("Level Up");
     GameObject& ribbon = Node(world, "Ribbon", {0.0f, 0.0f}, &banner);
@@ -198,12 +208,7 @@ void AddBonusControls(World& world, const GameLayout& layout, GameControl& contr
         auto& emoji = emojiObject.AddComponent<BonusEmoji>();
         emoji.hidePos = {0.0f, -kBonusButtonHideDepth, 0.0f};
         emoji.moveSpeed = kBonusButtonSlideSpeed;
-        auto& emojiBob = emojiObject.AddComponent<MoveAndRotateControl>();
-        emojiBob.isChild = true;
-        emojiBob.isRotate = false;
-        emojiBob.moveDirection = MoveAndRotateControl::MoveRotateDirections::YAxis;
-        emojiBob.upLenght = 0.05f;
-        emojiBob.moveSpeed = 0.2f;
+        Bob(emojiObject, 0.05f, 0.2f);
 
         GameObject& buttonObject = Node(world, s.name, {0.0f, 0.0f}, &place);
         Image(buttonObject, art::BonusButton(s.type), {kBonusButtonSize, kBonusButtonSize}, kLayer,
@@ -212,12 +217,7 @@ void AddBonusControls(World& world, const GameLayout& layout, GameControl& contr
         press.AddOnClick([game, fn = s.press] {
             if (game) (game.get()->*fn)();
         });
-        auto& bob = buttonObject.AddComponent<MoveAndRotateControl>();
-        bob.isChild = true;
-        bob.isRotate = false;
-        bob.moveDirection = MoveAndRotateControl::MoveRotateDirections::YAxis;
-        bob.upLenght = 0.06f;
-        bob.moveSpeed = 0.12f;
+        Bob(buttonObject, 0.06f, 0.12f);
         auto& bonus = buttonObject.AddComponent<BonusButtons>();
         bonus.bonusEmoji = &emoji;
         bonus.templateBonusButtonEnableEffect = &enableEffect;
