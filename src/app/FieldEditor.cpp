@@ -24,33 +24,12 @@ T& Need(engine::World& world, const char* what) {
     return *t;
 }
 
-int TemplateIndex(BubbleTypes type) {
-    switch (type) {
-        case BubbleTypes::EMPTY:
-            return BubbleConstants::BUBBLE_EMPTY_INDEX;
-        case BubbleTypes::ROCK:
-            return BubbleConstants::BUBBLE_ROCK_INDEX;
-        case BubbleTypes::ELECTRIC:
-            return BubbleConstants::BUBBLE_ELECTRIC_INDEX;
-        case BubbleTypes::MAGNET:
-            return BubbleConstants::BUBBLE_MAGNET_INDEX;
-        default:
-            return -1;
-    }
-}
-
 }  // namespace
 
 Bubble& FieldEditor::Make(const BubbleToken& token) const {
     Bubbles& bubbles = Need<Bubbles>(world_, "bubble factory");
     if (token.type == BubbleTypes::BUBBLE) return bubbles.CreateBubbleFromValue(*token.value);
-    const engine::GameObject* source = nullptr;
-    if (token.type == BubbleTypes::FIREBALL) {
-        source = bubbles.templateBubbleFireball.get();
-    } else {
-        const int index = TemplateIndex(token.type);
-        if (index >= 0) source = bubbles.templateBubbles[static_cast<size_t>(index)].get();
-    }
+    const engine::GameObject* source = bubbles.SpecialTemplate(token.type);
     if (source == nullptr) throw ScriptError("the scene has no template for that bubble");
     Bubble& b =
         *world_.Instantiate(*source, bubbles.gameObject().position()).GetComponent<Bubble>();

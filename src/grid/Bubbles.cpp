@@ -147,14 +147,34 @@ Bubble& Bubbles::CreateBubbleFromValue(int value) {
     return *b;
 }
 
+const GameObject* Bubbles::SpecialTemplate(BubbleTypes type) const {
+    int index = 0;
+    switch (type) {
+        case BubbleTypes::BUBBLE:
+            return nullptr;
+        case BubbleTypes::FIREBALL:
+            return templateBubbleFireball.get();
+        case BubbleTypes::EMPTY:
+            index = BubbleConstants::BUBBLE_EMPTY_INDEX;
+            break;
+        case BubbleTypes::ROCK:
+            index = BubbleConstants::BUBBLE_ROCK_INDEX;
+            break;
+        case BubbleTypes::ELECTRIC:
+            index = BubbleConstants::BUBBLE_ELECTRIC_INDEX;
+            break;
+        case BubbleTypes::MAGNET:
+            index = BubbleConstants::BUBBLE_MAGNET_INDEX;
+            break;
+    }
+    const auto at = static_cast<size_t>(index);
+    return at < templateBubbles.size() ? templateBubbles[at].get() : nullptr;
+}
+
 Bubble& Bubbles::CreateBubbleOfType(BubbleTypes type, int value) {
     if (type == BubbleTypes::BUBBLE) return CreateBubbleFromValue(value);
-    if (type == BubbleTypes::FIREBALL) return Copy(*templateBubbleFireball);
-    int index = BubbleConstants::BUBBLE_ELECTRIC_INDEX;
-    if (type == BubbleTypes::EMPTY) index = BubbleConstants::BUBBLE_EMPTY_INDEX;
-    if (type == BubbleTypes::ROCK) index = BubbleConstants::BUBBLE_ROCK_INDEX;
-    if (type == BubbleTypes::MAGNET) index = BubbleConstants::BUBBLE_MAGNET_INDEX;
-    Bubble& b = Copy(*templateBubbles[static_cast<size_t>(index)]);
+    Bubble& b = Copy(*SpecialTemplate(type));
+    if (type == BubbleTypes::FIREBALL) return b;
     b.value = value;
     Neighbors::Instance().SetDefaultNeighbors(b);
     return b;

@@ -61,6 +61,9 @@ public:
     Bubble& CreateBubbleFromValue(int value);
     // A number bubble of that value, or a special bubble of that kind carrying that value.
     Bubble& CreateBubbleOfType(BubbleTypes type, int value);
+    // The template a special bubble of that kind is copied from; nullptr for a number bubble
+    // or a kind the scene has no template for.
+    const engine::GameObject* SpecialTemplate(BubbleTypes type) const;
 
 protected:
     void OnCreate() override;
