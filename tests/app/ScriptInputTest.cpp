@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DumpLines.h"
 #include "app/HeadlessApp.h"
 #include "app/ScriptRunner.h"
 #include "platform/Preferences.h"
@@ -36,14 +37,6 @@ ScriptResult RunScript(const std::string& script) {
 }
 
 // The dumps a script printed, one JSON object per line.
-std::vector<nlohmann::json> Dumps(const std::string& out) {
-    std::vector<nlohmann::json> dumps;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        dumps.push_back(nlohmann::json::parse(line));
-    return dumps;
-}
-
 struct Refusal {
     std::string script;
     std::string message;  // the whole first line of standard error
@@ -206,7 +199,7 @@ TEST(ScriptInput, AFieldOrALoadUnderAHeldAimDropsTheAim) {
                                          "field\n4 4 4 4 4 4 4 4\nend\n"
                                          "touch 0 0\nmove 0 3\nrelease\nsettle\ndump\n");
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        const std::vector<nlohmann::json> dumps = Dumps(r.out);
+        const std::vector<nlohmann::json> dumps = DumpLines(r.out);
         ASSERT_EQ(dumps.size(), 3u);
         EXPECT_TRUE(dumps[0]["shooter"]["target"].is_null());
         EXPECT_EQ(dumps[1]["sounds"], nlohmann::json::array()) << "nothing fired";
@@ -228,7 +221,7 @@ TEST(ScriptInput, ASecondFireballKeepsTheHiddenNumberBubble) {
         "touch 0 0\nmove 0.245 3.395\nrelease\nsettle\ndump\n"
         "shoot 0 0\nsettle\nshoot 0 0\nsettle\ndump\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const std::vector<nlohmann::json> dumps = Dumps(r.out);
+    const std::vector<nlohmann::json> dumps = DumpLines(r.out);
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(dumps[0]["launcher"], "F:0");
     EXPECT_EQ(dumps[1]["launcher"], "32");

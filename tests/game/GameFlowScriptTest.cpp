@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/DumpLines.h"
 #include "app/RunBinary.h"
-#include "game/DumpLines.h"
 
 namespace twofold::testing {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/DumpLines.h"
 #include "app/HeadlessApp.h"
 #include "app/RunBinary.h"
 #include "app/ScriptRunner.h"
-#include "game/DumpLines.h"
 #include "platform/World.h"
 #include "shooting/Shooter.h"
 

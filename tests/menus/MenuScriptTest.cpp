@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/DumpLines.h"
 #include "app/RunBinary.h"
 #include "app/ScriptRunner.h"
-#include "game/DumpLines.h"
 #include "menus/MenuFixture.h"
 #include "menus/MenuMapControl.h"
 #include "persistence/PlayerDataControl.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/DumpLines.h"
 #include "app/RunBinary.h"
-#include "game/DumpLines.h"
 #include "persistence/PlayerData.h"
 #include "platform/TempDirectory.h"
 

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/DumpLines.h"
 #include "app/HeadlessApp.h"
 #include "app/ScriptRunner.h"
-#include "game/DumpLines.h"
 #include "platform/Application.h"
 #include "platform/TempDirectory.h"
 #include "platform/World.h"
