@@ -26,10 +26,11 @@ SDL_Color ToSdl(Color c) {
 
 SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, bool retained)
     : renderer_(renderer), textures_(renderer), texts_(renderer, fonts_) {
+    SDL_RendererInfo info;
+    const bool software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (software) triangles_ = std::make_unique<TrianglePictures>(renderer);
     if (retained && SDL_RenderTargetSupported(renderer)) {
-        SDL_RendererInfo info;
-        const bool software =
-            SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         backdrop_ = std::make_unique<Backdrop>(renderer, software || KeepsPresentedFrame(renderer));
         // Only a software renderer pays for scaling per pixel; elsewhere a copy would cost a
         // change of target (a flush) and gain nothing.
@@ -61,6 +62,7 @@ void SdlDrawContext::Flush() {
 
 void SdlDrawContext::EndFrame() {
     if (copies_) copies_->EndFrame();
+    if (triangles_) triangles_->EndFrame();
     textures_.Purge();
     texts_.EndFrame();
 }
@@ -174,7 +176,23 @@ void SdlDrawContext::DrawTriangles(const TexturePtr& texture, std::span<const Ve
         const Vec2 p = WorldToPixel(v.position);
         scratch_.push_back({{p.x, p.y}, ToSdl(v.color), {Clamp01(v.uv.x), Clamp01(v.uv.y)}});
     }
-    list_.Triangles(uploaded, key, scratch_);
+    if (!triangles_) {
+        list_.Triangles(uploaded, key, scratch_);
+        return;
+    }
+    // In groups as the list keeps them, so a change to one part of a mesh draws only that part.
+    const size_t step = DrawList::kTrianglesPerCommand * 3;
+    const std::span<const SDL_Vertex> all(scratch_);
+    for (size_t first = 0; first + 3 <= all.size(); first += step) {
+        const TrianglePictures::Picture p = triangles_->Get(
+            texture.get(), key, all.subspan(first, std::min(step, all.size() - first)), width_,
+            height_);
+        if (p.texture == nullptr) continue;
+        const SDL_FRect at{static_cast<float>(p.at.x), static_cast<float>(p.at.y),
+                           static_cast<float>(p.at.w), static_cast<float>(p.at.h)};
+        list_.Copy(p.texture, p.contentKey, SDL_Rect{0, 0, p.at.w, p.at.h}, at, 0.0, SDL_FLIP_NONE,
+                   SDL_Color{255, 255, 255, 255});
+    }
 }
 
 void SdlDrawContext::DrawText(const TextBlock& block) {

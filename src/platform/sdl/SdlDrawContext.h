@@ -13,6 +13,7 @@
 #include "platform/sdl/SizedCopies.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/sdl/TrianglePictures.h"
 
 namespace engine::sdl {
 
@@ -60,6 +61,7 @@ private:
     DrawList list_;
     std::unique_ptr<Backdrop> backdrop_;
     std::unique_ptr<SizedCopies> copies_;
+    std::unique_ptr<TrianglePictures> triangles_;  // software renderer only
     std::vector<SDL_Vertex> scratch_;
 };
 

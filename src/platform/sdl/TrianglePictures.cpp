@@ -1,0 +1,231 @@
+// Drawing triangle lists into pictures, by the rules of SDL's software renderer.
+#include "platform/sdl/TrianglePictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/sdl/DrawList.h"
+
+namespace engine::sdl {
+namespace {
+
+// Corners are kept in half pixels, so that pixel centres fall on whole numbers.
+constexpr int kHalves = 1;
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+int64_t Cross(Point a, Point b, int x, int y) {
+    return int64_t{b.x - a.x} * (y - a.y) - int64_t{b.y - a.y} * (x - a.x);
+}
+
+// Whether the edge from a to b is a top or a left edge, whose pixel centres are inside.
+bool TopLeft(Point a, Point b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+struct Rgba {
+    int r = 255;
+    int g = 255;
+    int b = 255;
+    int a = 255;
+};
+
+// Lays the source over what a pixel holds; both have unmultiplied colours.
+Uint32 Over(Rgba s, Uint32 under) {
+    const int ua = static_cast<int>(under >> 24);
+    if (ua == 0 || s.a == 255) {
+        return (Uint32(s.a) << 24) | (Uint32(s.r) << 16) | (Uint32(s.g) << 8) | Uint32(s.b);
+    }
+    const int kept = ua * (255 - s.a) / 255;
+    const int a = s.a + kept;
+    if (a == 0) return 0;
+    auto mix = [&](int source, int shift) {
+        const int below = static_cast<int>((under >> shift) & 0xFF);
+        return Uint32((source * s.a + below * kept) / a) << shift;
+    };
+    return (Uint32(a) << 24) | mix(s.r, 16) | mix(s.g, 8) | mix(s.b, 0);
+}
+
+// One triangle into the pixels of `area`, clipped to the target.
+void DrawTriangle(const Texture* texels, const SDL_Vertex* v, const SDL_Rect& area, int targetWidth,
+                  int targetHeight, std::vector<Uint32>& pixels) {
+    const int texW = texels != nullptr ? texels->width() : 1;
+    const int texH = texels != nullptr ? texels->height() : 1;
+    Point d[3];
+    Point s[3];
+    for (int i = 0; i < 3; ++i) {
+        d[i] = {static_cast<int>(v[i].position.x) << kHalves, static_cast<int>(v[i].position.y)
+                                                                  << kHalves};
+        s[i] = {static_cast<int>(v[i].tex_coord.x * static_cast<float>(texW)),
+                static_cast<int>(v[i].tex_coord.y * static_cast<float>(texH))};
+    }
+    int64_t areaTwice = Cross(d[0], d[1], d[2].x, d[2].y);
+    if (areaTwice == 0) return;
+    const bool clockwise = areaTwice > 0;
+    areaTwice = std::llabs(areaTwice);
+
+    const int minX = std::min({d[0].x, d[1].x, d[2].x});
+    const int maxX = std::max({d[0].x, d[1].x, d[2].x});
+    const int minY = std::min({d[0].y, d[1].y, d[2].y});
+    const int maxY = std::max({d[0].y, d[1].y, d[2].y});
+    const int x0 = std::max({minX >> kHalves, 0, area.x});
+    const int y0 = std::max({minY >> kHalves, 0, area.y});
+    const int x1 =
+        std::min({(minX >> kHalves) + ((maxX - minX) >> kHalves), targetWidth, area.x + area.w});
+    const int y1 =
+        std::min({(minY >> kHalves) + ((maxY - minY) >> kHalves), targetHeight, area.y + area.h});
+    if (x1 <= x0 || y1 <= y0) return;
+
+    // Texel coordinates reach their largest value at the far corner: that one is the last
+    // texel, not one past it.
+    const int sMaxX = std::max({s[0].x, s[1].x, s[2].x});
+    const int sMaxY = std::max({s[0].y, s[1].y, s[2].y});
+    const bool wide = sMaxX > std::min({s[0].x, s[1].x, s[2].x});
+    const bool tall = sMaxY > std::min({s[0].y, s[1].y, s[2].y});
+    for (Point& p : s) {
+        if (wide && p.x == sMaxX) --p.x;
+        if (tall && p.y == sMaxY) --p.y;
+    }
+
+    const SDL_Color c[3] = {v[0].color, v[1].color, v[2].color};
+    auto same = [](SDL_Color a, SDL_Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    const bool uniform = same(c[0], c[1]) && same(c[1], c[2]);
+    const int bias[3] = {TopLeft(d[1], d[2], clockwise) ? 0 : -1,
+                         TopLeft(d[2], d[0], clockwise) ? 0 : -1,
+                         TopLeft(d[0], d[1], clockwise) ? 0 : -1};
+    const int64_t sign = clockwise ? 1 : -1;
+    // The three edge values at a pixel centre, and how they change one pixel right.
+    const int64_t stepX[3] = {sign * (d[1].y - d[2].y) * 2, sign * (d[2].y - d[0].y) * 2,
+                              sign * (d[0].y - d[1].y) * 2};
+    // Texel and colour sums are divided in doubles: exact for these magnitudes, and far
+    // cheaper than 64-bit integer division.
+    const double whole = static_cast<double>(areaTwice);
+    const double su[2] = {static_cast<double>(s[0].x - s[2].x),
+                          static_cast<double>(s[1].x - s[2].x)};
+    const double sv[2] = {static_cast<double>(s[0].y - s[2].y),
+                          static_cast<double>(s[1].y - s[2].y)};
+    const double u2 = static_cast<double>(s[2].x) * whole;
+    const double v2 = static_cast<double>(s[2].y) * whole;
+
+    for (int y = y0; y < y1; ++y) {
+        const int py = (y << kHalves) + 1;
+        const int px0 = (x0 << kHalves) + 1;
+        int64_t w0 = sign * Cross(d[1], d[2], px0, py);
+        int64_t w1 = sign * Cross(d[2], d[0], px0, py);
+        int64_t w2 = sign * Cross(d[0], d[1], px0, py);
+        Uint32* row = pixels.data() + static_cast<size_t>(y - area.y) * static_cast<size_t>(area.w);
+        for (int x = x0; x < x1; ++x, w0 += stepX[0], w1 += stepX[1], w2 += stepX[2]) {
+            if (w0 + bias[0] < 0 || w1 + bias[1] < 0 || w2 + bias[2] < 0) continue;
+            const double f0 = static_cast<double>(w0);
+            const double f1 = static_cast<double>(w1);
+            Rgba texel;
+            if (texels != nullptr) {
+                const int tx = static_cast<int>((f0 * su[0] + f1 * su[1] + u2) / whole);
+                const int ty = static_cast<int>((f0 * sv[0] + f1 * sv[1] + v2) / whole);
+                const Rgba8 t =
+                    texels->Pixel(std::clamp(tx, 0, texW - 1), std::clamp(ty, 0, texH - 1));
+                texel = {t.r, t.g, t.b, t.a};
+            }
+            Rgba tint{c[0].r, c[0].g, c[0].b, c[0].a};
+            if (!uniform) {
+                const double f2 = static_cast<double>(w2);
+                auto at = [&](Uint8 SDL_Color::*channel) {
+                    return static_cast<int>(
+                        (f0 * (c[0].*channel) + f1 * (c[1].*channel) + f2 * (c[2].*channel)) /
+                        whole);
+                };
+                tint = {at(&SDL_Color::r), at(&SDL_Color::g), at(&SDL_Color::b), at(&SDL_Color::a)};
+            }
+            const Rgba drawn{texel.r * tint.r / 255, texel.g * tint.g / 255, texel.b * tint.b / 255,
+                             texel.a * tint.a / 255};
+            if (drawn.a == 0) continue;
+            Uint32& pixel = row[x - area.x];
+            pixel = Over(drawn, pixel);
+        }
+    }
+}
+
+}  // namespace
+
+TrianglePictures::~TrianglePictures() {
+    for (auto& [key, entry] : entries_) {
+        if (entry.picture.texture != nullptr) SDL_DestroyTexture(entry.picture.texture);
+    }
+}
+
+TrianglePictures::Picture TrianglePictures::Get(const Texture* texels, uint64_t texelsKey,
+                                                std::span<const SDL_Vertex> vertices,
+                                                int targetWidth, int targetHeight) {
+    const size_t count = vertices.size() - vertices.size() % 3;
+    if (count == 0) return {};
+    // The whole pixels the corners span, as the renderer cuts them, inside the target.
+    int x0 = targetWidth;
+    int y0 = targetHeight;
+    int x1 = 0;
+    int y1 = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const int x = static_cast<int>(vertices[i].position.x);
+        const int y = static_cast<int>(vertices[i].position.y);
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, targetWidth);
+    y1 = std::min(y1, targetHeight);
+    if (x1 <= x0 || y1 <= y0) return {};
+    const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
+
+    // FNV-1a over what decides the picture.
+    uint64_t key = 14695981039346656037ull;
+    auto add = [&key](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            key ^= bytes[i];
+            key *= 1099511628211ull;
+        }
+    };
+    add(&texelsKey, sizeof texelsKey);
+    add(&area, sizeof area);
+    for (size_t i = 0; i < count; ++i) {
+        add(&vertices[i].position, sizeof vertices[i].position);
+        add(&vertices[i].color, sizeof vertices[i].color);
+        add(&vertices[i].tex_coord, sizeof vertices[i].tex_coord);
+    }
+    auto [it, added] = entries_.try_emplace(key);
+    Entry& entry = it->second;
+    entry.lastUsed = frame_;
+    if (!added) return entry.picture;
+
+    pixels_.assign(static_cast<size_t>(area.w) * static_cast<size_t>(area.h), 0);
+    for (size_t i = 0; i < count; i += 3)
+        DrawTriangle(texels, &vertices[i], area, targetWidth, targetHeight, pixels_);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, area.w, area.h);
+    if (texture == nullptr) return {};
+    SDL_UpdateTexture(texture, nullptr, pixels_.data(), area.w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    entry.picture = {texture, NewContentKey(), area};
+    return entry.picture;
+}
+
+void TrianglePictures::EndFrame() {
+    ++frame_;
+    std::erase_if(entries_, [this](auto& item) {
+        if (frame_ - item.second.lastUsed <= kKeepFrames) return false;
+        if (item.second.picture.texture != nullptr) SDL_DestroyTexture(item.second.picture.texture);
+        return true;
+    });
+}
+
+}  // namespace engine::sdl
