@@ -29,7 +29,10 @@ SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, bool retained)
     SDL_RendererInfo info;
     const bool software =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (software) triangles_ = std::make_unique<TrianglePictures>(renderer);
+    if (software) {
+        triangles_ = std::make_unique<TrianglePictures>(renderer);
+        turned_ = std::make_unique<TurnedPictures>(renderer);
+    }
     if (retained && SDL_RenderTargetSupported(renderer)) {
         backdrop_ = std::make_unique<Backdrop>(renderer, software || KeepsPresentedFrame(renderer));
         // Only a software renderer pays for scaling per pixel; elsewhere a copy would cost a
@@ -63,6 +66,7 @@ void SdlDrawContext::Flush() {
 void SdlDrawContext::EndFrame() {
     if (copies_) copies_->EndFrame();
     if (triangles_) triangles_->EndFrame();
+    if (turned_) turned_->EndFrame();
     textures_.Purge();
     texts_.EndFrame();
 }
@@ -154,16 +158,36 @@ void SdlDrawContext::DrawTexture(const TexturePtr& texture, Vec2 centre, Vec2 si
                 // from the rounded corner.
                 const SDL_FPoint centre{dst.w * 0.5f, dst.h * 0.5f};
                 const SDL_FRect visible = visibleIn(at);
-                list_.Copy(copy.texture, copy.contentKey, SDL_Rect{0, 0, iw, ih}, at,
-                           -static_cast<double>(rotation), static_cast<SDL_RendererFlip>(flip),
-                           ToSdl(tint), up->opaque, &centre, &visible);
+                AddCopy(copy.texture, copy.contentKey, SDL_Rect{0, 0, iw, ih}, at,
+                        -static_cast<double>(rotation), static_cast<SDL_RendererFlip>(flip),
+                        ToSdl(tint), up->opaque, &centre, &visible);
                 return;
             }
         }
     }
     const SDL_FRect visible = visibleIn(dst);
-    list_.Copy(up->texture, up->contentKey, src, dst, -static_cast<double>(rotation),
-               static_cast<SDL_RendererFlip>(flip), ToSdl(tint), up->opaque, nullptr, &visible);
+    AddCopy(up->texture, up->contentKey, src, dst, -static_cast<double>(rotation),
+            static_cast<SDL_RendererFlip>(flip), ToSdl(tint), up->opaque, nullptr, &visible);
+}
+
+void SdlDrawContext::AddCopy(SDL_Texture* texture, uint64_t contentKey, const SDL_Rect& source,
+                             const SDL_FRect& target, double angle, SDL_RendererFlip flip,
+                             SDL_Color tint, bool opaque, const SDL_FPoint* centre,
+                             const SDL_FRect* visible) {
+    if (turned_ && angle != 0.0 && source.x == 0 && source.y == 0) {
+        const SDL_FPoint about =
+            centre != nullptr ? *centre : SDL_FPoint{target.w * 0.5f, target.h * 0.5f};
+        const TurnedPictures::Picture p =
+            turned_->Get(texture, contentKey, source, target, angle, about, flip);
+        if (p.texture != nullptr) {
+            const SDL_FRect at{static_cast<float>(p.at.x), static_cast<float>(p.at.y),
+                               static_cast<float>(p.at.w), static_cast<float>(p.at.h)};
+            list_.Copy(p.texture, p.contentKey, SDL_Rect{0, 0, p.at.w, p.at.h}, at, 0.0,
+                       SDL_FLIP_NONE, tint);
+            return;
+        }
+    }
+    list_.Copy(texture, contentKey, source, target, angle, flip, tint, opaque, centre, visible);
 }
 
 void SdlDrawContext::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices) {
@@ -286,16 +310,16 @@ void SdlDrawContext::DrawText(const TextBlock& block) {
         int h = 0;
         SDL_QueryTexture(p.image->outline, nullptr, nullptr, &w, &h);
         const float o = static_cast<float>(p.image->outlinePixels);
-        list_.Copy(p.image->outline, p.image->outlineKey, SDL_Rect{0, 0, w, h},
-                   target(p.x - o, p.y - o, static_cast<float>(w), static_cast<float>(h)), angle,
-                   SDL_FLIP_NONE, kUntinted);
+        AddCopy(p.image->outline, p.image->outlineKey, SDL_Rect{0, 0, w, h},
+                target(p.x - o, p.y - o, static_cast<float>(w), static_cast<float>(h)), angle,
+                SDL_FLIP_NONE, kUntinted);
     }
     for (const Placed& p : placed) {
         const int w = p.image->width;
         const int h = p.image->height;
-        list_.Copy(p.image->fill, p.image->fillKey, SDL_Rect{0, 0, w, h},
-                   target(p.x, p.y, static_cast<float>(w), static_cast<float>(h)), angle,
-                   SDL_FLIP_NONE, kUntinted);
+        AddCopy(p.image->fill, p.image->fillKey, SDL_Rect{0, 0, w, h},
+                target(p.x, p.y, static_cast<float>(w), static_cast<float>(h)), angle,
+                SDL_FLIP_NONE, kUntinted);
     }
 }
 

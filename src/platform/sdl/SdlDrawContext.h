@@ -14,6 +14,7 @@
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/TrianglePictures.h"
+#include "platform/sdl/TurnedPictures.h"
 
 namespace engine::sdl {
 
@@ -52,6 +53,12 @@ public:
     const Backdrop* backdrop() const { return backdrop_.get(); }
 
 private:
+    // A copy for the list; on a software renderer a turned copy is drawn from its picture.
+    void AddCopy(SDL_Texture* texture, uint64_t contentKey, const SDL_Rect& source,
+                 const SDL_FRect& target, double angle, SDL_RendererFlip flip, SDL_Color tint,
+                 bool opaque = false, const SDL_FPoint* centre = nullptr,
+                 const SDL_FRect* visible = nullptr);
+
     SDL_Renderer* renderer_;
     int width_ = 1;
     int height_ = 1;
@@ -62,6 +69,7 @@ private:
     std::unique_ptr<Backdrop> backdrop_;
     std::unique_ptr<SizedCopies> copies_;
     std::unique_ptr<TrianglePictures> triangles_;  // software renderer only
+    std::unique_ptr<TurnedPictures> turned_;       // software renderer only
     std::vector<SDL_Vertex> scratch_;
 };
 

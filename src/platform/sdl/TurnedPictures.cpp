@@ -1,0 +1,223 @@
+// Turning copies once, as SDL's software renderer turns them, and keeping the pictures.
+#include "platform/sdl/TurnedPictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/sdl/DrawList.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kOne = 1 << 16;  // texel steps are kept in 16.16 fixed point
+constexpr int kHalf = 1 << 15;
+
+uint64_t Fnv(uint64_t hash, const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) {
+        hash ^= bytes[i];
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+// The box the turned texel centres of a width x height copy reach, relative to its corner.
+SDL_Rect TurnedBox(int width, int height, double sine, double cosine, SDL_FPoint centre) {
+    const double cx = centre.x;
+    const double cy = centre.y;
+    double x0 = 1e30;
+    double y0 = 1e30;
+    double x1 = -1e30;
+    double y1 = -1e30;
+    for (const double sx : {0.5, width - 0.5}) {
+        for (const double sy : {0.5, height - 0.5}) {
+            const double x = cosine * (sx - cx) - sine * (sy - cy) + cx;
+            const double y = sine * (sx - cx) + cosine * (sy - cy) + cy;
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
+        }
+    }
+    const int left = static_cast<int>(std::floor(x0));
+    const int top = static_cast<int>(std::floor(y0));
+    return {left, top, static_cast<int>(std::ceil(x1)) - left,
+            static_cast<int>(std::ceil(y1)) - top};
+}
+
+// Each pixel of the box takes the texels under its centre, turned back, blended in 16.16 fixed
+// point channel by channel; a pixel whose four texels are not all inside stays transparent.
+void Turn(const std::vector<Uint32>& src, int width, int height, const SDL_Rect& box, double sine,
+          double cosine, SDL_FPoint centre, bool flipX, bool flipY, std::vector<Uint32>& out) {
+    out.assign(static_cast<size_t>(box.w) * static_cast<size_t>(box.h), 0);
+    // Turning back is turning the other way.
+    const int isin = static_cast<int>(-sine * kOne);
+    const int icos = static_cast<int>(cosine * kOne);
+    const int cx = static_cast<int>(centre.x * static_cast<double>(kOne));
+    const int cy = static_cast<int>(centre.y * static_cast<double>(kOne));
+    Uint32* pixel = out.data();
+    for (int y = 0; y < box.h; ++y) {
+        const double fromX = box.x + 0.5 - centre.x;
+        const double fromY = box.y + y + 0.5 - centre.y;
+        int sdx = static_cast<int>((icos * fromX - isin * fromY) + cx - kHalf);
+        int sdy = static_cast<int>((isin * fromX + icos * fromY) + cy - kHalf);
+        for (int x = 0; x < box.w; ++x, sdx += icos, sdy += isin, ++pixel) {
+            int dx = sdx >> 16;
+            int dy = sdy >> 16;
+            if (flipX) dx = width - 1 - dx;
+            if (flipY) dy = height - 1 - dy;
+            if (dx <= -1 || dy <= -1 || dx >= width - 1 || dy >= height - 1) continue;
+            const Uint32* row = src.data() + static_cast<size_t>(dy) * static_cast<size_t>(width);
+            Uint32 c00 = row[dx];
+            Uint32 c01 = row[dx + 1];
+            Uint32 c10 = row[dx + width];
+            Uint32 c11 = row[dx + width + 1];
+            if (flipX) {
+                std::swap(c00, c01);
+                std::swap(c10, c11);
+            }
+            if (flipY) {
+                std::swap(c00, c10);
+                std::swap(c01, c11);
+            }
+            const int ex = sdx & 0xffff;
+            const int ey = sdy & 0xffff;
+            Uint32 value = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                auto channel = [shift](Uint32 c) { return static_cast<int>((c >> shift) & 0xff); };
+                const int t1 = ((((channel(c01) - channel(c00)) * ex) >> 16) + channel(c00)) & 0xff;
+                const int t2 = ((((channel(c11) - channel(c10)) * ex) >> 16) + channel(c10)) & 0xff;
+                value |= static_cast<Uint32>(((((t2 - t1) * ey) >> 16) + t1) & 0xff) << shift;
+            }
+            *pixel = value;
+        }
+    }
+}
+
+}  // namespace
+
+TurnedPictures::~TurnedPictures() {
+    for (auto& [key, entry] : pictures_) {
+        if (entry.picture.texture != nullptr) SDL_DestroyTexture(entry.picture.texture);
+    }
+}
+
+const TurnedPictures::Source* TurnedPictures::Pixels(SDL_Texture* source, uint64_t sourceKey,
+                                                     int width, int height) {
+    auto [it, added] = sources_.try_emplace(sourceKey);
+    Source& s = it->second;
+    s.lastUsed = frame_;
+    if (!added) return s.pixels.empty() ? nullptr : &s;
+
+    // Read through a target of our own unless the source is one: the source's pixels as they
+    // are, alpha included.
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_QueryTexture(source, nullptr, &access, nullptr, nullptr);
+    SDL_Texture* readable = source;
+    if (access != SDL_TEXTUREACCESS_TARGET) {
+        readable = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     width, height);
+        if (readable == nullptr) return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    bool ok = SDL_SetRenderTarget(renderer_, readable) == 0;
+    if (ok && readable != source) {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        Uint8 r = 255;
+        Uint8 g = 255;
+        Uint8 b = 255;
+        Uint8 a = 255;
+        SDL_GetTextureBlendMode(source, &mode);
+        SDL_GetTextureColorMod(source, &r, &g, &b);
+        SDL_GetTextureAlphaMod(source, &a);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+        ok = SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
+        SDL_SetTextureBlendMode(source, mode);
+        SDL_SetTextureColorMod(source, r, g, b);
+        SDL_SetTextureAlphaMod(source, a);
+    }
+    if (ok) {
+        s.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s.pixels.data(),
+                                  width * 4) == 0;
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    if (readable != source) SDL_DestroyTexture(readable);
+    if (!ok) {
+        s.pixels.clear();
+        return nullptr;
+    }
+    s.width = width;
+    s.height = height;
+    return &s;
+}
+
+TurnedPictures::Picture TurnedPictures::Get(SDL_Texture* source, uint64_t sourceKey,
+                                            const SDL_Rect& part, const SDL_FRect& target,
+                                            double angle, const SDL_FPoint& centre,
+                                            SDL_RendererFlip flip) {
+    Uint32 format = 0;
+    int width = 0;
+    int height = 0;
+    if (source == nullptr || SDL_QueryTexture(source, &format, nullptr, &width, &height) != 0)
+        return {};
+    // The renderer places a copy at whole pixels; a scaled one is scaled before it is turned.
+    const SDL_Rect corner{static_cast<int>(target.x), static_cast<int>(target.y),
+                          static_cast<int>(target.w), static_cast<int>(target.h)};
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(source, &scale);
+    const double quarters = angle / 90.0;
+    const bool whole = part.x == 0 && part.y == 0 && part.w == width && part.h == height;
+    if (!whole || corner.w != width || corner.h != height || scale == SDL_ScaleModeNearest ||
+        static_cast<int>(quarters) == quarters || SDL_BITSPERPIXEL(format) != 32 ||
+        !SDL_ISPIXELFORMAT_ALPHA(format))
+        return {};
+
+    uint64_t key = 14695981039346656037ull;
+    key = Fnv(key, &sourceKey, sizeof sourceKey);
+    key = Fnv(key, &corner, sizeof corner);
+    key = Fnv(key, &angle, sizeof angle);
+    key = Fnv(key, &centre, sizeof centre);
+    key = Fnv(key, &flip, sizeof flip);
+    if (auto it = pictures_.find(key); it != pictures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.picture;
+    }
+    const Source* pixels = Pixels(source, sourceKey, width, height);
+    if (pixels == nullptr) return {};
+
+    const double radians = angle * (std::numbers::pi / 180.0);
+    const double sine = std::sin(radians);
+    const double cosine = std::cos(radians);
+    const SDL_Rect box = TurnedBox(width, height, sine, cosine, centre);
+    if (box.w <= 0 || box.h <= 0) return {};
+    Turn(pixels->pixels, width, height, box, sine, cosine, centre,
+         (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0, turned_);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+    if (texture == nullptr) return {};
+    SDL_UpdateTexture(texture, nullptr, turned_.data(), box.w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Entry& entry = pictures_[key];
+    entry.picture = {texture, NewContentKey(),
+                     SDL_Rect{corner.x + box.x, corner.y + box.y, box.w, box.h}};
+    entry.lastUsed = frame_;
+    return entry.picture;
+}
+
+void TurnedPictures::EndFrame() {
+    ++frame_;
+    std::erase_if(pictures_, [this](auto& item) {
+        if (frame_ - item.second.lastUsed <= kKeepFrames) return false;
+        SDL_DestroyTexture(item.second.picture.texture);
+        return true;
+    });
+    std::erase_if(sources_, [this](const auto& item) {
+        return frame_ - item.second.lastUsed > kKeepSourceFrames;
+    });
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,67 @@
+// Turned copies for SDL's software renderer, kept as pictures. That renderer turns a copy
+// pixel by pixel every time it is drawn (the gun, the loaded bubble and its number, a fifth of
+// a frame of aiming), even when the angle has not changed since the last frame. Here a turned
+// copy is drawn once, by the renderer's own rules, into a picture of the pixels it covers,
+// which is then copied with blending and tinted as the renderer would have done: the pixels
+// are the same. A picture is kept while it is drawn frame after frame and freed soon after;
+// the source's pixels, read back once, are kept a while longer.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::sdl {
+
+class TurnedPictures {
+public:
+    // Frames a picture may go undrawn before it is freed, and the source pixels.
+    static constexpr uint64_t kKeepFrames = 2;
+    static constexpr uint64_t kKeepSourceFrames = 120;
+
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // blended; tint it as the turned copy was tinted
+        uint64_t contentKey = 0;
+        SDL_Rect at{};  // where it goes on the target
+    };
+
+    explicit TurnedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TurnedPictures();
+    TurnedPictures(const TurnedPictures&) = delete;
+    TurnedPictures& operator=(const TurnedPictures&) = delete;
+
+    // A copy of part of source (whose pixels have the given key) to target, turned angle
+    // degrees clockwise about centre (from the target's corner) and mirrored by flip, blended.
+    // No texture where the renderer would take another way (a part or a scaled copy, a quarter
+    // turn, an unsmoothed texture) or no texture could be made: draw the copy turned then.
+    // Call only while nothing is being drawn: the source's pixels are read back.
+    Picture Get(SDL_Texture* source, uint64_t sourceKey, const SDL_Rect& part,
+                const SDL_FRect& target, double angle, const SDL_FPoint& centre,
+                SDL_RendererFlip flip);
+    // Ends a frame: frees pictures and source pixels not drawn for a while.
+    void EndFrame();
+    size_t size() const { return pictures_.size(); }
+
+private:
+    struct Source {
+        std::vector<Uint32> pixels;  // ARGB; empty when they could not be read
+        int width = 0;
+        int height = 0;
+        uint64_t lastUsed = 0;
+    };
+    struct Entry {
+        Picture picture;
+        uint64_t lastUsed = 0;
+    };
+    const Source* Pixels(SDL_Texture* source, uint64_t sourceKey, int width, int height);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<uint64_t, Source> sources_;
+    std::unordered_map<uint64_t, Entry> pictures_;
+    std::vector<Uint32> turned_;
+    uint64_t frame_ = 1;
+};
+
+}  // namespace engine::sdl
