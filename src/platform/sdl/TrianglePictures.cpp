@@ -23,6 +23,38 @@ int64_t Cross(Point a, Point b, int x, int y) {
     return int64_t{b.x - a.x} * (y - a.y) - int64_t{b.y - a.y} * (x - a.x);
 }
 
+// n / d rounded down, for d > 0.
+int64_t FloorDiv(int64_t n, int64_t d) {
+    return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+
+// The whole part of n / d (d > 0) as n grows by a fixed step, kept without dividing again.
+class Quotient {
+public:
+    Quotient(int64_t n, int64_t step, int64_t d)
+        : d_(d),
+          q_(FloorDiv(n, d)),
+          r_(n - q_ * d),
+          stepQ_(FloorDiv(step, d)),
+          stepR_(step - stepQ_ * d) {}
+    int64_t value() const { return q_; }
+    void Next() {
+        q_ += stepQ_;
+        r_ += stepR_;
+        if (r_ >= d_) {
+            r_ -= d_;
+            ++q_;
+        }
+    }
+
+private:
+    int64_t d_;
+    int64_t q_;
+    int64_t r_;
+    int64_t stepQ_;
+    int64_t stepR_;
+};
+
 // Whether the edge from a to b is a top or a left edge, whose pixel centres are inside.
 bool TopLeft(Point a, Point b, bool clockwise) {
     if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
@@ -102,53 +134,70 @@ void DrawTriangle(const Texture* texels, const SDL_Vertex* v, const SDL_Rect& ar
                          TopLeft(d[2], d[0], clockwise) ? 0 : -1,
                          TopLeft(d[0], d[1], clockwise) ? 0 : -1};
     const int64_t sign = clockwise ? 1 : -1;
-    // The three edge values at a pixel centre, and how they change one pixel right.
+    // How the three edge values change one pixel to the right.
     const int64_t stepX[3] = {sign * (d[1].y - d[2].y) * 2, sign * (d[2].y - d[0].y) * 2,
                               sign * (d[0].y - d[1].y) * 2};
-    // Texel and colour sums are divided in doubles: exact for these magnitudes, and far
-    // cheaper than 64-bit integer division.
+    const int64_t su[2] = {s[0].x - s[2].x, s[1].x - s[2].x};
+    const int64_t sv[2] = {s[0].y - s[2].y, s[1].y - s[2].y};
+    // Colours that differ from corner to corner are divided in doubles: exact for these
+    // magnitudes, and far cheaper than 64-bit integer division.
     const double whole = static_cast<double>(areaTwice);
-    const double su[2] = {static_cast<double>(s[0].x - s[2].x),
-                          static_cast<double>(s[1].x - s[2].x)};
-    const double sv[2] = {static_cast<double>(s[0].y - s[2].y),
-                          static_cast<double>(s[1].y - s[2].y)};
-    const double u2 = static_cast<double>(s[2].x) * whole;
-    const double v2 = static_cast<double>(s[2].y) * whole;
 
     for (int y = y0; y < y1; ++y) {
         const int py = (y << kHalves) + 1;
         const int px0 = (x0 << kHalves) + 1;
-        int64_t w0 = sign * Cross(d[1], d[2], px0, py);
-        int64_t w1 = sign * Cross(d[2], d[0], px0, py);
-        int64_t w2 = sign * Cross(d[0], d[1], px0, py);
+        int64_t w[3] = {sign * Cross(d[1], d[2], px0, py), sign * Cross(d[2], d[0], px0, py),
+                        sign * Cross(d[0], d[1], px0, py)};
+        // The pixels of the row inside all three edges, counted from x0.
+        int64_t first = 0;
+        int64_t last = x1 - x0;
+        for (int i = 0; i < 3; ++i) {
+            const int64_t at = w[i] + bias[i];
+            if (stepX[i] > 0) {
+                first = std::max(first, -FloorDiv(at, stepX[i]));
+            } else if (stepX[i] < 0) {
+                last = std::min(last, FloorDiv(at, -stepX[i]) + 1);
+            } else if (at < 0) {
+                last = first;
+            }
+        }
+        if (last <= first) continue;
+        for (int i = 0; i < 3; ++i)
+            w[i] += first * stepX[i];
+        // Inside, every edge value is at least 0, so the texel sums never go below 0.
+        Quotient tx(w[0] * su[0] + w[1] * su[1] + s[2].x * areaTwice,
+                    stepX[0] * su[0] + stepX[1] * su[1], areaTwice);
+        Quotient ty(w[0] * sv[0] + w[1] * sv[1] + s[2].y * areaTwice,
+                    stepX[0] * sv[0] + stepX[1] * sv[1], areaTwice);
         Uint32* row = pixels.data() + static_cast<size_t>(y - area.y) * static_cast<size_t>(area.w);
-        for (int x = x0; x < x1; ++x, w0 += stepX[0], w1 += stepX[1], w2 += stepX[2]) {
-            if (w0 + bias[0] < 0 || w1 + bias[1] < 0 || w2 + bias[2] < 0) continue;
-            const double f0 = static_cast<double>(w0);
-            const double f1 = static_cast<double>(w1);
+        for (int64_t k = first; k < last; ++k) {
             Rgba texel;
             if (texels != nullptr) {
-                const int tx = static_cast<int>((f0 * su[0] + f1 * su[1] + u2) / whole);
-                const int ty = static_cast<int>((f0 * sv[0] + f1 * sv[1] + v2) / whole);
                 const Rgba8 t =
-                    texels->Pixel(std::clamp(tx, 0, texW - 1), std::clamp(ty, 0, texH - 1));
+                    texels->Pixel(static_cast<int>(std::clamp<int64_t>(tx.value(), 0, texW - 1)),
+                                  static_cast<int>(std::clamp<int64_t>(ty.value(), 0, texH - 1)));
                 texel = {t.r, t.g, t.b, t.a};
             }
             Rgba tint{c[0].r, c[0].g, c[0].b, c[0].a};
             if (!uniform) {
-                const double f2 = static_cast<double>(w2);
                 auto at = [&](Uint8 SDL_Color::*channel) {
-                    return static_cast<int>(
-                        (f0 * (c[0].*channel) + f1 * (c[1].*channel) + f2 * (c[2].*channel)) /
-                        whole);
+                    return static_cast<int>((static_cast<double>(w[0]) * (c[0].*channel) +
+                                             static_cast<double>(w[1]) * (c[1].*channel) +
+                                             static_cast<double>(w[2]) * (c[2].*channel)) /
+                                            whole);
                 };
                 tint = {at(&SDL_Color::r), at(&SDL_Color::g), at(&SDL_Color::b), at(&SDL_Color::a)};
             }
             const Rgba drawn{texel.r * tint.r / 255, texel.g * tint.g / 255, texel.b * tint.b / 255,
                              texel.a * tint.a / 255};
-            if (drawn.a == 0) continue;
-            Uint32& pixel = row[x - area.x];
-            pixel = Over(drawn, pixel);
+            if (drawn.a > 0) {
+                Uint32& pixel = row[x0 + k - area.x];
+                pixel = Over(drawn, pixel);
+            }
+            tx.Next();
+            ty.Next();
+            for (int i = 0; i < 3; ++i)
+                w[i] += stepX[i];
         }
     }
 }
