@@ -250,6 +250,7 @@ void World::Activate(const std::vector<GameObject*>& made) {
 void World::OnAttached(Component& component) {
     component.slot_ = components_.size();
     components_.push_back(&component);
+    ++componentsVersion_;
     if (building_ > 0 || component.owner_->template_) return;
     RefreshComponent(component);
 }
@@ -359,6 +360,7 @@ void World::EndLifetimes(GameObject& object) {
         if (c->IsAlive()) {
             c->EndLifetime();
             components_[c->slot_] = nullptr;
+            ++componentsVersion_;
         }
     }
     if (!object.IsAlive()) return;
@@ -382,6 +384,7 @@ void World::DestroyComponentNow(Component& c) {
     if (!c.IsAlive()) return;
     c.EndLifetime();
     components_[c.slot_] = nullptr;
+    ++componentsVersion_;
     auto& list = c.owner_->components_;
     for (auto& p : list) {
         if (p.get() == &c) {

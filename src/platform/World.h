@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -183,6 +185,17 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // The components of each type asked for, in creation order, found again only after
+    // components came or went (searching every component for a type, several times a frame,
+    // cost more than the game's own work while a finger is down).
+    struct OfType {
+        uint64_t version = 0;
+        std::vector<Component*> components;
+    };
+    template <class T>
+    const std::vector<Component*>& ComponentsOf() const;
+    uint64_t componentsVersion_ = 1;
+    mutable std::unordered_map<std::type_index, OfType> ofType_;
     std::vector<Component*> pendingStart_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
@@ -196,12 +209,25 @@ private:
 };
 
 template <class T>
+const std::vector<Component*>& World::ComponentsOf() const {
+    OfType& found = ofType_[std::type_index(typeid(T))];
+    if (found.version != componentsVersion_) {
+        found.components.clear();
+        for (Component* c : components_) {
+            if (c != nullptr && dynamic_cast<T*>(c) != nullptr) found.components.push_back(c);
+        }
+        found.version = componentsVersion_;
+    }
+    return found.components;
+}
+
+template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-    for (Component* c : components_) {
-        if (c == nullptr || !c->IsAlive()) continue;
+    for (Component* c : ComponentsOf<T>()) {
+        if (!c->IsAlive()) continue;
         GameObject& go = c->gameObject();
         if (go.IsTemplate() || (!includeInactive && !go.activeInHierarchy())) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        return static_cast<T*>(c);
     }
     return nullptr;
 }
@@ -209,11 +235,11 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    for (Component* c : components_) {
-        if (c == nullptr || !c->IsAlive()) continue;
+    for (Component* c : ComponentsOf<T>()) {
+        if (!c->IsAlive()) continue;
         GameObject& go = c->gameObject();
         if (go.IsTemplate() || (!includeInactive && !go.activeInHierarchy())) continue;
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        out.push_back(static_cast<T*>(c));
     }
     return out;
 }

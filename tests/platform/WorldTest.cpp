@@ -33,8 +33,7 @@ public:
 
 private:
     void Say(const std::string& what) {
-        if (g_log)
-            g_log->push_back(id + ":" + what);
+        if (g_log) g_log->push_back(id + ":" + what);
     }
 };
 
@@ -206,6 +205,30 @@ TEST_F(WorldFixture, DeactivationReachesTheSubtreeAndFindSkipsInactive) {
     EXPECT_EQ(log, (std::vector<std::string>{"p:disable", "c:disable"}));
     EXPECT_EQ(world.Find("c"), nullptr);
     EXPECT_EQ(world.FindObjectOfType<Hooks>(true), &parent);
+}
+
+TEST_F(WorldFixture, FindingByTypeSeesComponentsThatCameAndNotThoseThatWent) {
+    Hooks& first = MakeHooks("first");
+    Linked& linked = world.CreateObject("linked").AddComponent<Linked>();
+    EXPECT_EQ(world.FindObjectsOfType<Hooks>(), (std::vector<Hooks*>{&first}));
+    EXPECT_EQ(world.FindObjectsOfType<Linked>(), (std::vector<Linked*>{&linked}));
+
+    Hooks& second = MakeHooks("second");
+    Hooks& onLinked = linked.gameObject().AddComponent<Hooks>();
+    EXPECT_EQ(world.FindObjectsOfType<Hooks>(), (std::vector<Hooks*>{&first, &second, &onLinked}));
+
+    // Gone at once, and after the frames that end and free them.
+    world.DestroyImmediate(&first.gameObject());
+    EXPECT_EQ(world.FindObjectsOfType<Hooks>(), (std::vector<Hooks*>{&second, &onLinked}));
+    world.Destroy(&onLinked);
+    world.Step(kFrame);
+    world.Step(kFrame);
+    EXPECT_EQ(world.FindObjectsOfType<Hooks>(), (std::vector<Hooks*>{&second}));
+    EXPECT_EQ(world.FindObjectOfType<Hooks>(), &second);
+    second.gameObject().SetActive(false);
+    EXPECT_EQ(world.FindObjectOfType<Hooks>(), nullptr);
+    EXPECT_EQ(world.FindObjectsOfType<Hooks>(true), (std::vector<Hooks*>{&second}));
+    EXPECT_EQ(world.FindObjectsOfType<Linked>(), (std::vector<Linked*>{&linked}));
 }
 
 TEST_F(WorldFixture, ReparentingKeepsTheWorldPlacement) {
