@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,6 +167,26 @@ TEST(TrianglePictures, APictureIsKeptWhileDrawnAndFreedSoonAfter) {
     for (SDL_Vertex& v : outside)
         v.position.y -= 200.0f;
     EXPECT_EQ(pictures.Get(nullptr, 1, outside, kWidth, kHeight).texture, nullptr);
+}
+
+TEST(TrianglePictures, CornersFarAwayOrNotANumberAreDrawnWithoutHarm) {
+    Canvas canvas;
+    ASSERT_TRUE(canvas.renderer);
+    TrianglePictures pictures(canvas.renderer.get());
+    const float far = 3e12f;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // A sliver from the target to very far away still covers the target's corner.
+    const std::vector<SDL_Vertex> reaching{{{0.0f, 0.0f}, {255, 255, 255, 255}, {0.0f, 0.0f}},
+                                           {{far, 1.0f}, {255, 255, 255, 255}, {1.0f, 0.0f}},
+                                           {{1.0f, far}, {255, 255, 255, 255}, {0.0f, nan}}};
+    const TrianglePictures::Picture p = pictures.Get(nullptr, 1, reaching, kWidth, kHeight);
+    ASSERT_NE(p.texture, nullptr);
+    EXPECT_EQ(p.at.x, 0);
+    EXPECT_EQ(p.at.y, 0);
+    const std::vector<SDL_Vertex> lost{{{nan, nan}, {255, 255, 255, 255}, {0.0f, 0.0f}},
+                                       {{-far, nan}, {255, 255, 255, 255}, {1.0f, 0.0f}},
+                                       {{nan, -far}, {255, 255, 255, 255}, {0.0f, 1.0f}}};
+    EXPECT_EQ(pictures.Get(nullptr, 1, lost, kWidth, kHeight).texture, nullptr);
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST(TurnedPictures, OtherCopiesAreLeftToTheRendererAndPicturesGoWhenNotDrawn) {
     const SDL_FRect at{20.0f, 15.0f, 23.0f, 31.0f};
     const SDL_FPoint centre{11.5f, 15.5f};
 
-    // Scaled, a part, a quarter turn, unsmoothed: the renderer's own way.
+    // Scaled, a part, a quarter turn, far away, unsmoothed: the renderer's own way.
     EXPECT_EQ(
         pictures.Get(source, 1, whole, {20.0f, 15.0f, 30.0f, 31.0f}, 30.0, centre, SDL_FLIP_NONE)
             .texture,
@@ -162,6 +162,10 @@ TEST(TurnedPictures, OtherCopiesAreLeftToTheRendererAndPicturesGoWhenNotDrawn) {
                   .texture,
               nullptr);
     EXPECT_EQ(pictures.Get(source, 1, whole, at, -90.0, centre, SDL_FLIP_NONE).texture, nullptr);
+    EXPECT_EQ(
+        pictures.Get(source, 1, whole, {3e12f, -4e12f, 23.0f, 31.0f}, 30.0, centre, SDL_FLIP_NONE)
+            .texture,
+        nullptr);
     SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
     EXPECT_EQ(pictures.Get(source, 1, whole, at, 30.0, centre, SDL_FLIP_NONE).texture, nullptr);
     SDL_SetTextureScaleMode(source, SDL_ScaleModeLinear);

@@ -19,6 +19,20 @@ struct Point {
     int y = 0;
 };
 
+// A corner's place cut to whole pixels as the renderer cuts it (towards zero). Corners far
+// outside any target are held at a distance that keeps every sum in range, and one that is
+// not a number at the origin.
+int Whole(float v) {
+    constexpr float kFar = 1 << 20;
+    return std::isfinite(v) ? static_cast<int>(std::clamp(v, -kFar, kFar)) : 0;
+}
+
+// The texel a texture coordinate (0 to 1) falls on before the far corner is drawn in.
+int TexelOf(float coordinate, int texels) {
+    const float c = std::isfinite(coordinate) ? std::clamp(coordinate, 0.0f, 1.0f) : 0.0f;
+    return static_cast<int>(c * static_cast<float>(texels));
+}
+
 int64_t Cross(Point a, Point b, int x, int y) {
     return int64_t{b.x - a.x} * (y - a.y) - int64_t{b.y - a.y} * (x - a.x);
 }
@@ -92,10 +106,8 @@ void DrawTriangle(const Texture* texels, const SDL_Vertex* v, const SDL_Rect& ar
     Point d[3];
     Point s[3];
     for (int i = 0; i < 3; ++i) {
-        d[i] = {static_cast<int>(v[i].position.x) << kHalves, static_cast<int>(v[i].position.y)
-                                                                  << kHalves};
-        s[i] = {static_cast<int>(v[i].tex_coord.x * static_cast<float>(texW)),
-                static_cast<int>(v[i].tex_coord.y * static_cast<float>(texH))};
+        d[i] = {Whole(v[i].position.x) << kHalves, Whole(v[i].position.y) << kHalves};
+        s[i] = {TexelOf(v[i].tex_coord.x, texW), TexelOf(v[i].tex_coord.y, texH)};
     }
     int64_t areaTwice = Cross(d[0], d[1], d[2].x, d[2].y);
     if (areaTwice == 0) return;
@@ -221,8 +233,8 @@ TrianglePictures::Picture TrianglePictures::Get(const Texture* texels, uint64_t 
     int x1 = 0;
     int y1 = 0;
     for (size_t i = 0; i < count; ++i) {
-        const int x = static_cast<int>(vertices[i].position.x);
-        const int y = static_cast<int>(vertices[i].position.y);
+        const int x = Whole(vertices[i].position.x);
+        const int y = Whole(vertices[i].position.y);
         x0 = std::min(x0, x);
         y0 = std::min(y0, y);
         x1 = std::max(x1, x);

@@ -165,6 +165,12 @@ TurnedPictures::Picture TurnedPictures::Get(SDL_Texture* source, uint64_t source
     if (source == nullptr || SDL_QueryTexture(source, &format, nullptr, &width, &height) != 0)
         return {};
     // The renderer places a copy at whole pixels; a scaled one is scaled before it is turned.
+    // Far off any target (or not a place at all) it is left to the renderer.
+    constexpr float kFar = 1 << 20;
+    const bool near = std::isfinite(target.x) && std::isfinite(target.y) &&
+                      std::fabs(target.x) < kFar && std::fabs(target.y) < kFar &&
+                      std::fabs(target.w) < kFar && std::fabs(target.h) < kFar;
+    if (!near) return {};
     const SDL_Rect corner{static_cast<int>(target.x), static_cast<int>(target.y),
                           static_cast<int>(target.w), static_cast<int>(target.h)};
     SDL_ScaleMode scale = SDL_ScaleModeLinear;
