@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/sdl/DrawList.h"
 
@@ -37,24 +38,33 @@ int64_t Cross(Point a, Point b, int x, int y) {
     return int64_t{b.x - a.x} * (y - a.y) - int64_t{b.y - a.y} * (x - a.x);
 }
 
-// n / d rounded down, for d > 0.
+// n / d rounded down, for d > 0. Divided in doubles, far cheaper than a 64-bit integer
+// division and one off at worst for these magnitudes; whole-number checks settle it.
 int64_t FloorDiv(int64_t n, int64_t d) {
-    return n >= 0 ? n / d : -((-n + d - 1) / d);
+    int64_t q = static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d));
+    if (q * d > n) {
+        --q;
+    } else if ((q + 1) * d <= n) {
+        ++q;
+    }
+    return q;
 }
 
-// The whole part of n / d (d > 0) as n grows by a fixed step, kept without dividing again.
+// The whole part of n / d (d > 0) as n grows by fixed steps, kept without dividing again.
 class Quotient {
 public:
-    Quotient(int64_t n, int64_t step, int64_t d)
-        : d_(d),
-          q_(FloorDiv(n, d)),
-          r_(n - q_ * d),
-          stepQ_(FloorDiv(step, d)),
-          stepR_(step - stepQ_ * d) {}
+    // A step of n, split once into its whole part and remainder.
+    struct Step {
+        Step(int64_t step, int64_t d) : whole(FloorDiv(step, d)), rest(step - whole * d) {}
+        int64_t whole;
+        int64_t rest;
+    };
+
+    Quotient(int64_t n, int64_t d) : d_(d), q_(FloorDiv(n, d)), r_(n - q_ * d) {}
     int64_t value() const { return q_; }
-    void Next() {
-        q_ += stepQ_;
-        r_ += stepR_;
+    void Add(const Step& step) {
+        q_ += step.whole;
+        r_ += step.rest;
         if (r_ >= d_) {
             r_ -= d_;
             ++q_;
@@ -65,8 +75,6 @@ private:
     int64_t d_;
     int64_t q_;
     int64_t r_;
-    int64_t stepQ_;
-    int64_t stepR_;
 };
 
 // Whether the edge from a to b is a top or a left edge, whose pixel centres are inside.
@@ -142,72 +150,124 @@ void DrawTriangle(const Texture* texels, const SDL_Vertex* v, const SDL_Rect& ar
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     };
     const bool uniform = same(c[0], c[1]) && same(c[1], c[2]);
+    const Rgba tint{c[0].r, c[0].g, c[0].b, c[0].a};
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    const Rgba8* texel0 = texels != nullptr ? texels->pixels().data() : nullptr;
     const int bias[3] = {TopLeft(d[1], d[2], clockwise) ? 0 : -1,
                          TopLeft(d[2], d[0], clockwise) ? 0 : -1,
                          TopLeft(d[0], d[1], clockwise) ? 0 : -1};
     const int64_t sign = clockwise ? 1 : -1;
-    // How the three edge values change one pixel to the right.
+    // How the three edge values change one pixel to the right and one row down.
     const int64_t stepX[3] = {sign * (d[1].y - d[2].y) * 2, sign * (d[2].y - d[0].y) * 2,
                               sign * (d[0].y - d[1].y) * 2};
+    const int64_t stepY[3] = {sign * (d[2].x - d[1].x) * 2, sign * (d[0].x - d[2].x) * 2,
+                              sign * (d[1].x - d[0].x) * 2};
     const int64_t su[2] = {s[0].x - s[2].x, s[1].x - s[2].x};
     const int64_t sv[2] = {s[0].y - s[2].y, s[1].y - s[2].y};
+    const Quotient::Step uRight(stepX[0] * su[0] + stepX[1] * su[1], areaTwice);
+    const Quotient::Step vRight(stepX[0] * sv[0] + stepX[1] * sv[1], areaTwice);
+    const Quotient::Step uLeft(-(stepX[0] * su[0] + stepX[1] * su[1]), areaTwice);
+    const Quotient::Step vLeft(-(stepX[0] * sv[0] + stepX[1] * sv[1]), areaTwice);
+    const Quotient::Step uDown(stepY[0] * su[0] + stepY[1] * su[1], areaTwice);
+    const Quotient::Step vDown(stepY[0] * sv[0] + stepY[1] * sv[1], areaTwice);
     // Colours that differ from corner to corner are divided in doubles: exact for these
     // magnitudes, and far cheaper than 64-bit integer division.
     const double whole = static_cast<double>(areaTwice);
 
+    const int px0 = (x0 << kHalves) + 1;
+    const int py0 = (y0 << kHalves) + 1;
+    int64_t rowW[3] = {sign * Cross(d[1], d[2], px0, py0), sign * Cross(d[2], d[0], px0, py0),
+                       sign * Cross(d[0], d[1], px0, py0)};
+    // Where each edge lets a row start (edges rising to the right) or makes it end (falling),
+    // as quotients stepped from row to row.
+    std::optional<Quotient> bound[3];
+    std::optional<Quotient::Step> boundDown[3];
+    for (int i = 0; i < 3; ++i) {
+        if (stepX[i] == 0) continue;
+        const int64_t by = stepX[i] > 0 ? stepX[i] : -stepX[i];
+        bound[i].emplace(rowW[i] + bias[i], by);
+        boundDown[i].emplace(stepY[i], by);
+    }
+    // The texel under the row's first pixel, at column `at` of the row, stepped from row to
+    // row and along it to where the next row starts.
+    Quotient rowU(rowW[0] * su[0] + rowW[1] * su[1] + s[2].x * areaTwice, areaTwice);
+    Quotient rowV(rowW[0] * sv[0] + rowW[1] * sv[1] + s[2].y * areaTwice, areaTwice);
+    int64_t at = 0;
     for (int y = y0; y < y1; ++y) {
-        const int py = (y << kHalves) + 1;
-        const int px0 = (x0 << kHalves) + 1;
-        int64_t w[3] = {sign * Cross(d[1], d[2], px0, py), sign * Cross(d[2], d[0], px0, py),
-                        sign * Cross(d[0], d[1], px0, py)};
-        // The pixels of the row inside all three edges, counted from x0.
         int64_t first = 0;
         int64_t last = x1 - x0;
         for (int i = 0; i < 3; ++i) {
-            const int64_t at = w[i] + bias[i];
             if (stepX[i] > 0) {
-                first = std::max(first, -FloorDiv(at, stepX[i]));
+                first = std::max(first, -bound[i]->value());
             } else if (stepX[i] < 0) {
-                last = std::min(last, FloorDiv(at, -stepX[i]) + 1);
-            } else if (at < 0) {
+                last = std::min(last, bound[i]->value() + 1);
+            } else if (rowW[i] + bias[i] < 0) {
                 last = first;
             }
         }
-        if (last <= first) continue;
-        for (int i = 0; i < 3; ++i)
-            w[i] += first * stepX[i];
+        int64_t w[3] = {rowW[0] + first * stepX[0], rowW[1] + first * stepX[1],
+                        rowW[2] + first * stepX[2]};
+        for (int i = 0; i < 3; ++i) {
+            rowW[i] += stepY[i];
+            if (bound[i]) bound[i]->Add(*boundDown[i]);
+        }
+        if (last <= first) {
+            rowU.Add(uDown);
+            rowV.Add(vDown);
+            continue;
+        }
+        for (; at < first; ++at) {
+            rowU.Add(uRight);
+            rowV.Add(vRight);
+        }
+        for (; at > first; --at) {
+            rowU.Add(uLeft);
+            rowV.Add(vLeft);
+        }
         // Inside, every edge value is at least 0, so the texel sums never go below 0.
-        Quotient tx(w[0] * su[0] + w[1] * su[1] + s[2].x * areaTwice,
-                    stepX[0] * su[0] + stepX[1] * su[1], areaTwice);
-        Quotient ty(w[0] * sv[0] + w[1] * sv[1] + s[2].y * areaTwice,
-                    stepX[0] * sv[0] + stepX[1] * sv[1], areaTwice);
+        Quotient tx = rowU;
+        Quotient ty = rowV;
+        rowU.Add(uDown);
+        rowV.Add(vDown);
         Uint32* row = pixels.data() + static_cast<size_t>(y - area.y) * static_cast<size_t>(area.w);
-        for (int64_t k = first; k < last; ++k) {
+        Uint32* pixel = row + (x0 + first - area.x);
+        if (uniform) {
+            // One colour: only the texel changes along the row.
+            for (int64_t k = first; k < last; ++k, ++pixel) {
+                const Rgba8 t = texel0 != nullptr
+                                    ? texel0[std::clamp<int64_t>(ty.value(), 0, texH - 1) * texW +
+                                             std::clamp<int64_t>(tx.value(), 0, texW - 1)]
+                                    : Rgba8{255, 255, 255, 255};
+                tx.Add(uRight);
+                ty.Add(vRight);
+                if (t.a == 0) continue;
+                const Rgba drawn = white ? Rgba{t.r, t.g, t.b, t.a}
+                                         : Rgba{t.r * tint.r / 255, t.g * tint.g / 255,
+                                                t.b * tint.b / 255, t.a * tint.a / 255};
+                if (drawn.a > 0) *pixel = Over(drawn, *pixel);
+            }
+            continue;
+        }
+        for (int64_t k = first; k < last; ++k, ++pixel) {
             Rgba texel;
-            if (texels != nullptr) {
-                const Rgba8 t =
-                    texels->Pixel(static_cast<int>(std::clamp<int64_t>(tx.value(), 0, texW - 1)),
-                                  static_cast<int>(std::clamp<int64_t>(ty.value(), 0, texH - 1)));
+            if (texel0 != nullptr) {
+                const Rgba8 t = texel0[std::clamp<int64_t>(ty.value(), 0, texH - 1) * texW +
+                                       std::clamp<int64_t>(tx.value(), 0, texW - 1)];
                 texel = {t.r, t.g, t.b, t.a};
             }
-            Rgba tint{c[0].r, c[0].g, c[0].b, c[0].a};
-            if (!uniform) {
-                auto at = [&](Uint8 SDL_Color::*channel) {
-                    return static_cast<int>((static_cast<double>(w[0]) * (c[0].*channel) +
-                                             static_cast<double>(w[1]) * (c[1].*channel) +
-                                             static_cast<double>(w[2]) * (c[2].*channel)) /
-                                            whole);
-                };
-                tint = {at(&SDL_Color::r), at(&SDL_Color::g), at(&SDL_Color::b), at(&SDL_Color::a)};
-            }
-            const Rgba drawn{texel.r * tint.r / 255, texel.g * tint.g / 255, texel.b * tint.b / 255,
-                             texel.a * tint.a / 255};
-            if (drawn.a > 0) {
-                Uint32& pixel = row[x0 + k - area.x];
-                pixel = Over(drawn, pixel);
-            }
-            tx.Next();
-            ty.Next();
+            auto at = [&](Uint8 SDL_Color::*channel) {
+                return static_cast<int>((static_cast<double>(w[0]) * (c[0].*channel) +
+                                         static_cast<double>(w[1]) * (c[1].*channel) +
+                                         static_cast<double>(w[2]) * (c[2].*channel)) /
+                                        whole);
+            };
+            const Rgba shade{at(&SDL_Color::r), at(&SDL_Color::g), at(&SDL_Color::b),
+                             at(&SDL_Color::a)};
+            const Rgba drawn{texel.r * shade.r / 255, texel.g * shade.g / 255,
+                             texel.b * shade.b / 255, texel.a * shade.a / 255};
+            if (drawn.a > 0) *pixel = Over(drawn, *pixel);
+            tx.Add(uRight);
+            ty.Add(vRight);
             for (int i = 0; i < 3; ++i)
                 w[i] += stepX[i];
         }
