@@ -39,14 +39,13 @@ int64_t Cross(Point a, Point b, int x, int y) {
 }
 
 // n / d rounded down, for d > 0. Divided in doubles, far cheaper than a 64-bit integer
-// division and one off at worst for these magnitudes; whole-number checks settle it.
+// division and off by a few at worst for these magnitudes; whole-number steps settle it.
 int64_t FloorDiv(int64_t n, int64_t d) {
     int64_t q = static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d));
-    if (q * d > n) {
+    while (q * d > n)
         --q;
-    } else if ((q + 1) * d <= n) {
+    while ((q + 1) * d <= n)
         ++q;
-    }
     return q;
 }
 
@@ -255,14 +254,14 @@ void DrawTriangle(const Texture* texels, const SDL_Vertex* v, const SDL_Rect& ar
                                        std::clamp<int64_t>(tx.value(), 0, texW - 1)];
                 texel = {t.r, t.g, t.b, t.a};
             }
-            auto at = [&](Uint8 SDL_Color::*channel) {
+            auto shaded = [&](Uint8 SDL_Color::*channel) {
                 return static_cast<int>((static_cast<double>(w[0]) * (c[0].*channel) +
                                          static_cast<double>(w[1]) * (c[1].*channel) +
                                          static_cast<double>(w[2]) * (c[2].*channel)) /
                                         whole);
             };
-            const Rgba shade{at(&SDL_Color::r), at(&SDL_Color::g), at(&SDL_Color::b),
-                             at(&SDL_Color::a)};
+            const Rgba shade{shaded(&SDL_Color::r), shaded(&SDL_Color::g), shaded(&SDL_Color::b),
+                             shaded(&SDL_Color::a)};
             const Rgba drawn{texel.r * shade.r / 255, texel.g * shade.g / 255,
                              texel.b * shade.b / 255, texel.a * shade.a / 255};
             if (drawn.a > 0) *pixel = Over(drawn, *pixel);
