@@ -180,14 +180,18 @@ void SdlDrawContext::AddCopy(SDL_Texture* texture, uint64_t contentKey, const SD
         const TurnedPictures::Picture p =
             turned_->Get(texture, contentKey, source, target, angle, about, flip);
         if (p.texture != nullptr) {
-            const SDL_FRect at{static_cast<float>(p.at.x), static_cast<float>(p.at.y),
-                               static_cast<float>(p.at.w), static_cast<float>(p.at.h)};
-            list_.Copy(p.texture, p.contentKey, SDL_Rect{0, 0, p.at.w, p.at.h}, at, 0.0,
-                       SDL_FLIP_NONE, tint);
+            AddPicture(p.texture, p.contentKey, p.at, tint);
             return;
         }
     }
     list_.Copy(texture, contentKey, source, target, angle, flip, tint, opaque, centre, visible);
+}
+
+void SdlDrawContext::AddPicture(SDL_Texture* picture, uint64_t contentKey, const SDL_Rect& at,
+                                SDL_Color tint) {
+    const SDL_FRect target{static_cast<float>(at.x), static_cast<float>(at.y),
+                           static_cast<float>(at.w), static_cast<float>(at.h)};
+    list_.Copy(picture, contentKey, SDL_Rect{0, 0, at.w, at.h}, target, 0.0, SDL_FLIP_NONE, tint);
 }
 
 void SdlDrawContext::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices) {
@@ -211,11 +215,7 @@ void SdlDrawContext::DrawTriangles(const TexturePtr& texture, std::span<const Ve
         const TrianglePictures::Picture p = triangles_->Get(
             texture.get(), key, all.subspan(first, std::min(step, all.size() - first)), width_,
             height_);
-        if (p.texture == nullptr) continue;
-        const SDL_FRect at{static_cast<float>(p.at.x), static_cast<float>(p.at.y),
-                           static_cast<float>(p.at.w), static_cast<float>(p.at.h)};
-        list_.Copy(p.texture, p.contentKey, SDL_Rect{0, 0, p.at.w, p.at.h}, at, 0.0, SDL_FLIP_NONE,
-                   SDL_Color{255, 255, 255, 255});
+        if (p.texture != nullptr) AddPicture(p.texture, p.contentKey, p.at, {255, 255, 255, 255});
     }
 }
 

@@ -19,7 +19,8 @@
 namespace engine::sdl {
 
 // Draws on a window's renderer or on a software one over a surface. The drawing calls collect
-// the frame; Flush carries it out.
+// the frame; Flush carries it out. On a software renderer, retained or not, triangle lists and
+// turned copies are drawn into pictures by us (see TrianglePictures, TurnedPictures).
 class SdlDrawContext : public DrawContext {
 public:
     // A retained context draws frame after frame on the same target (a window): what stays
@@ -58,6 +59,8 @@ private:
                  const SDL_FRect& target, double angle, SDL_RendererFlip flip, SDL_Color tint,
                  bool opaque = false, const SDL_FPoint* centre = nullptr,
                  const SDL_FRect* visible = nullptr);
+    // A picture drawn by us, copied pixel for pixel at `at` with a tint.
+    void AddPicture(SDL_Texture* picture, uint64_t contentKey, const SDL_Rect& at, SDL_Color tint);
 
     SDL_Renderer* renderer_;
     int width_ = 1;
