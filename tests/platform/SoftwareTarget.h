@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/sdl/SurfaceTarget.h"
 
@@ -14,6 +15,27 @@ namespace testing_support {
 
 // retained: drawn frame after frame on the same surface, as the window draws.
 using SoftwareTarget = engine::sdl::SurfaceTarget;
+
+// A software renderer over a surface in a window's pixel format, cleared to one opaque colour:
+// what the drawing tests draw on both ways before they compare.
+struct Canvas {
+    using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    using RendererPtr = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
+
+    Canvas(int width, int height)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
+                  SDL_FreeSurface),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr,
+                   SDL_DestroyRenderer) {
+        if (!renderer) return;
+        SDL_SetRenderDrawColor(renderer.get(), 30, 60, 120, 255);
+        SDL_RenderClear(renderer.get());
+        SDL_RenderFlush(renderer.get());
+    }
+
+    SurfacePtr surface;
+    RendererPtr renderer;
+};
 
 struct PictureDifference {
     int pixels = 0;   // pixels that differ in any channel

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,22 +15,12 @@
 namespace engine::sdl {
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using RendererPtr = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
-
 constexpr int kWidth = 64;
 constexpr int kHeight = 48;
 
-struct Canvas {
-    SurfacePtr surface{
-        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888),
-        SDL_FreeSurface};
-    RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
-
-    Canvas() {
-        SDL_SetRenderDrawColor(renderer.get(), 30, 60, 120, 255);
-        SDL_RenderClear(renderer.get());
-    }
+// Both ways draw on one of these.
+struct Canvas : testing_support::Canvas {
+    Canvas() : testing_support::Canvas(kWidth, kHeight) {}
 };
 
 // Dots along a strip, with soft edges and colours that change from texel to texel, so a texel
@@ -128,8 +117,7 @@ TEST(TrianglePictures, ACopiedPictureGivesThePixelsTheSoftwareRendererDraws) {
         SDL_RenderCopy(pictured.renderer.get(), p.texture, nullptr, &p.at);
         SDL_RenderFlush(pictured.renderer.get());
 
-        Canvas empty;
-        SDL_RenderFlush(empty.renderer.get());
+        const Canvas empty;
         EXPECT_GT(testing_support::Compare(direct.surface.get(), empty.surface.get()).pixels, 40)
             << "the case draws nothing";
         const testing_support::PictureDifference d =

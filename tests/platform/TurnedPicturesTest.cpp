@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "platform/SoftwareTarget.h"
@@ -13,24 +12,14 @@
 namespace engine::sdl {
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using RendererPtr = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
-
 constexpr int kWidth = 80;
 constexpr int kHeight = 64;
 constexpr int kSourceWidth = 23;
 constexpr int kSourceHeight = 31;
 
-struct Canvas {
-    SurfacePtr surface{
-        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888),
-        SDL_FreeSurface};
-    RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
-
-    Canvas() {
-        SDL_SetRenderDrawColor(renderer.get(), 30, 60, 120, 255);
-        SDL_RenderClear(renderer.get());
-    }
+// Both ways draw on one of these.
+struct Canvas : testing_support::Canvas {
+    Canvas() : testing_support::Canvas(kWidth, kHeight) {}
 };
 
 // A soft-edged shape whose texels all differ, so a texel taken from a wrong place or a
@@ -132,8 +121,7 @@ TEST(TurnedPictures, APictureGivesThePixelsOfTheRenderersOwnTurn) {
         SDL_RenderCopy(pictured.renderer.get(), p.texture, nullptr, &p.at);
         SDL_RenderFlush(pictured.renderer.get());
 
-        Canvas empty;
-        SDL_RenderFlush(empty.renderer.get());
+        const Canvas empty;
         EXPECT_GT(testing_support::Compare(direct.surface.get(), empty.surface.get()).pixels, 150)
             << "the case draws nothing";
         EXPECT_EQ(testing_support::Compare(direct.surface.get(), pictured.surface.get()).pixels, 0);

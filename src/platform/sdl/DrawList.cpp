@@ -4,31 +4,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "platform/Log.h"
 
 namespace engine::sdl {
 namespace {
-
-// FNV-1a over the bytes that decide what a command draws (plain structs without padding).
-class Hash {
-public:
-    template <class T>
-    void Add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char b : bytes) {
-            value_ ^= b;
-            value_ *= 1099511628211ull;
-        }
-    }
-    uint64_t value() const { return value_; }
-
-private:
-    uint64_t value_ = 14695981039346656037ull;
-};
 
 // The whole pixels a box of floats touches, one more on each side for smooth scaling, cut to
 // the target; empty when nothing of it is inside.
@@ -71,7 +52,7 @@ void DrawList::Reset(int width, int height, SDL_Color clear) {
 
 void DrawList::Add(DrawCommand command, uint64_t hash) {
     if (command.bounds.w <= 0 || command.bounds.h <= 0) return;
-    Hash h;
+    KeyHash h;
     h.Add(hash);
     h.Add(command.bounds);
     command.key = h.value();
@@ -107,7 +88,7 @@ void DrawList::Copy(SDL_Texture* texture, uint64_t contentKey, const SDL_Rect& s
     } else {
         c.bounds = Cover(cx - rx, cy - ry, cx + rx, cy + ry, width_, height_);
     }
-    Hash h;
+    KeyHash h;
     h.Add(contentKey);
     h.Add(source);
     h.Add(target);
@@ -125,7 +106,7 @@ void DrawList::Fill(const SDL_FRect& target, SDL_Color colour) {
     c.tint = colour;
     c.bounds = Cover(target.x, target.y, target.x + target.w, target.y + target.h, width_, height_);
     if (colour.a == 255) c.solid = Inner(target, width_, height_);
-    Hash h;
+    KeyHash h;
     h.Add(target);
     h.Add(colour);
     Add(c, h.value());
@@ -150,7 +131,7 @@ void DrawList::AddTriangles(SDL_Texture* texture, uint64_t contentKey,
     float y0 = vertices[0].position.y;
     float x1 = x0;
     float y1 = y0;
-    Hash h;
+    KeyHash h;
     h.Add(contentKey);
     for (size_t i = 0; i < count; ++i) {
         const SDL_Vertex& v = vertices[i];

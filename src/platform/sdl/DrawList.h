@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,25 @@ namespace engine::sdl {
 
 // A key for uploaded pixels, new for every upload, so equal keys mean equal pixels.
 uint64_t NewContentKey();
+
+// FNV-1a over the bytes that decide what is drawn (plain structs without padding): the keys
+// of commands and of pictures drawn once.
+class KeyHash {
+public:
+    template <class T>
+    void Add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) {
+            value_ ^= b;
+            value_ *= 1099511628211ull;
+        }
+    }
+    uint64_t value() const { return value_; }
+
+private:
+    uint64_t value_ = 14695981039346656037ull;
+};
 
 struct DrawCommand {
     // nullptr: plain coloured triangles, or with no vertices a rectangle filled with tint

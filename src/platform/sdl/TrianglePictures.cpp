@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
 #include "platform/sdl/DrawList.h"
@@ -306,22 +305,15 @@ TrianglePictures::Picture TrianglePictures::Get(const Texture* texels, uint64_t 
     if (x1 <= x0 || y1 <= y0) return {};
     const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
 
-    // FNV-1a over what decides the picture.
-    uint64_t key = 14695981039346656037ull;
-    auto add = [&key](const void* data, size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            key ^= bytes[i];
-            key *= 1099511628211ull;
-        }
-    };
-    add(&texelsKey, sizeof texelsKey);
-    add(&area, sizeof area);
+    KeyHash hash;
+    hash.Add(texelsKey);
+    hash.Add(area);
     for (size_t i = 0; i < count; ++i) {
-        add(&vertices[i].position, sizeof vertices[i].position);
-        add(&vertices[i].color, sizeof vertices[i].color);
-        add(&vertices[i].tex_coord, sizeof vertices[i].tex_coord);
+        hash.Add(vertices[i].position);
+        hash.Add(vertices[i].color);
+        hash.Add(vertices[i].tex_coord);
     }
+    const uint64_t key = hash.value();
     auto [it, added] = entries_.try_emplace(key);
     Entry& entry = it->second;
     entry.lastUsed = frame_;

@@ -13,15 +13,6 @@ namespace {
 constexpr int kOne = 1 << 16;  // texel steps are kept in 16.16 fixed point
 constexpr int kHalf = 1 << 15;
 
-uint64_t Fnv(uint64_t hash, const void* data, size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) {
-        hash ^= bytes[i];
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
 // The box the turned texel centres of a width x height copy reach, relative to its corner.
 SDL_Rect TurnedBox(int width, int height, double sine, double cosine, SDL_FPoint centre) {
     const double cx = centre.x;
@@ -182,12 +173,13 @@ TurnedPictures::Picture TurnedPictures::Get(SDL_Texture* source, uint64_t source
         !SDL_ISPIXELFORMAT_ALPHA(format))
         return {};
 
-    uint64_t key = 14695981039346656037ull;
-    key = Fnv(key, &sourceKey, sizeof sourceKey);
-    key = Fnv(key, &corner, sizeof corner);
-    key = Fnv(key, &angle, sizeof angle);
-    key = Fnv(key, &centre, sizeof centre);
-    key = Fnv(key, &flip, sizeof flip);
+    KeyHash hash;
+    hash.Add(sourceKey);
+    hash.Add(corner);
+    hash.Add(angle);
+    hash.Add(centre);
+    hash.Add(flip);
+    const uint64_t key = hash.value();
     if (auto it = pictures_.find(key); it != pictures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.picture;
