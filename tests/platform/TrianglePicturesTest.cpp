@@ -111,7 +111,7 @@ TEST(TrianglePictures, ACopiedPictureGivesThePixelsTheSoftwareRendererDraws) {
         SDL_RenderFlush(direct.renderer.get());
 
         TrianglePictures pictures(pictured.renderer.get());
-        const TrianglePictures::Picture p =
+        const Picture p =
             pictures.Get(c.textured ? &dots : nullptr, 7, c.vertices, kWidth, kHeight);
         ASSERT_NE(p.texture, nullptr);
         SDL_RenderCopy(pictured.renderer.get(), p.texture, nullptr, &p.at);
@@ -137,10 +137,10 @@ TEST(TrianglePictures, APictureIsKeptWhileDrawnAndFreedSoonAfter) {
     for (SDL_Vertex& v : moved)
         v.position.x += 1.0f;
 
-    const TrianglePictures::Picture first = pictures.Get(nullptr, 1, one, kWidth, kHeight);
+    const Picture first = pictures.Get(nullptr, 1, one, kWidth, kHeight);
     pictures.EndFrame();
     EXPECT_EQ(pictures.Get(nullptr, 1, one, kWidth, kHeight).texture, first.texture);
-    const TrianglePictures::Picture other = pictures.Get(nullptr, 1, moved, kWidth, kHeight);
+    const Picture other = pictures.Get(nullptr, 1, moved, kWidth, kHeight);
     EXPECT_NE(other.contentKey, first.contentKey);
     // New texels are a new picture too.
     EXPECT_NE(pictures.Get(nullptr, 2, one, kWidth, kHeight).contentKey, first.contentKey);
@@ -167,7 +167,7 @@ TEST(TrianglePictures, CornersFarAwayOrNotANumberAreDrawnWithoutHarm) {
     const std::vector<SDL_Vertex> reaching{{{0.0f, 0.0f}, {255, 255, 255, 255}, {0.0f, 0.0f}},
                                            {{far, 1.0f}, {255, 255, 255, 255}, {1.0f, 0.0f}},
                                            {{1.0f, far}, {255, 255, 255, 255}, {0.0f, nan}}};
-    const TrianglePictures::Picture p = pictures.Get(nullptr, 1, reaching, kWidth, kHeight);
+    const Picture p = pictures.Get(nullptr, 1, reaching, kWidth, kHeight);
     ASSERT_NE(p.texture, nullptr);
     EXPECT_EQ(p.at.x, 0);
     EXPECT_EQ(p.at.y, 0);

@@ -113,8 +113,8 @@ TEST(TurnedPictures, APictureGivesThePixelsOfTheRenderersOwnTurn) {
 
         SDL_Texture* source = Shape(pictured.renderer.get(), c.access);
         TurnedPictures pictures(pictured.renderer.get());
-        const TurnedPictures::Picture p = pictures.Get(
-            source, 5, {0, 0, kSourceWidth, kSourceHeight}, c.target, c.angle, c.centre, c.flip);
+        const Picture p = pictures.Get(source, 5, {0, 0, kSourceWidth, kSourceHeight}, c.target,
+                                       c.angle, c.centre, c.flip);
         ASSERT_NE(p.texture, nullptr);
         SDL_SetTextureColorMod(p.texture, c.tint.r, c.tint.g, c.tint.b);
         SDL_SetTextureAlphaMod(p.texture, c.tint.a);
@@ -158,8 +158,7 @@ TEST(TurnedPictures, OtherCopiesAreLeftToTheRendererAndPicturesGoWhenNotDrawn) {
     EXPECT_EQ(pictures.Get(source, 1, whole, at, 30.0, centre, SDL_FLIP_NONE).texture, nullptr);
     SDL_SetTextureScaleMode(source, SDL_ScaleModeLinear);
 
-    const TurnedPictures::Picture first =
-        pictures.Get(source, 1, whole, at, 30.0, centre, SDL_FLIP_NONE);
+    const Picture first = pictures.Get(source, 1, whole, at, 30.0, centre, SDL_FLIP_NONE);
     ASSERT_NE(first.texture, nullptr);
     pictures.EndFrame();
     EXPECT_EQ(pictures.Get(source, 1, whole, at, 30.0, centre, SDL_FLIP_NONE).contentKey,

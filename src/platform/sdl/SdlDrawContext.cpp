@@ -177,21 +177,21 @@ void SdlDrawContext::AddCopy(SDL_Texture* texture, uint64_t contentKey, const SD
     if (turned_ && angle != 0.0 && source.x == 0 && source.y == 0) {
         const SDL_FPoint about =
             centre != nullptr ? *centre : SDL_FPoint{target.w * 0.5f, target.h * 0.5f};
-        const TurnedPictures::Picture p =
-            turned_->Get(texture, contentKey, source, target, angle, about, flip);
+        const Picture p = turned_->Get(texture, contentKey, source, target, angle, about, flip);
         if (p.texture != nullptr) {
-            AddPicture(p.texture, p.contentKey, p.at, tint);
+            AddPicture(p, tint);
             return;
         }
     }
     list_.Copy(texture, contentKey, source, target, angle, flip, tint, opaque, centre, visible);
 }
 
-void SdlDrawContext::AddPicture(SDL_Texture* picture, uint64_t contentKey, const SDL_Rect& at,
-                                SDL_Color tint) {
+void SdlDrawContext::AddPicture(const Picture& picture, SDL_Color tint) {
+    const SDL_Rect& at = picture.at;
     const SDL_FRect target{static_cast<float>(at.x), static_cast<float>(at.y),
                            static_cast<float>(at.w), static_cast<float>(at.h)};
-    list_.Copy(picture, contentKey, SDL_Rect{0, 0, at.w, at.h}, target, 0.0, SDL_FLIP_NONE, tint);
+    list_.Copy(picture.texture, picture.contentKey, SDL_Rect{0, 0, at.w, at.h}, target, 0.0,
+               SDL_FLIP_NONE, tint);
 }
 
 void SdlDrawContext::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices) {
@@ -212,10 +212,10 @@ void SdlDrawContext::DrawTriangles(const TexturePtr& texture, std::span<const Ve
     const size_t step = DrawList::kTrianglesPerCommand * 3;
     const std::span<const SDL_Vertex> all(scratch_);
     for (size_t first = 0; first + 3 <= all.size(); first += step) {
-        const TrianglePictures::Picture p = triangles_->Get(
-            texture.get(), key, all.subspan(first, std::min(step, all.size() - first)), width_,
-            height_);
-        if (p.texture != nullptr) AddPicture(p.texture, p.contentKey, p.at, {255, 255, 255, 255});
+        const Picture p = triangles_->Get(texture.get(), key,
+                                          all.subspan(first, std::min(step, all.size() - first)),
+                                          width_, height_);
+        if (p.texture != nullptr) AddPicture(p, {255, 255, 255, 255});
     }
 }
 

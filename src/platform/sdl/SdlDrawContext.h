@@ -59,8 +59,8 @@ private:
                  const SDL_FRect& target, double angle, SDL_RendererFlip flip, SDL_Color tint,
                  bool opaque = false, const SDL_FPoint* centre = nullptr,
                  const SDL_FRect* visible = nullptr);
-    // A picture drawn by us, copied pixel for pixel at `at` with a tint.
-    void AddPicture(SDL_Texture* picture, uint64_t contentKey, const SDL_Rect& at, SDL_Color tint);
+    // A picture drawn by us, copied pixel for pixel with a tint.
+    void AddPicture(const Picture& picture, SDL_Color tint);
 
     SDL_Renderer* renderer_;
     int width_ = 1;

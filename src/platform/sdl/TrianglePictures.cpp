@@ -274,15 +274,9 @@ void DrawTriangle(const Texture* texels, const SDL_Vertex* v, const SDL_Rect& ar
 
 }  // namespace
 
-TrianglePictures::~TrianglePictures() {
-    for (auto& [key, entry] : entries_) {
-        if (entry.picture.texture != nullptr) SDL_DestroyTexture(entry.picture.texture);
-    }
-}
-
-TrianglePictures::Picture TrianglePictures::Get(const Texture* texels, uint64_t texelsKey,
-                                                std::span<const SDL_Vertex> vertices,
-                                                int targetWidth, int targetHeight) {
+Picture TrianglePictures::Get(const Texture* texels, uint64_t texelsKey,
+                              std::span<const SDL_Vertex> vertices, int targetWidth,
+                              int targetHeight) {
     const size_t count = vertices.size() - vertices.size() % 3;
     if (count == 0) return {};
     // The whole pixels the corners span, as the renderer cuts them, inside the target.
@@ -314,30 +308,12 @@ TrianglePictures::Picture TrianglePictures::Get(const Texture* texels, uint64_t 
         hash.Add(vertices[i].tex_coord);
     }
     const uint64_t key = hash.value();
-    auto [it, added] = entries_.try_emplace(key);
-    Entry& entry = it->second;
-    entry.lastUsed = frame_;
-    if (!added) return entry.picture;
+    if (const Picture* kept = kept_.Find(key)) return *kept;
 
     pixels_.assign(static_cast<size_t>(area.w) * static_cast<size_t>(area.h), 0);
     for (size_t i = 0; i < count; i += 3)
         DrawTriangle(texels, &vertices[i], area, targetWidth, targetHeight, pixels_);
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, area.w, area.h);
-    if (texture == nullptr) return {};
-    SDL_UpdateTexture(texture, nullptr, pixels_.data(), area.w * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    entry.picture = {texture, NewContentKey(), area};
-    return entry.picture;
-}
-
-void TrianglePictures::EndFrame() {
-    ++frame_;
-    std::erase_if(entries_, [this](auto& item) {
-        if (frame_ - item.second.lastUsed <= kKeepFrames) return false;
-        if (item.second.picture.texture != nullptr) SDL_DestroyTexture(item.second.picture.texture);
-        return true;
-    });
+    return kept_.Keep(key, MakePicture(renderer_, pixels_, area));
 }
 
 }  // namespace engine::sdl

@@ -10,10 +10,10 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Texture.h"
+#include "platform/sdl/Picture.h"
 
 namespace engine::sdl {
 
@@ -22,16 +22,7 @@ public:
     // Frames a picture may go undrawn before it is freed.
     static constexpr uint64_t kKeepFrames = 2;
 
-    struct Picture {
-        SDL_Texture* texture = nullptr;  // the covered pixels, unblended; transparent elsewhere
-        uint64_t contentKey = 0;
-        SDL_Rect at{};  // where it goes on the target
-    };
-
     explicit TrianglePictures(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~TrianglePictures();
-    TrianglePictures(const TrianglePictures&) = delete;
-    TrianglePictures& operator=(const TrianglePictures&) = delete;
 
     // The triangle list (positions in target pixels, texture coordinates from 0 to 1) over
     // texels (nullptr: white) whose pixels have the given key, on a target of the given size.
@@ -39,18 +30,13 @@ public:
     Picture Get(const Texture* texels, uint64_t texelsKey, std::span<const SDL_Vertex> vertices,
                 int targetWidth, int targetHeight);
     // Ends a frame: frees pictures not drawn for kKeepFrames.
-    void EndFrame();
-    size_t size() const { return entries_.size(); }
+    void EndFrame() { kept_.EndFrame(); }
+    size_t size() const { return kept_.size(); }
 
 private:
-    struct Entry {
-        Picture picture;
-        uint64_t lastUsed = 0;
-    };
     SDL_Renderer* renderer_;
-    std::unordered_map<uint64_t, Entry> entries_;
+    KeptPictures kept_{kKeepFrames};
     std::vector<Uint32> pixels_;
-    uint64_t frame_ = 1;
 };
 
 }  // namespace engine::sdl

@@ -88,12 +88,6 @@ void Turn(const std::vector<Uint32>& src, int width, int height, const SDL_Rect&
 
 }  // namespace
 
-TurnedPictures::~TurnedPictures() {
-    for (auto& [key, entry] : pictures_) {
-        if (entry.picture.texture != nullptr) SDL_DestroyTexture(entry.picture.texture);
-    }
-}
-
 const TurnedPictures::Source* TurnedPictures::Pixels(SDL_Texture* source, uint64_t sourceKey,
                                                      int width, int height) {
     auto [it, added] = sources_.try_emplace(sourceKey);
@@ -146,10 +140,9 @@ const TurnedPictures::Source* TurnedPictures::Pixels(SDL_Texture* source, uint64
     return &s;
 }
 
-TurnedPictures::Picture TurnedPictures::Get(SDL_Texture* source, uint64_t sourceKey,
-                                            const SDL_Rect& part, const SDL_FRect& target,
-                                            double angle, const SDL_FPoint& centre,
-                                            SDL_RendererFlip flip) {
+Picture TurnedPictures::Get(SDL_Texture* source, uint64_t sourceKey, const SDL_Rect& part,
+                            const SDL_FRect& target, double angle, const SDL_FPoint& centre,
+                            SDL_RendererFlip flip) {
     Uint32 format = 0;
     int width = 0;
     int height = 0;
@@ -180,10 +173,7 @@ TurnedPictures::Picture TurnedPictures::Get(SDL_Texture* source, uint64_t source
     hash.Add(centre);
     hash.Add(flip);
     const uint64_t key = hash.value();
-    if (auto it = pictures_.find(key); it != pictures_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.picture;
-    }
+    if (const Picture* kept = kept_.Find(key)) return *kept;
     const Source* pixels = Pixels(source, sourceKey, width, height);
     if (pixels == nullptr) return {};
 
@@ -194,25 +184,13 @@ TurnedPictures::Picture TurnedPictures::Get(SDL_Texture* source, uint64_t source
     if (box.w <= 0 || box.h <= 0) return {};
     Turn(pixels->pixels, width, height, box, sine, cosine, centre,
          (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0, turned_);
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, box.w, box.h);
-    if (texture == nullptr) return {};
-    SDL_UpdateTexture(texture, nullptr, turned_.data(), box.w * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    Entry& entry = pictures_[key];
-    entry.picture = {texture, NewContentKey(),
-                     SDL_Rect{corner.x + box.x, corner.y + box.y, box.w, box.h}};
-    entry.lastUsed = frame_;
-    return entry.picture;
+    return kept_.Keep(key, MakePicture(renderer_, turned_,
+                                       SDL_Rect{corner.x + box.x, corner.y + box.y, box.w, box.h}));
 }
 
 void TurnedPictures::EndFrame() {
     ++frame_;
-    std::erase_if(pictures_, [this](auto& item) {
-        if (frame_ - item.second.lastUsed <= kKeepFrames) return false;
-        SDL_DestroyTexture(item.second.picture.texture);
-        return true;
-    });
+    kept_.EndFrame();
     std::erase_if(sources_, [this](const auto& item) {
         return frame_ - item.second.lastUsed > kKeepSourceFrames;
     });

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/Picture.h"
+
 namespace engine::sdl {
 
 class TurnedPictures {
@@ -21,16 +23,7 @@ public:
     static constexpr uint64_t kKeepFrames = 2;
     static constexpr uint64_t kKeepSourceFrames = 120;
 
-    struct Picture {
-        SDL_Texture* texture = nullptr;  // blended; tint it as the turned copy was tinted
-        uint64_t contentKey = 0;
-        SDL_Rect at{};  // where it goes on the target
-    };
-
     explicit TurnedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~TurnedPictures();
-    TurnedPictures(const TurnedPictures&) = delete;
-    TurnedPictures& operator=(const TurnedPictures&) = delete;
 
     // A copy of part of source (whose pixels have the given key) to target, turned angle
     // degrees clockwise about centre (from the target's corner) and mirrored by flip, blended.
@@ -42,7 +35,7 @@ public:
                 SDL_RendererFlip flip);
     // Ends a frame: frees pictures and source pixels not drawn for a while.
     void EndFrame();
-    size_t size() const { return pictures_.size(); }
+    size_t size() const { return kept_.size(); }
 
 private:
     struct Source {
@@ -51,15 +44,11 @@ private:
         int height = 0;
         uint64_t lastUsed = 0;
     };
-    struct Entry {
-        Picture picture;
-        uint64_t lastUsed = 0;
-    };
     const Source* Pixels(SDL_Texture* source, uint64_t sourceKey, int width, int height);
 
     SDL_Renderer* renderer_;
     std::unordered_map<uint64_t, Source> sources_;
-    std::unordered_map<uint64_t, Entry> pictures_;
+    KeptPictures kept_{kKeepFrames};
     std::vector<Uint32> turned_;
     uint64_t frame_ = 1;
 };
