@@ -5,6 +5,10 @@
 #include <cmath>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/sdl/DrawList.h"
 
 namespace engine::sdl {
@@ -37,6 +41,44 @@ SDL_Rect TurnedBox(int width, int height, double sine, double cosine, SDL_FPoint
             static_cast<int>(std::ceil(y1)) - top};
 }
 
+// The four texels about a point blended channel by channel, ex and ey its place between them
+// in 16.16 fixed point: along x first, in each of the two rows, then along y; each step is
+// floor(difference * weight / 65536) plus the first value, which stays within 0..255.
+#if defined(__SSE2__)
+Uint32 Bilinear(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) {
+    const __m128i zero = _mm_setzero_si128();
+    auto channels = [zero](Uint32 c) {
+        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(c)), zero);
+    };
+    // (difference * weight) >> 16 for a weight of 0..65535 and a difference of -255..255: the
+    // signed high half of the product with the weight taken as a signed 16-bit number, plus
+    // the difference where that made the weight 65536 smaller.
+    auto step = [](__m128i difference, int weight) {
+        const __m128i high =
+            _mm_mulhi_epi16(difference, _mm_set1_epi16(static_cast<int16_t>(weight)));
+        const __m128i large = _mm_set1_epi16(static_cast<int16_t>(-(weight >> 15)));
+        return _mm_add_epi16(high, _mm_and_si128(difference, large));
+    };
+    const __m128i a = channels(c00);
+    const __m128i c = channels(c10);
+    const __m128i top = _mm_add_epi16(step(_mm_sub_epi16(channels(c01), a), ex), a);
+    const __m128i bottom = _mm_add_epi16(step(_mm_sub_epi16(channels(c11), c), ex), c);
+    const __m128i value = _mm_add_epi16(step(_mm_sub_epi16(bottom, top), ey), top);
+    return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(value, zero)));
+}
+#else
+Uint32 Bilinear(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) {
+    Uint32 value = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        auto channel = [shift](Uint32 c) { return static_cast<int>((c >> shift) & 0xff); };
+        const int t1 = (((channel(c01) - channel(c00)) * ex) >> 16) + channel(c00);
+        const int t2 = (((channel(c11) - channel(c10)) * ex) >> 16) + channel(c10);
+        value |= static_cast<Uint32>((((t2 - t1) * ey) >> 16) + t1) << shift;
+    }
+    return value;
+}
+#endif
+
 // Each pixel of the box takes the texels under its centre, turned back, blended in 16.16 fixed
 // point channel by channel; a pixel whose four texels are not all inside stays transparent.
 void Turn(const std::vector<Uint32>& src, int width, int height, const SDL_Rect& box, double sine,
@@ -47,13 +89,37 @@ void Turn(const std::vector<Uint32>& src, int width, int height, const SDL_Rect&
     const int icos = static_cast<int>(cosine * kOne);
     const int cx = static_cast<int>(centre.x * static_cast<double>(kOne));
     const int cy = static_cast<int>(centre.y * static_cast<double>(kOne));
-    Uint32* pixel = out.data();
     for (int y = 0; y < box.h; ++y) {
         const double fromX = box.x + 0.5 - centre.x;
         const double fromY = box.y + y + 0.5 - centre.y;
         int sdx = static_cast<int>((icos * fromX - isin * fromY) + cx - kHalf);
         int sdy = static_cast<int>((isin * fromX + icos * fromY) + cy - kHalf);
-        for (int x = 0; x < box.w; ++x, sdx += icos, sdy += isin, ++pixel) {
+        // The pixels of the row whose texels can lie inside, a pixel wider on each side than
+        // worked out in doubles; each is still checked.
+        double first = 0.0;
+        double last = box.w;
+        auto within = [&](int start, int step, int size) {
+            // Mirrored or not, a texel used lies from -1 to size texels along this axis.
+            const double lowest = -kOne;
+            const double beyond = static_cast<double>(size) * kOne;
+            if (step == 0) {
+                if (start < lowest || start >= beyond) last = first;
+                return;
+            }
+            const double a = (lowest - start) / step;
+            const double b = (beyond - start) / step;
+            first = std::max(first, std::floor(std::min(a, b)) - 1.0);
+            last = std::min(last, std::ceil(std::max(a, b)) + 1.0);
+        };
+        within(sdx, icos, width);
+        within(sdy, isin, height);
+        const int begin = static_cast<int>(std::clamp(first, 0.0, static_cast<double>(box.w)));
+        const int end = static_cast<int>(std::clamp(last, 0.0, static_cast<double>(box.w)));
+        Uint32* pixel = out.data() + static_cast<size_t>(y) * static_cast<size_t>(box.w) +
+                        static_cast<size_t>(begin);
+        sdx += begin * icos;
+        sdy += begin * isin;
+        for (int x = begin; x < end; ++x, sdx += icos, sdy += isin, ++pixel) {
             int dx = sdx >> 16;
             int dy = sdy >> 16;
             if (flipX) dx = width - 1 - dx;
@@ -72,16 +138,7 @@ void Turn(const std::vector<Uint32>& src, int width, int height, const SDL_Rect&
                 std::swap(c00, c10);
                 std::swap(c01, c11);
             }
-            const int ex = sdx & 0xffff;
-            const int ey = sdy & 0xffff;
-            Uint32 value = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                auto channel = [shift](Uint32 c) { return static_cast<int>((c >> shift) & 0xff); };
-                const int t1 = ((((channel(c01) - channel(c00)) * ex) >> 16) + channel(c00)) & 0xff;
-                const int t2 = ((((channel(c11) - channel(c10)) * ex) >> 16) + channel(c10)) & 0xff;
-                value |= static_cast<Uint32>(((((t2 - t1) * ey) >> 16) + t1) & 0xff) << shift;
-            }
-            *pixel = value;
+            *pixel = Bilinear(c00, c01, c10, c11, sdx & 0xffff, sdy & 0xffff);
         }
     }
 }
