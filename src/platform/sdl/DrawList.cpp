@@ -41,6 +41,25 @@ uint64_t NewContentKey() {
     return ++next;
 }
 
+bool CopyAsIs(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect* part) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_GetTextureBlendMode(source, &mode);
+    SDL_GetTextureColorMod(source, &r, &g, &b);
+    SDL_GetTextureAlphaMod(source, &a);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    const bool ok = SDL_RenderCopy(renderer, source, part, nullptr) == 0;
+    SDL_SetTextureBlendMode(source, mode);
+    SDL_SetTextureColorMod(source, r, g, b);
+    SDL_SetTextureAlphaMod(source, a);
+    return ok;
+}
+
 void DrawList::Reset(int width, int height, SDL_Color clear) {
     width_ = width;
     height_ = height;

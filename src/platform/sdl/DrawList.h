@@ -14,6 +14,11 @@ namespace engine::sdl {
 // A key for uploaded pixels, new for every upload, so equal keys mean equal pixels.
 uint64_t NewContentKey();
 
+// Copies part of source (all of it when part is nullptr) over the renderer's whole current
+// target as its pixels are, alpha included: no tint and no blending. The source's own blend
+// mode and tint are put back after. False when the renderer refused.
+bool CopyAsIs(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect* part);
+
 // FNV-1a over the bytes that decide what is drawn (plain structs without padding): the keys
 // of commands and of pictures drawn once.
 class KeyHash {

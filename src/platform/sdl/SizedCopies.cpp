@@ -25,31 +25,18 @@ SDL_Texture* SizedCopies::Make(SDL_Texture* source, const SDL_Rect& part, int wi
         SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (copy == nullptr) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(source, &mode);
-    Uint8 r = 255;
-    Uint8 g = 255;
-    Uint8 b = 255;
-    Uint8 a = 255;
-    SDL_GetTextureColorMod(source, &r, &g, &b);
-    SDL_GetTextureAlphaMod(source, &a);
     bool ok = SDL_SetRenderTarget(renderer_, copy) == 0;
     if (ok) {
-        // The source's pixels as they are, alpha included: tint and blending come when the
-        // copy is drawn.
-        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(source, 255, 255, 255);
-        SDL_SetTextureAlphaMod(source, 255);
-        ok = SDL_RenderCopy(renderer_, source, &part, nullptr) == 0;
-        SDL_SetTextureBlendMode(source, mode);
-        SDL_SetTextureColorMod(source, r, g, b);
-        SDL_SetTextureAlphaMod(source, a);
+        // Tint and blending come when the copy is drawn.
+        ok = CopyAsIs(renderer_, source, &part);
         SDL_SetRenderTarget(renderer_, target);
     }
     if (!ok) {
         SDL_DestroyTexture(copy);
         return nullptr;
     }
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(source, &mode);
     SDL_SetTextureBlendMode(copy, mode);
     SDL_ScaleMode scale = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(source, &scale);

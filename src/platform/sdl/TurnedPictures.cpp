@@ -164,23 +164,7 @@ const TurnedPictures::Source* TurnedPictures::Pixels(SDL_Texture* source, uint64
     }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     bool ok = SDL_SetRenderTarget(renderer_, readable) == 0;
-    if (ok && readable != source) {
-        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-        Uint8 r = 255;
-        Uint8 g = 255;
-        Uint8 b = 255;
-        Uint8 a = 255;
-        SDL_GetTextureBlendMode(source, &mode);
-        SDL_GetTextureColorMod(source, &r, &g, &b);
-        SDL_GetTextureAlphaMod(source, &a);
-        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(source, 255, 255, 255);
-        SDL_SetTextureAlphaMod(source, 255);
-        ok = SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
-        SDL_SetTextureBlendMode(source, mode);
-        SDL_SetTextureColorMod(source, r, g, b);
-        SDL_SetTextureAlphaMod(source, a);
-    }
+    if (ok && readable != source) ok = CopyAsIs(renderer_, source, nullptr);
     if (ok) {
         s.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
         ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s.pixels.data(),
@@ -192,8 +176,6 @@ const TurnedPictures::Source* TurnedPictures::Pixels(SDL_Texture* source, uint64
         s.pixels.clear();
         return nullptr;
     }
-    s.width = width;
-    s.height = height;
     return &s;
 }
 

@@ -40,8 +40,6 @@ public:
 private:
     struct Source {
         std::vector<Uint32> pixels;  // ARGB; empty when they could not be read
-        int width = 0;
-        int height = 0;
         uint64_t lastUsed = 0;
     };
     const Source* Pixels(SDL_Texture* source, uint64_t sourceKey, int width, int height);
