@@ -1,5 +1,6 @@
 // Drawing frame after frame on the same target, keeping what stays the same, shows what
-// drawing each frame from nothing shows, whatever changes between frames.
+// drawing each frame from nothing shows, whatever changes between frames, whether the backdrop
+// is copied to the target by SDL or, where the target surface is known, by the backdrop itself.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/Camera.h"
+#include "platform/DrawPass.h"
 #include "platform/GameObject.h"
 #include "platform/SoftwareTarget.h"
 #include "platform/SpriteRenderer.h"
@@ -15,6 +17,7 @@
 #include "platform/Texture.h"
 #include "platform/World.h"
 #include "platform/sdl/Backdrop.h"
+#include "platform/sdl/SdlDrawContext.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ using engine::GameObject;
 using engine::SpriteRenderer;
 using engine::Texture;
 using engine::World;
+using testing_support::Canvas;
 using testing_support::Compare;
 using testing_support::SoftwareTarget;
 
@@ -34,6 +38,31 @@ std::shared_ptr<Texture> Disc(Color color) {
     t->FillCircleGradient({32, 32}, 30, color, color.WithAlpha(0.6f), {24, 24});
     return t;
 }
+
+// A retained software renderer over a surface it is not told of: SDL copies the backdrop.
+struct UnknownSurfaceTarget {
+    Canvas canvas{kWidth, kHeight};
+    engine::sdl::SdlDrawContext context{canvas.renderer.get(), true};
+
+    void Draw(World& world) {
+        context.BeginFrame();
+        engine::DrawWorld(world, context);
+        context.Flush();
+        context.EndFrame();
+    }
+    SDL_Surface* surface() { return canvas.surface.get(); }
+};
+
+// Each frame drawn on both kinds of retained target.
+struct RetainedTargets {
+    SoftwareTarget known{kWidth, kHeight, true, SDL_PIXELFORMAT_RGB888};
+    UnknownSurfaceTarget unknown;
+
+    void Draw(World& world) {
+        known.Draw(world);
+        unknown.Draw(world);
+    }
+};
 
 struct RetainedDrawingFixture : ::testing::Test {
     World world;
@@ -65,7 +94,7 @@ TEST_F(RetainedDrawingFixture, EveryKindOfChangeShowsAsDrawnFromNothing) {
     Sprite("Sky", sky, {0, 0}, 12.0f, 0);
     SpriteRenderer& under = Sprite("Under", Disc(Color::Rgb(0xff4040)), {-1, 0}, 1.7f, 1);
     SpriteRenderer& over = Sprite("Over", Disc(Color::Rgb(0x40ff40)), {0, 0}, 1.6f, 2);
-    Sprite("Top", Disc(Color::Rgb(0x4040ff)), {1, 2}, 1.3f, 3);
+    SpriteRenderer& top = Sprite("Top", Disc(Color::Rgb(0x4040ff)), {1, 2}, 1.3f, 3);
     GameObject& label = world.CreateObject("Label");
     auto& text = label.AddComponent<engine::TextRenderer>();
     text.text = "64";
@@ -80,39 +109,67 @@ TEST_F(RetainedDrawingFixture, EveryKindOfChangeShowsAsDrawnFromNothing) {
         bool everyFrame = false;
     };
     float x = -1.0f;
+    int tick = 0;
     const std::vector<Change> changes = {
-        {"a sprite under another moves", [&] { under.gameObject().SetPosition({-0.6f, 0.2f, 0}); }},
+        {"a sprite under another moves",
+         [&] {
+             under.gameObject().SetPosition({-0.6f, 0.2f, 0});
+         }},
         {"a sprite under another keeps moving",
          [&] {
              x += 0.3f;
              under.gameObject().SetPosition({x, 0.2f, 0});
          },
          true},
+        // The one standing still on every other frame is left as it is on those frames, until
+        // the other comes near it.
+        {"a sprite moves every frame towards one that moves every other frame",
+         [&] {
+             ++tick;
+             top.gameObject().SetPosition({1.0f - 0.07f * tick, 2.0f - 0.07f * tick, 0});
+             if (tick % 2 == 0) under.gameObject().SetPosition({x - 0.02f * tick, 0.2f, 0});
+         },
+         true},
         {"a sprite in the backdrop is tinted", [&] { over.color = Color::Rgb(0xffffff, 0.5f); }},
         {"a text changes", [&] { text.text = "128"; }},
         {"a sprite is turned", [&] { over.gameObject().SetRotation(30.0f); }},
         {"a sprite is hidden", [&] { over.gameObject().SetActive(false); }},
-        {"a sprite grows", [&] { under.size = {2.5f, 2.5f}; }},
+        {"a sprite grows",
+         [&] {
+             under.size = {2.5f, 2.5f};
+         }},
         {"the background colour changes", [&] { camera->backgroundColor = Color::Rgb(0x102010); }},
-        {"the view moves", [&] { camera->gameObject().SetPosition({0.3f, -0.2f, -10}); }},
+        {"the view moves",
+         [&] {
+             camera->gameObject().SetPosition({0.3f, -0.2f, -10});
+         }},
     };
-    SoftwareTarget retained(kWidth, kHeight, true);
+    RetainedTargets retained;
     for (int i = 0; i <= engine::sdl::Backdrop::kSettleFrames; ++i)
         retained.Draw(world);
-    ASSERT_GT(retained.context().backdrop()->heldCount(), 0u);
+    ASSERT_GT(retained.known.context().backdrop()->heldCount(), 0u);
+    ASSERT_GT(retained.unknown.context.backdrop()->heldCount(), 0u);
+    // Live things drawn as in the last frame were seen left as they were.
+    bool untouched = false;
     for (const Change& change : changes) {
         change.apply();
         // The frame of the change, frames of it drawn live, and the frame it settles again.
         for (int i = 0; i <= engine::sdl::Backdrop::kSettleFrames + 1; ++i) {
             if (i > 0 && change.everyFrame) change.apply();
             retained.Draw(world);
-            if (i > 2 && i < engine::sdl::Backdrop::kSettleFrames - 1) continue;
-            SoftwareTarget fresh(kWidth, kHeight, false);
+            untouched = untouched || retained.known.context().backdrop()->untouchedCount() > 0;
+            if (i > 2 && i < engine::sdl::Backdrop::kSettleFrames - 1 && i % 5 != 0) continue;
+            SoftwareTarget fresh(kWidth, kHeight, false, SDL_PIXELFORMAT_RGB888);
             fresh.Draw(world);
-            const auto d = Compare(retained.surface(), fresh.surface());
-            EXPECT_EQ(d.pixels, 0) << change.what << ", frame " << i << ", largest " << d.largest;
+            const auto byUs = Compare(retained.known.surface(), fresh.surface());
+            EXPECT_EQ(byUs.pixels, 0)
+                << change.what << ", frame " << i << ", copied by us, largest " << byUs.largest;
+            const auto bySdl = Compare(retained.unknown.surface(), fresh.surface());
+            EXPECT_EQ(bySdl.pixels, 0)
+                << change.what << ", frame " << i << ", copied by SDL, largest " << bySdl.largest;
         }
     }
+    EXPECT_TRUE(untouched);
 }
 
 }  // namespace

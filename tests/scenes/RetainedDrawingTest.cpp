@@ -58,6 +58,7 @@ TEST(RetainedDrawing, AGameLooksTheSameAsDrawnFromNothing) {
     bool partial = false;
     bool repaired = false;
     bool mended = false;
+    bool untouched = false;
     auto check = [&](const char* what) {
         const PictureDifference d = DrawBothWays(app, retained);
         EXPECT_EQ(d.pixels, 0) << what << " frame " << frame << ", largest " << d.largest;
@@ -67,6 +68,7 @@ TEST(RetainedDrawing, AGameLooksTheSameAsDrawnFromNothing) {
             partial || (backdrop.heldCount() > 0 && !restored.empty() && restored[0].w < kWidth);
         repaired = repaired || backdrop.repairCount() > 0;
         mended = mended || (frame > 40 && !backdrop.mended().empty());
+        untouched = untouched || backdrop.untouchedCount() > 0;
         ++frame;
     };
     // Long enough to settle most of the picture into the backdrop, the finger sweeping.
@@ -93,6 +95,7 @@ TEST(RetainedDrawing, AGameLooksTheSameAsDrawnFromNothing) {
     EXPECT_TRUE(partial);
     EXPECT_TRUE(repaired);
     EXPECT_TRUE(mended);
+    EXPECT_TRUE(untouched);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/sdl/Backdrop.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -92,13 +93,16 @@ Backdrop::~Backdrop() {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
 }
 
-void Backdrop::Age(const std::vector<DrawCommand>& commands) {
-    nextAges_.clear();
+void Backdrop::AgeAll(const std::vector<DrawCommand>& commands) {
+    // Kept in place, so that only keys new to the list cost an allocation.
+    ++frame_;
     for (const DrawCommand& c : commands) {
-        auto it = ages_.find(c.key);
-        nextAges_[c.key] = it == ages_.end() ? 1 : std::min(it->second + 1, kSettleFrames);
+        Age& a = ages_[c.key];
+        if (a.seen == frame_) continue;
+        a.frames = a.seen == frame_ - 1 ? std::min(a.frames + 1, kSettleFrames) : 1;
+        a.seen = frame_;
     }
-    ages_.swap(nextAges_);
+    std::erase_if(ages_, [this](const auto& item) { return item.second.seen != frame_; });
 }
 
 size_t Backdrop::Settled(const std::vector<DrawCommand>& commands) {
@@ -106,7 +110,7 @@ size_t Backdrop::Settled(const std::vector<DrawCommand>& commands) {
     const int frames = held_.empty() ? kFirstSettleFrames : kSettleFrames;
     size_t count = 0;
     for (size_t i = 0; i < commands.size(); ++i) {
-        if (ages_.at(commands[i].key) < frames) continue;
+        if (ages_.at(commands[i].key).frames < frames) continue;
         settled_[i] = 1;
         ++count;
     }
@@ -185,6 +189,7 @@ void Backdrop::Compose(const DrawList& list) {
     for (size_t i = 0; i < commands.size(); ++i) {
         if (settled_[i]) list.Draw(renderer_, commands[i]);
     }
+    ReadBack(nullptr);
     SDL_SetRenderTarget(renderer_, target);
     inBackdrop_ = settled_;
     KeepHeld(commands);
@@ -210,6 +215,8 @@ void Backdrop::Mend(const DrawList& list) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    for (const SDL_Rect& area : mended_)
+        ReadBack(&area);
     SDL_SetRenderTarget(renderer_, target);
     KeepHeld(commands);
 }
@@ -217,7 +224,7 @@ void Backdrop::Mend(const DrawList& list) {
 void Backdrop::FindRepairs(const std::vector<DrawCommand>& commands) {
     repairs_.clear();
     for (size_t i = 0; i < commands.size(); ++i) {
-        if (inBackdrop_[i]) continue;
+        if (!redrawn_[i]) continue;
         for (size_t j = i + 1; j < commands.size(); ++j) {
             if (inBackdrop_[j] && Overlap(commands[i].bounds, commands[j].bounds))
                 AddPlace(repairs_, Intersection(commands[i].bounds, commands[j].bounds),
@@ -237,34 +244,122 @@ void Backdrop::Repair(const DrawList& list, const SDL_Rect& area) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void Backdrop::Restore(const std::vector<DrawCommand>& commands) {
+void Backdrop::ReadBack(const SDL_Rect* area) {
+    if (!targetSurface_) return;
+    if (area == nullptr) {
+        kept_.clear();
+        const SDL_Surface* surface = targetSurface_();
+        if (surface == nullptr || surface->format->BytesPerPixel != 4) return;
+        keptFormat_ = surface->format->format;
+        kept_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    }
+    if (kept_.empty()) return;
+    const SDL_Rect whole{0, 0, width_, height_};
+    SDL_Rect part = whole;
+    if (area != nullptr && !SDL_IntersectRect(area, &whole, &part)) return;
+    Uint32* at = kept_.data() + static_cast<size_t>(part.y) * static_cast<size_t>(width_) +
+                 static_cast<size_t>(part.x);
+    if (SDL_RenderReadPixels(renderer_, &part, keptFormat_, at, width_ * 4) != 0) {
+        Log::Error(std::string("backdrop not read back: ") + SDL_GetError());
+        kept_.clear();
+    }
+}
+
+SDL_Surface* Backdrop::DirectTarget() const {
+    if (kept_.empty() || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
+    SDL_Surface* surface = targetSurface_();
+    if (surface == nullptr || surface->w != width_ || surface->h != height_ ||
+        surface->format->format != keptFormat_ || SDL_MUSTLOCK(surface))
+        return nullptr;
+    return surface;
+}
+
+void Backdrop::CopyKept(SDL_Surface* surface, const SDL_Rect& area) const {
+    const SDL_Rect whole{0, 0, width_, height_};
+    SDL_Rect part{};
+    if (!SDL_IntersectRect(&area, &whole, &part)) return;
+    const Uint32* from = kept_.data() + static_cast<size_t>(part.y) * static_cast<size_t>(width_) +
+                         static_cast<size_t>(part.x);
+    auto* to = static_cast<Uint8*>(surface->pixels) +
+               static_cast<ptrdiff_t>(part.y) * surface->pitch + static_cast<ptrdiff_t>(part.x) * 4;
+    for (int y = 0; y < part.h; ++y, from += width_, to += surface->pitch)
+        std::memcpy(to, from, static_cast<size_t>(part.w) * 4);
+}
+
+void Backdrop::FindChanges(const std::vector<DrawCommand>& commands) {
     restored_.clear();
-    std::vector<SDL_Rect> live;
+    redrawn_.assign(commands.size(), 0);
+    untouched_ = 0;
+    std::vector<Live> live;
     for (size_t i = 0; i < commands.size(); ++i) {
-        if (!inBackdrop_[i]) live.push_back(commands[i].bounds);
+        if (!inBackdrop_[i]) live.push_back({commands[i].key, commands[i].bounds});
     }
     if (!preserved_ || !targetKnown_ || composed_) {
         restored_.push_back({0, 0, width_, height_});
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        for (size_t i = 0; i < commands.size(); ++i)
+            redrawn_[i] = !inBackdrop_[i];
     } else {
-        for (const SDL_Rect& r : live)
-            AddPlace(restored_, r, kRestoreSlack);
-        for (const SDL_Rect& r : lastLive_)
-            AddPlace(restored_, r, kRestoreSlack);
+        // The live commands of the last frame met again in order; the others are gone.
+        std::vector<char> met(lastLive_.size(), 0);
+        size_t next = 0;
+        for (size_t i = 0; i < commands.size(); ++i) {
+            if (inBackdrop_[i]) continue;
+            size_t at = next;
+            while (at < lastLive_.size() && lastLive_[at].key != commands[i].key)
+                ++at;
+            if (at == lastLive_.size()) {
+                redrawn_[i] = 1;
+                AddPlace(restored_, commands[i].bounds, kRestoreSlack);
+            } else {
+                met[at] = 1;
+                next = at + 1;
+            }
+        }
+        for (size_t k = 0; k < lastLive_.size(); ++k) {
+            if (!met[k]) AddPlace(restored_, lastLive_[k].bounds, kRestoreSlack);
+        }
         for (const SDL_Rect& r : mended_)
             AddPlace(restored_, r, kRestoreSlack);
-        // A place repaired is drawn whole from the bottom anyway.
-        std::erase_if(restored_, [this](const SDL_Rect& r) { return Within(repairs_, r); });
-        for (const SDL_Rect& r : restored_)
-            SDL_RenderCopy(renderer_, texture_, &r, &r);
+        // A live command a place reaches is drawn again whole, and its place copied whole.
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (size_t i = 0; i < commands.size(); ++i) {
+                if (inBackdrop_[i] || redrawn_[i]) continue;
+                const SDL_Rect& b = commands[i].bounds;
+                if (std::none_of(restored_.begin(), restored_.end(),
+                                 [&b](const SDL_Rect& r) { return Overlap(r, b); })) {
+                    ++untouched_;
+                    continue;
+                }
+                redrawn_[i] = 1;
+                AddPlace(restored_, b, kRestoreSlack);
+                grown = true;
+            }
+            if (grown) untouched_ = 0;
+        }
     }
     lastLive_.swap(live);
     targetKnown_ = true;
 }
 
+void Backdrop::Restore() {
+    SDL_Surface* direct = DirectTarget();
+    // What was queued is drawn before the surface is written.
+    if (direct != nullptr) SDL_RenderFlush(renderer_);
+    // A place repaired is drawn whole from the bottom anyway.
+    std::erase_if(restored_, [this](const SDL_Rect& r) { return Within(repairs_, r); });
+    for (const SDL_Rect& r : restored_) {
+        if (direct != nullptr) {
+            CopyKept(direct, r);
+        } else {
+            SDL_RenderCopy(renderer_, texture_, &r, &r);
+        }
+    }
+}
+
 void Backdrop::Draw(const DrawList& list) {
     const std::vector<DrawCommand>& commands = list.commands();
-    Age(commands);
+    AgeAll(commands);
     composed_ = false;
     mended_.clear();
     const size_t settled = Settled(commands);
@@ -291,11 +386,11 @@ void Backdrop::Draw(const DrawList& list) {
         list.DrawAll(renderer_);
         return;
     }
+    FindChanges(commands);
     FindRepairs(commands);
-    Restore(commands);
+    Restore();
     for (size_t i = 0; i < commands.size(); ++i) {
-        if (!inBackdrop_[i] && !Within(repairs_, commands[i].bounds))
-            list.Draw(renderer_, commands[i]);
+        if (redrawn_[i] && !Within(repairs_, commands[i].bounds)) list.Draw(renderer_, commands[i]);
     }
     for (const SDL_Rect& area : repairs_)
         Repair(list, area);

@@ -6,14 +6,21 @@
 // the backdrop goes away or changes, or more commands settle, only the places they cover are
 // drawn again on the backdrop (mended); it is composed whole when the target's size or clear
 // colour changes or when the places to mend cover most of it. On a target that keeps its
-// pixels from frame to frame (a software renderer's surface), only the places where live
-// commands are or were, and those mended, are copied from the backdrop.
+// pixels from frame to frame (a software renderer's surface), a live command drawn as in the
+// last frame, in the same order among the live ones, is left as it is; only the places where
+// live commands changed, came or went, and those mended, are copied from the backdrop, and the
+// live commands there drawn again. Where the surface a
+// software renderer draws on can be reached, the backdrop's pixels are kept in memory as well
+// and copied there row by row: SDL's own copy converts pixel by pixel between the formats, or
+// streams past the cache, so that the moving things blended over next read from memory.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/DrawList.h"
@@ -32,7 +39,11 @@ public:
     static constexpr int kFirstSettleFrames = 3;
 
     // preserved: the renderer's target keeps what was drawn on it until it is drawn over.
-    Backdrop(SDL_Renderer* renderer, bool preserved) : renderer_(renderer), preserved_(preserved) {}
+    // targetSurface, when given, returns the surface a software renderer draws on (nullptr
+    // when there is none at the moment).
+    Backdrop(SDL_Renderer* renderer, bool preserved,
+             std::function<SDL_Surface*()> targetSurface = {})
+        : renderer_(renderer), preserved_(preserved), targetSurface_(std::move(targetSurface)) {}
     ~Backdrop();
     Backdrop(const Backdrop&) = delete;
     Backdrop& operator=(const Backdrop&) = delete;
@@ -41,15 +52,18 @@ public:
     void Draw(const DrawList& list);
     // The backdrop's pixels are lost (the renderer was reset); it is composed again.
     void Invalidate() {
+        kept_.clear();
         held_.clear();
         heldAt_.clear();
         targetKnown_ = false;
     }
 
-    // What the last Draw did: how many commands came from the backdrop, whether it was
-    // composed whole, the places of it drawn again, how many overlaps were drawn again, and
-    // the places copied from the backdrop (the whole target when it was copied whole).
+    // What the last Draw did: how many commands came from the backdrop, how many live ones
+    // were left as the last frame drew them, whether it was composed whole, the places of it
+    // drawn again, how many overlaps were drawn again, and the places copied from the
+    // backdrop (the whole target when it was copied whole).
     size_t heldCount() const { return held_.size(); }
+    size_t untouchedCount() const { return untouched_; }
     bool composed() const { return composed_; }
     const std::vector<SDL_Rect>& mended() const { return mended_; }
     size_t repairCount() const { return repairs_.size(); }
@@ -61,7 +75,12 @@ private:
         SDL_Rect bounds;
     };
 
-    void Age(const std::vector<DrawCommand>& commands);
+    struct Live {
+        uint64_t key;
+        SDL_Rect bounds;
+    };
+
+    void AgeAll(const std::vector<DrawCommand>& commands);
     // Marks the commands drawn unchanged long enough to join the backdrop; returns how many.
     size_t Settled(const std::vector<DrawCommand>& commands);
     // Whether the backdrop can be kept for the list: it exists, with the list's size and clear
@@ -78,12 +97,25 @@ private:
     void FindRepairs(const std::vector<DrawCommand>& commands);
     void Repair(const DrawList& list, const SDL_Rect& area);
     void FillClear(SDL_Color colour, const SDL_Rect& area);
-    // Copies the backdrop where live commands are now or were in the last frame (but not where
-    // a repair draws everything again), or whole.
-    void Restore(const std::vector<DrawCommand>& commands);
+    // Marks the live commands to draw again and finds the places to copy from the backdrop:
+    // where live commands changed, came or went, those mended, and the live commands those
+    // places reach (drawn whole), or the whole target when it does not show the last frame.
+    void FindChanges(const std::vector<DrawCommand>& commands);
+    // Copies the places found from the backdrop (but not where a repair draws everything again).
+    void Restore();
+    // Reads an area of the backdrop (the renderer drawing on it), or all of it, into the copy
+    // kept in memory.
+    void ReadBack(const SDL_Rect* area);
+    // The surface the kept copy can be written to, or nullptr (SDL then copies the texture).
+    SDL_Surface* DirectTarget() const;
+    void CopyKept(SDL_Surface* surface, const SDL_Rect& area) const;
 
     SDL_Renderer* renderer_;
     bool preserved_;
+    std::function<SDL_Surface*()> targetSurface_;
+    // The backdrop's pixels in the format of the target surface; empty when not kept.
+    std::vector<Uint32> kept_;
+    Uint32 keptFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     // The target shows the last frame, drawn over the same backdrop.
     bool targetKnown_ = false;
     SDL_Texture* texture_ = nullptr;
@@ -93,13 +125,19 @@ private:
     std::vector<Held> held_;  // the commands the backdrop shows, in drawing order
     // Where each key stands in held_, in order (a key can be drawn more than once).
     std::unordered_map<uint64_t, std::vector<size_t>> heldAt_;
-    std::unordered_map<uint64_t, int> ages_;  // frames each key has been drawn in a row
-    std::unordered_map<uint64_t, int> nextAges_;
+    struct Age {
+        int frames = 0;     // frames the key has been drawn in a row, up to kSettleFrames
+        uint64_t seen = 0;  // the last frame it was drawn in
+    };
+    std::unordered_map<uint64_t, Age> ages_;
+    uint64_t frame_ = 0;
     std::vector<char> settled_;
     std::vector<char> inBackdrop_;
     std::vector<SDL_Rect> repairs_;
     std::vector<SDL_Rect> restored_;
-    std::vector<SDL_Rect> lastLive_;
+    std::vector<Live> lastLive_;  // the live commands of the last frame, in drawing order
+    std::vector<char> redrawn_;   // live commands drawn again this frame
+    size_t untouched_ = 0;
     std::vector<SDL_Rect> mended_;
     bool composed_ = false;
     bool failed_ = false;

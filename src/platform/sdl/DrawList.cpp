@@ -112,7 +112,8 @@ void DrawList::Copy(SDL_Texture* texture, uint64_t contentKey, const SDL_Rect& s
     h.Add(source);
     h.Add(target);
     h.Add(angle);
-    h.Add(c.centre);
+    // Unturned, the turning point changes nothing.
+    if (angle != 0.0) h.Add(c.centre);
     h.Add(static_cast<int>(flip));
     h.Add(tint);
     Add(c, h.value());

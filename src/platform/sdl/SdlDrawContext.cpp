@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "platform/MathUtil.h"
@@ -24,17 +25,27 @@ SDL_Color ToSdl(Color c) {
 
 }  // namespace
 
-SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, bool retained)
+SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, bool retained, SDL_Surface* surface)
     : renderer_(renderer), textures_(renderer), texts_(renderer, fonts_) {
     SDL_RendererInfo info;
     const bool software =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    software_ = software;
     if (software) {
         triangles_ = std::make_unique<TrianglePictures>(renderer);
         turned_ = std::make_unique<TurnedPictures>(renderer);
     }
     if (retained && SDL_RenderTargetSupported(renderer)) {
-        backdrop_ = std::make_unique<Backdrop>(renderer, software || KeepsPresentedFrame(renderer));
+        // The surface a software renderer draws on: its own, or the window's.
+        std::function<SDL_Surface*()> target;
+        SDL_Window* window = SDL_RenderGetWindow(renderer);
+        if (software && surface != nullptr) {
+            target = [surface] { return surface; };
+        } else if (software && window != nullptr) {
+            target = [window] { return SDL_GetWindowSurface(window); };
+        }
+        backdrop_ = std::make_unique<Backdrop>(renderer, software || KeepsPresentedFrame(renderer),
+                                               std::move(target));
         // Only a software renderer pays for scaling per pixel; elsewhere a copy would cost a
         // change of target (a flush) and gain nothing.
         if (software) copies_ = std::make_unique<SizedCopies>(renderer);
@@ -182,6 +193,21 @@ void SdlDrawContext::AddCopy(SDL_Texture* texture, uint64_t contentKey, const SD
             AddPicture(p, tint);
             return;
         }
+    }
+    if (software_ && angle == 0.0 && flip == SDL_FLIP_NONE) {
+        // The software renderer cuts an unturned copy's corner and size to whole pixels. Cut
+        // here, a copy moved by less than a pixel is the same command as before, and is left
+        // as it is on the target.
+        const SDL_FRect cut{std::trunc(target.x), std::trunc(target.y), std::trunc(target.w),
+                            std::trunc(target.h)};
+        if (visible == nullptr) {
+            list_.Copy(texture, contentKey, source, cut, angle, flip, tint, opaque);
+            return;
+        }
+        const SDL_FRect seen{visible->x + cut.x - target.x, visible->y + cut.y - target.y,
+                             visible->w, visible->h};
+        list_.Copy(texture, contentKey, source, cut, angle, flip, tint, opaque, nullptr, &seen);
+        return;
     }
     list_.Copy(texture, contentKey, source, target, angle, flip, tint, opaque, centre, visible);
 }

@@ -28,7 +28,9 @@ public:
     // renderer textures are drawn from copies at the size drawn (see SizedCopies). A software
     // renderer's target keeps its pixels, and so does OpenGL's on a CPU rasteriser when it is
     // seen to (see KeepsPresentedFrame), so only what changed is drawn again there.
-    explicit SdlDrawContext(SDL_Renderer* renderer, bool retained = false);
+    // surface: the one a software renderer was made over, if it was.
+    explicit SdlDrawContext(SDL_Renderer* renderer, bool retained = false,
+                            SDL_Surface* surface = nullptr);
     ~SdlDrawContext() override;
 
     // Takes the renderer's output size in real pixels; call before drawing each frame.
@@ -63,6 +65,7 @@ private:
     void AddPicture(const Picture& picture, SDL_Color tint);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
     int width_ = 1;
     int height_ = 1;
     TextureCache textures_;

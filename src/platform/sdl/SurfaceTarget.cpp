@@ -19,7 +19,7 @@ SurfaceTarget::SurfaceTarget(int width, int height, bool retained, Uint32 format
         Log::Error(std::string("software renderer: ") + SDL_GetError());
         return;
     }
-    context_ = std::make_unique<SdlDrawContext>(renderer_, retained);
+    context_ = std::make_unique<SdlDrawContext>(renderer_, retained, surface_);
 }
 
 SurfaceTarget::~SurfaceTarget() {

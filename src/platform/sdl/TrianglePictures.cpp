@@ -60,13 +60,12 @@ public:
 
     Quotient(int64_t n, int64_t d) : d_(d), q_(FloorDiv(n, d)), r_(n - q_ * d) {}
     int64_t value() const { return q_; }
+    // Without a branch: whether the remainder carries follows no pattern a predictor learns.
     void Add(const Step& step) {
-        q_ += step.whole;
         r_ += step.rest;
-        if (r_ >= d_) {
-            r_ -= d_;
-            ++q_;
-        }
+        const int64_t carry = r_ >= d_ ? 1 : 0;
+        q_ += step.whole + carry;
+        r_ -= carry * d_;
     }
 
 private:
