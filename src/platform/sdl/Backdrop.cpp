@@ -233,13 +233,22 @@ void Backdrop::FindRepairs(const std::vector<DrawCommand>& commands) {
     }
 }
 
+void Backdrop::DrawOnTarget(const DrawList& list, const DrawCommand& command,
+                            const SDL_Rect* clip) {
+    if (direct_ != nullptr) {
+        SDL_RenderFlush(renderer_);
+        if (list.DrawOnto(direct_, command, clip)) return;
+    }
+    list.Draw(renderer_, command);
+}
+
 void Backdrop::Repair(const DrawList& list, const SDL_Rect& area) {
     const std::vector<DrawCommand>& commands = list.commands();
     SDL_RenderSetClipRect(renderer_, &area);
     const std::optional<size_t> bottom = Bottom(commands, area, nullptr);
     if (!bottom) FillClear(list.clearColor(), area);
     for (size_t i = bottom.value_or(0); i < commands.size(); ++i) {
-        if (Overlap(commands[i].bounds, area)) list.Draw(renderer_, commands[i]);
+        if (Overlap(commands[i].bounds, area)) DrawOnTarget(list, commands[i], &area);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -343,7 +352,8 @@ void Backdrop::FindChanges(const std::vector<DrawCommand>& commands) {
 }
 
 void Backdrop::Restore() {
-    SDL_Surface* direct = DirectTarget();
+    direct_ = DirectTarget();
+    SDL_Surface* direct = direct_;
     // What was queued is drawn before the surface is written.
     if (direct != nullptr) SDL_RenderFlush(renderer_);
     // A place repaired is drawn whole from the bottom anyway.
@@ -390,10 +400,12 @@ void Backdrop::Draw(const DrawList& list) {
     FindRepairs(commands);
     Restore();
     for (size_t i = 0; i < commands.size(); ++i) {
-        if (redrawn_[i] && !Within(repairs_, commands[i].bounds)) list.Draw(renderer_, commands[i]);
+        if (redrawn_[i] && !Within(repairs_, commands[i].bounds))
+            DrawOnTarget(list, commands[i], nullptr);
     }
     for (const SDL_Rect& area : repairs_)
         Repair(list, area);
+    direct_ = nullptr;
 }
 
 }  // namespace engine::sdl

@@ -109,6 +109,9 @@ private:
     // The surface the kept copy can be written to, or nullptr (SDL then copies the texture).
     SDL_Surface* DirectTarget() const;
     void CopyKept(SDL_Surface* surface, const SDL_Rect& area) const;
+    // Draws a command on the target, by ourselves where the surface is reached and the list
+    // can (see DrawList::DrawOnto), clipped to clip when given (which the renderer also has).
+    void DrawOnTarget(const DrawList& list, const DrawCommand& command, const SDL_Rect* clip);
 
     SDL_Renderer* renderer_;
     bool preserved_;
@@ -116,6 +119,7 @@ private:
     // The backdrop's pixels in the format of the target surface; empty when not kept.
     std::vector<Uint32> kept_;
     Uint32 keptFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+    SDL_Surface* direct_ = nullptr;  // this frame's reached target surface, if any
     // The target shows the last frame, drawn over the same backdrop.
     bool targetKnown_ = false;
     SDL_Texture* texture_ = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/sdl/PixelRows.h"
 
 namespace engine::sdl {
 namespace {
@@ -80,7 +81,8 @@ void DrawList::Add(DrawCommand command, uint64_t hash) {
 
 void DrawList::Copy(SDL_Texture* texture, uint64_t contentKey, const SDL_Rect& source,
                     const SDL_FRect& target, double angle, SDL_RendererFlip flip, SDL_Color tint,
-                    bool opaque, const SDL_FPoint* centre, const SDL_FRect* visible) {
+                    bool opaque, const SDL_FPoint* centre, const SDL_FRect* visible,
+                    Texels texels) {
     if (texture == nullptr || tint.a == 0) return;
     DrawCommand c;
     c.texture = texture;
@@ -90,6 +92,7 @@ void DrawList::Copy(SDL_Texture* texture, uint64_t contentKey, const SDL_Rect& s
     c.flip = flip;
     c.tint = tint;
     c.opaque = opaque;
+    c.texels = texels;
     c.centre = centre != nullptr ? *centre : SDL_FPoint{target.w * 0.5f, target.h * 0.5f};
     // A turned rectangle stays inside the circle about its turning point through its
     // farthest corner.
@@ -207,6 +210,40 @@ void DrawList::Draw(SDL_Renderer* renderer, const DrawCommand& c) const {
     } else {
         SDL_RenderCopyExF(renderer, c.texture, &c.source, &c.target, c.angle, &c.centre, c.flip);
     }
+}
+
+bool DrawList::DrawOnto(SDL_Surface* surface, const DrawCommand& c, const SDL_Rect* clip) const {
+    if (c.vertexCount > 0 || c.texture == nullptr || c.texels.pixels == nullptr) return false;
+    if (c.angle != 0.0 || c.flip != SDL_FLIP_NONE) return false;
+    if (c.tint.r != 255 || c.tint.g != 255 || c.tint.b != 255 || c.tint.a != 255) return false;
+    const SDL_PixelFormat* f = surface->format;
+    if (f->BytesPerPixel != 4 || f->Rmask != 0xFF0000u || f->Gmask != 0xFF00u ||
+        f->Bmask != 0xFFu || SDL_MUSTLOCK(surface))
+        return false;
+    // Where the software renderer puts a copy: corner and size cut to whole pixels.
+    const SDL_Rect placed{static_cast<int>(c.target.x), static_cast<int>(c.target.y),
+                          static_cast<int>(c.target.w), static_cast<int>(c.target.h)};
+    if (placed.w != c.source.w || placed.h != c.source.h) return false;
+    SDL_Rect drawn{0, 0, surface->w, surface->h};
+    if (clip != nullptr && !SDL_IntersectRect(clip, &drawn, &drawn)) return true;
+    if (!SDL_IntersectRect(&placed, &drawn, &drawn)) return true;
+    const bool unblended = c.opaque;
+    const bool targetHasAlpha = f->Amask != 0;
+    const Uint32* from = c.texels.pixels +
+                         static_cast<ptrdiff_t>(c.source.y + drawn.y - placed.y) * c.texels.pitch +
+                         (c.source.x + drawn.x - placed.x);
+    auto* to = static_cast<Uint8*>(surface->pixels) +
+               static_cast<ptrdiff_t>(drawn.y) * surface->pitch +
+               static_cast<ptrdiff_t>(drawn.x) * 4;
+    for (int y = 0; y < drawn.h; ++y, from += c.texels.pitch, to += surface->pitch) {
+        auto* row = reinterpret_cast<Uint32*>(to);
+        if (unblended) {
+            CopyRow(row, from, drawn.w, targetHasAlpha);
+        } else {
+            BlendRow(row, from, drawn.w);
+        }
+    }
+    return true;
 }
 
 }  // namespace engine::sdl

@@ -38,6 +38,12 @@ private:
     uint64_t value_ = 14695981039346656037ull;
 };
 
+// A texture's pixels kept in memory as well: ARGB8888, unmultiplied, `pitch` pixels a row.
+struct Texels {
+    const Uint32* pixels = nullptr;
+    int pitch = 0;
+};
+
 struct DrawCommand {
     // nullptr: plain coloured triangles, or with no vertices a rectangle filled with tint
     SDL_Texture* texture = nullptr;
@@ -49,6 +55,7 @@ struct DrawCommand {
     SDL_Color tint{255, 255, 255, 255};  // fills: the colour
     // copies: every texel fully opaque, so with a fully opaque tint it is copied unblended
     bool opaque = false;
+    Texels texels{};         // copies: the texture's pixels, when they are kept in memory
     size_t firstVertex = 0;  // triangles: vertices of the list
     size_t vertexCount = 0;  // 0 for a copy
     SDL_Rect bounds{};       // target pixels it may change
@@ -68,7 +75,7 @@ public:
     void Copy(SDL_Texture* texture, uint64_t contentKey, const SDL_Rect& source,
               const SDL_FRect& target, double angle, SDL_RendererFlip flip, SDL_Color tint,
               bool opaque = false, const SDL_FPoint* centre = nullptr,
-              const SDL_FRect* visible = nullptr);
+              const SDL_FRect* visible = nullptr, Texels texels = {});
     // Fills a rectangle with a colour, blended by its alpha: what a copy of a texture of one
     // colour draws, far faster on a software renderer than a tinted copy.
     void Fill(const SDL_FRect& target, SDL_Color colour);
@@ -86,6 +93,12 @@ public:
     void DrawAll(SDL_Renderer* renderer) const;
     // Carries out one command.
     void Draw(SDL_Renderer* renderer, const DrawCommand& command) const;
+    // Carries out a copy of kept texels on the surface a software renderer draws on, as that
+    // renderer would, clipped to clip when given: unturned, unmirrored, unscaled and untinted,
+    // onto 32-bit pixels with red, green and blue where ARGB8888 has them. False, with nothing
+    // drawn, for any other command or surface. Anything the renderer has queued must have
+    // been carried out first.
+    bool DrawOnto(SDL_Surface* surface, const DrawCommand& command, const SDL_Rect* clip) const;
 
 private:
     void Add(DrawCommand command, uint64_t hash);

@@ -1,23 +1,19 @@
 // Making pictures and keeping them while they are drawn.
 #include "platform/sdl/Picture.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/sdl/DrawList.h"
 
 namespace engine::sdl {
-
-Picture MakePicture(SDL_Renderer* renderer, const std::vector<Uint32>& pixels, const SDL_Rect& at) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, at.w, at.h);
-    if (texture == nullptr) return {};
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), at.w * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return {texture, NewContentKey(), at};
-}
 
 KeptPictures::~KeptPictures() {
     for (auto& [key, entry] : entries_) {
         if (entry.picture.texture != nullptr) SDL_DestroyTexture(entry.picture.texture);
     }
+    for (const Spare& spare : spares_)
+        SDL_DestroyTexture(spare.texture);
 }
 
 const Picture* KeptPictures::Find(uint64_t key) {
@@ -27,12 +23,42 @@ const Picture* KeptPictures::Find(uint64_t key) {
     return &it->second.picture;
 }
 
-const Picture& KeptPictures::Keep(uint64_t key, const Picture& picture) {
+SDL_Texture* KeptPictures::TextureOf(int width, int height) {
+    auto it = std::find_if(spares_.rbegin(), spares_.rend(),
+                           [=](const Spare& s) { return s.width == width && s.height == height; });
+    if (it != spares_.rend()) {
+        SDL_Texture* texture = it->texture;
+        spares_.erase(std::next(it).base());
+        return texture;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void KeptPictures::Free(SDL_Texture* texture) {
+    if (texture == nullptr) return;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    spares_.push_back({texture, width, height});
+    if (spares_.size() > kSpareTextures) {
+        SDL_DestroyTexture(spares_.front().texture);
+        spares_.erase(spares_.begin());
+    }
+}
+
+const Picture& KeptPictures::Make(uint64_t key, std::vector<Uint32> pixels, const SDL_Rect& at) {
     Entry& entry = entries_[key];
-    if (entry.picture.texture != nullptr && entry.picture.texture != picture.texture)
-        SDL_DestroyTexture(entry.picture.texture);
-    entry.picture = picture;
+    Free(entry.picture.texture);
+    entry.picture = {};
     entry.lastUsed = frame_;
+    SDL_Texture* texture = TextureOf(at.w, at.h);
+    if (texture == nullptr) return entry.picture;
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), at.w * 4);
+    entry.picture = {texture, NewContentKey(), at,
+                     std::make_shared<const std::vector<Uint32>>(std::move(pixels))};
     return entry.picture;
 }
 
@@ -40,7 +66,7 @@ void KeptPictures::EndFrame() {
     ++frame_;
     std::erase_if(entries_, [this](auto& item) {
         if (frame_ - item.second.lastUsed <= keepFrames_) return false;
-        if (item.second.picture.texture != nullptr) SDL_DestroyTexture(item.second.picture.texture);
+        Free(item.second.picture.texture);
         return true;
     });
 }

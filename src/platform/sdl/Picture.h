@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -13,18 +14,21 @@ namespace engine::sdl {
 struct Picture {
     SDL_Texture* texture = nullptr;  // none: no picture was made
     uint64_t contentKey = 0;
-    SDL_Rect at{};  // where it goes on the target
+    SDL_Rect at{};                                      // where it goes on the target
+    std::shared_ptr<const std::vector<Uint32>> pixels;  // the texture's, kept in memory
 };
 
-// A picture of ARGB pixels (at.w x at.h, unmultiplied) to be copied with blending; no texture
-// when the renderer refused one.
-Picture MakePicture(SDL_Renderer* renderer, const std::vector<Uint32>& pixels, const SDL_Rect& at);
-
-// Pictures by the key of what they show; each is freed (its texture destroyed) once it has
-// gone undrawn for more than keepFrames frames.
+// Pictures by the key of what they show; each is freed once it has gone undrawn for more than
+// keepFrames frames. The textures of freed pictures are kept for new pictures of their size
+// (a moving picture is made again every frame at much the same size, and making a texture
+// costs SDL more than filling one).
 class KeptPictures {
 public:
-    explicit KeptPictures(uint64_t keepFrames) : keepFrames_(keepFrames) {}
+    // Freed textures kept for reuse, at most.
+    static constexpr size_t kSpareTextures = 64;
+
+    KeptPictures(SDL_Renderer* renderer, uint64_t keepFrames)
+        : renderer_(renderer), keepFrames_(keepFrames) {}
     ~KeptPictures();
     KeptPictures(const KeptPictures&) = delete;
     KeptPictures& operator=(const KeptPictures&) = delete;
@@ -32,8 +36,9 @@ public:
     // The picture kept for key, marked drawn this frame; nullptr when none is. A picture that
     // could not be made is kept too (with no texture), so it is not tried again each frame.
     const Picture* Find(uint64_t key);
-    // Keeps the picture for key; its texture is the store's from now on.
-    const Picture& Keep(uint64_t key, const Picture& picture);
+    // Makes and keeps the picture for key from ARGB pixels (at.w x at.h, unmultiplied), to be
+    // copied with blending; no texture when the renderer refused one.
+    const Picture& Make(uint64_t key, std::vector<Uint32> pixels, const SDL_Rect& at);
     // Ends a frame: frees the pictures not drawn for long enough.
     void EndFrame();
     size_t size() const { return entries_.size(); }
@@ -43,8 +48,19 @@ private:
         Picture picture;
         uint64_t lastUsed = 0;
     };
+    struct Spare {
+        SDL_Texture* texture;
+        int width;
+        int height;
+    };
+    // A texture of the size: a spare one, or a new one; nullptr when the renderer refused.
+    SDL_Texture* TextureOf(int width, int height);
+    void Free(SDL_Texture* texture);
+
+    SDL_Renderer* renderer_;
     uint64_t keepFrames_;
     std::unordered_map<uint64_t, Entry> entries_;
+    std::vector<Spare> spares_;  // oldest first
     uint64_t frame_ = 1;
 };
 

@@ -23,15 +23,19 @@ SDL_Color ToSdl(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, bool retained, SDL_Surface* surface)
-    : renderer_(renderer), textures_(renderer), texts_(renderer, fonts_) {
-    SDL_RendererInfo info;
-    const bool software =
-        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    software_ = software;
-    if (software) {
+    : renderer_(renderer),
+      software_(IsSoftware(renderer)),
+      textures_(renderer, software_),
+      texts_(renderer, fonts_, software_) {
+    if (software_) {
         triangles_ = std::make_unique<TrianglePictures>(renderer);
         turned_ = std::make_unique<TurnedPictures>(renderer);
     }
@@ -39,16 +43,16 @@ SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, bool retained, SDL_Surfac
         // The surface a software renderer draws on: its own, or the window's.
         std::function<SDL_Surface*()> target;
         SDL_Window* window = SDL_RenderGetWindow(renderer);
-        if (software && surface != nullptr) {
+        if (software_ && surface != nullptr) {
             target = [surface] { return surface; };
-        } else if (software && window != nullptr) {
+        } else if (software_ && window != nullptr) {
             target = [window] { return SDL_GetWindowSurface(window); };
         }
-        backdrop_ = std::make_unique<Backdrop>(renderer, software || KeepsPresentedFrame(renderer),
+        backdrop_ = std::make_unique<Backdrop>(renderer, software_ || KeepsPresentedFrame(renderer),
                                                std::move(target));
         // Only a software renderer pays for scaling per pixel; elsewhere a copy would cost a
         // change of target (a flush) and gain nothing.
-        if (software) copies_ = std::make_unique<SizedCopies>(renderer);
+        if (software_) copies_ = std::make_unique<SizedCopies>(renderer);
     }
     BeginFrame();
 }
@@ -171,20 +175,21 @@ void SdlDrawContext::DrawTexture(const TexturePtr& texture, Vec2 centre, Vec2 si
                 const SDL_FRect visible = visibleIn(at);
                 AddCopy(copy.texture, copy.contentKey, SDL_Rect{0, 0, iw, ih}, at,
                         -static_cast<double>(rotation), static_cast<SDL_RendererFlip>(flip),
-                        ToSdl(tint), up->opaque, &centre, &visible);
+                        ToSdl(tint), up->opaque, &centre, &visible, copy.texels);
                 return;
             }
         }
     }
     const SDL_FRect visible = visibleIn(dst);
     AddCopy(up->texture, up->contentKey, src, dst, -static_cast<double>(rotation),
-            static_cast<SDL_RendererFlip>(flip), ToSdl(tint), up->opaque, nullptr, &visible);
+            static_cast<SDL_RendererFlip>(flip), ToSdl(tint), up->opaque, nullptr, &visible,
+            up->texels);
 }
 
 void SdlDrawContext::AddCopy(SDL_Texture* texture, uint64_t contentKey, const SDL_Rect& source,
                              const SDL_FRect& target, double angle, SDL_RendererFlip flip,
                              SDL_Color tint, bool opaque, const SDL_FPoint* centre,
-                             const SDL_FRect* visible) {
+                             const SDL_FRect* visible, Texels texels) {
     if (turned_ && angle != 0.0 && source.x == 0 && source.y == 0) {
         const SDL_FPoint about =
             centre != nullptr ? *centre : SDL_FPoint{target.w * 0.5f, target.h * 0.5f};
@@ -201,12 +206,14 @@ void SdlDrawContext::AddCopy(SDL_Texture* texture, uint64_t contentKey, const SD
         const SDL_FRect cut{std::trunc(target.x), std::trunc(target.y), std::trunc(target.w),
                             std::trunc(target.h)};
         if (visible == nullptr) {
-            list_.Copy(texture, contentKey, source, cut, angle, flip, tint, opaque);
+            list_.Copy(texture, contentKey, source, cut, angle, flip, tint, opaque, nullptr,
+                       nullptr, texels);
             return;
         }
         const SDL_FRect seen{visible->x + cut.x - target.x, visible->y + cut.y - target.y,
                              visible->w, visible->h};
-        list_.Copy(texture, contentKey, source, cut, angle, flip, tint, opaque, nullptr, &seen);
+        list_.Copy(texture, contentKey, source, cut, angle, flip, tint, opaque, nullptr, &seen,
+                   texels);
         return;
     }
     list_.Copy(texture, contentKey, source, target, angle, flip, tint, opaque, centre, visible);
@@ -216,8 +223,9 @@ void SdlDrawContext::AddPicture(const Picture& picture, SDL_Color tint) {
     const SDL_Rect& at = picture.at;
     const SDL_FRect target{static_cast<float>(at.x), static_cast<float>(at.y),
                            static_cast<float>(at.w), static_cast<float>(at.h)};
-    list_.Copy(picture.texture, picture.contentKey, SDL_Rect{0, 0, at.w, at.h}, target, 0.0,
-               SDL_FLIP_NONE, tint);
+    const Texels texels{picture.pixels ? picture.pixels->data() : nullptr, at.w};
+    AddCopy(picture.texture, picture.contentKey, SDL_Rect{0, 0, at.w, at.h}, target, 0.0,
+            SDL_FLIP_NONE, tint, false, nullptr, nullptr, texels);
 }
 
 void SdlDrawContext::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices) {
@@ -338,14 +346,14 @@ void SdlDrawContext::DrawText(const TextBlock& block) {
         const float o = static_cast<float>(p.image->outlinePixels);
         AddCopy(p.image->outline, p.image->outlineKey, SDL_Rect{0, 0, w, h},
                 target(p.x - o, p.y - o, static_cast<float>(w), static_cast<float>(h)), angle,
-                SDL_FLIP_NONE, kUntinted);
+                SDL_FLIP_NONE, kUntinted, false, nullptr, nullptr, p.image->outlineTexels);
     }
     for (const Placed& p : placed) {
         const int w = p.image->width;
         const int h = p.image->height;
         AddCopy(p.image->fill, p.image->fillKey, SDL_Rect{0, 0, w, h},
                 target(p.x, p.y, static_cast<float>(w), static_cast<float>(h)), angle,
-                SDL_FLIP_NONE, kUntinted);
+                SDL_FLIP_NONE, kUntinted, false, nullptr, nullptr, p.image->fillTexels);
     }
 }
 

@@ -60,7 +60,7 @@ private:
     void AddCopy(SDL_Texture* texture, uint64_t contentKey, const SDL_Rect& source,
                  const SDL_FRect& target, double angle, SDL_RendererFlip flip, SDL_Color tint,
                  bool opaque = false, const SDL_FPoint* centre = nullptr,
-                 const SDL_FRect* visible = nullptr);
+                 const SDL_FRect* visible = nullptr, Texels texels = {});
     // A picture drawn by us, copied pixel for pixel with a tint.
     void AddPicture(const Picture& picture, SDL_Color tint);
 

@@ -1,8 +1,6 @@
 // Making, keeping and freeing drawn-size copies of textures.
 #include "platform/sdl/SizedCopies.h"
 
-#include "platform/sdl/DrawList.h"
-
 namespace engine::sdl {
 namespace {
 
@@ -17,7 +15,8 @@ SizedCopies::~SizedCopies() {
     }
 }
 
-SDL_Texture* SizedCopies::Make(SDL_Texture* source, const SDL_Rect& part, int width, int height) {
+SDL_Texture* SizedCopies::Make(SDL_Texture* source, const SDL_Rect& part, int width, int height,
+                               std::vector<Uint32>& pixels) {
     // In the source's own format, so the renderer scales it as it would when drawing it.
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
@@ -29,6 +28,11 @@ SDL_Texture* SizedCopies::Make(SDL_Texture* source, const SDL_Rect& part, int wi
     if (ok) {
         // Tint and blending come when the copy is drawn.
         ok = CopyAsIs(renderer_, source, &part);
+        if (ok && format == SDL_PIXELFORMAT_ARGB8888) {
+            pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+            if (SDL_RenderReadPixels(renderer_, nullptr, format, pixels.data(), width * 4) != 0)
+                pixels.clear();
+        }
         SDL_SetRenderTarget(renderer_, target);
     }
     if (!ok) {
@@ -55,9 +59,12 @@ SizedCopies::Copy SizedCopies::Get(SDL_Texture* source, uint64_t sourceKey, cons
     entry.lastUsed = frame_;
     if (!entry.tried && (small || drawnLastFrame)) {
         entry.tried = true;
-        entry.copy.texture = Make(source, part, width, height);
+        entry.copy.texture = Make(source, part, width, height, entry.pixels);
         entry.copy.contentKey = NewContentKey();
+        if (entry.copy.texture != nullptr && !entry.pixels.empty())
+            entry.copy.texels = {entry.pixels.data(), width};
         entry.bytes = entry.copy.texture != nullptr ? size_t(width) * size_t(height) * 4 : 0;
+        entry.bytes += entry.pixels.size() * sizeof(Uint32);
         bytes_ += entry.bytes;
     }
     return entry.copy;

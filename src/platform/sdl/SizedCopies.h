@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
+
+#include "platform/sdl/DrawList.h"
 
 namespace engine::sdl {
 
@@ -26,6 +29,7 @@ public:
     struct Copy {
         SDL_Texture* texture = nullptr;
         uint64_t contentKey = 0;
+        Texels texels;  // its pixels, read back once made (none when they could not be)
     };
 
     explicit SizedCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -47,9 +51,12 @@ private:
         uint64_t lastUsed = 0;
         bool tried = false;  // a copy was asked of the renderer
         size_t bytes = 0;
+        std::vector<Uint32> pixels;
     };
     using Key = std::tuple<uint64_t, int, int, int, int, int, int>;
-    SDL_Texture* Make(SDL_Texture* source, const SDL_Rect& part, int width, int height);
+    // Makes the copy and reads its pixels into `pixels` when it is in ARGB8888.
+    SDL_Texture* Make(SDL_Texture* source, const SDL_Rect& part, int width, int height,
+                      std::vector<Uint32>& pixels);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;

@@ -2,8 +2,7 @@
 #include "platform/sdl/TextCache.h"
 
 #include <cstddef>
-
-#include "platform/sdl/DrawList.h"
+#include <utility>
 
 namespace engine::sdl {
 namespace {
@@ -41,7 +40,7 @@ TextCache::~TextCache() {
 }
 
 SDL_Texture* TextCache::Render(TTF_Font* font, const std::string& text, SDL_Color color, int* w,
-                               int* h) {
+                               int* h, std::vector<Uint32>& pixels) {
     if (font == nullptr) return nullptr;
     // SDL_ttf's own translucent colours come out wrong; the alpha is applied here.
     SDL_Surface* surface =
@@ -51,6 +50,14 @@ SDL_Texture* TextCache::Render(TTF_Font* font, const std::string& text, SDL_Colo
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     *w = surface->w;
     *h = surface->h;
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    if (keepTexels_ && texture != nullptr &&
+        SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
+        format == SDL_PIXELFORMAT_ARGB8888 && surface->format->format == format) {
+        pixels.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
+        SDL_ConvertPixels(surface->w, surface->h, format, surface->pixels, surface->pitch, format,
+                          pixels.data(), surface->w * 4);
+    }
     SDL_FreeSurface(surface);
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -70,18 +77,24 @@ const TextCache::Image* TextCache::Get(const std::string& text, int pixelSize, i
     }
     Entry entry;
     entry.lastUsed = frame_;
-    entry.image.fill =
-        Render(fonts_.Get(pixelSize), text, fill, &entry.image.width, &entry.image.height);
+    entry.image.fill = Render(fonts_.Get(pixelSize), text, fill, &entry.image.width,
+                              &entry.image.height, entry.fillPixels);
     if (entry.image.fill == nullptr) return nullptr;
     entry.image.fillKey = NewContentKey();
     if (outlinePixels > 0) {
         int w = 0;
         int h = 0;
-        entry.image.outline = Render(fonts_.Get(pixelSize, outlinePixels), text, outline, &w, &h);
+        entry.image.outline = Render(fonts_.Get(pixelSize, outlinePixels), text, outline, &w, &h,
+                                     entry.outlinePixels);
+        if (!entry.outlinePixels.empty()) entry.image.outlineTexels.pitch = w;
         entry.image.outlinePixels = entry.image.outline != nullptr ? outlinePixels : 0;
         entry.image.outlineKey = NewContentKey();
     }
-    return &entries_.emplace(key, entry).first->second.image;
+    Entry& kept = entries_.emplace(key, std::move(entry)).first->second;
+    if (!kept.fillPixels.empty())
+        kept.image.fillTexels = {kept.fillPixels.data(), kept.image.width};
+    if (!kept.outlinePixels.empty()) kept.image.outlineTexels.pixels = kept.outlinePixels.data();
+    return &kept.image;
 }
 
 TextCache::Metrics TextCache::MetricsAt(int pixelSize) {

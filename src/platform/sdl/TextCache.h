@@ -7,7 +7,9 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/Fonts.h"
 
 namespace engine::sdl {
@@ -25,13 +27,18 @@ public:
         int outlinePixels = 0;
         uint64_t fillKey = 0;  // content keys of the two textures
         uint64_t outlineKey = 0;
+        Texels fillTexels;  // their pixels, when kept in memory
+        Texels outlineTexels;
     };
     struct Metrics {
         int ascent = 0;
         int lineSkip = 0;
     };
 
-    TextCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+    // keepTexels: the images' pixels are kept in memory as well, for drawing without the
+    // renderer (see DrawList::DrawOnto).
+    TextCache(SDL_Renderer* renderer, Fonts& fonts, bool keepTexels = false)
+        : renderer_(renderer), fonts_(fonts), keepTexels_(keepTexels) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -49,12 +56,17 @@ private:
     struct Entry {
         Image image;
         uint64_t lastUsed = 0;
+        std::vector<Uint32> fillPixels;
+        std::vector<Uint32> outlinePixels;
     };
     using Key = std::tuple<std::string, int, int, Uint32, Uint32>;
-    SDL_Texture* Render(TTF_Font* font, const std::string& text, SDL_Color color, int* w, int* h);
+    // The texture of a run in its colour; its pixels go to `pixels` when they are kept.
+    SDL_Texture* Render(TTF_Font* font, const std::string& text, SDL_Color color, int* w, int* h,
+                        std::vector<Uint32>& pixels);
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
+    bool keepTexels_;
     std::map<Key, Entry> entries_;
     uint64_t frame_ = 0;
 };

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Log.h"
-#include "platform/sdl/DrawList.h"
 
 namespace engine::sdl {
 namespace {
@@ -102,8 +102,12 @@ const TextureCache::Uploaded* TextureCache::Get(const TexturePtr& texture) {
         SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
         entry.source = texture;
     }
-    const std::vector<Uint32> packed = Packed(*texture);
+    std::vector<Uint32> packed = Packed(*texture);
     SDL_UpdateTexture(up.texture, nullptr, packed.data(), texture->width() * 4);
+    if (keepTexels_) {
+        entry.pixels = std::move(packed);
+        up.texels = {entry.pixels.data(), texture->width()};
+    }
     entry.version = texture->version();
     up.contentKey = NewContentKey();
     const std::vector<Rgba8>& pixels = texture->pixels();

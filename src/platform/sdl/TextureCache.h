@@ -6,14 +6,19 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Texture.h"
+#include "platform/sdl/DrawList.h"
 
 namespace engine::sdl {
 
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // keepTexels: the uploaded pixels are kept in memory as well, for drawing without the
+    // renderer (see DrawList::DrawOnto).
+    explicit TextureCache(SDL_Renderer* renderer, bool keepTexels = false)
+        : renderer_(renderer), keepTexels_(keepTexels) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -27,6 +32,7 @@ public:
         SDL_Color colour{};
         // The smallest rectangle of texels holding every pixel that is not fully transparent.
         SDL_Rect visible{};
+        Texels texels;  // the pixels uploaded, when kept
     };
 
     // The uploaded copy, made or refreshed when the texture is new or has been painted since;
@@ -41,8 +47,10 @@ private:
         Uploaded uploaded;
         uint64_t version = 0;
         std::weak_ptr<const Texture> source;
+        std::vector<Uint32> pixels;
     };
     SDL_Renderer* renderer_;
+    bool keepTexels_;
     std::unordered_map<uint64_t, Entry> entries_;
 };
 

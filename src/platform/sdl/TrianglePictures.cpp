@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "platform/sdl/DrawList.h"
 
@@ -312,7 +313,7 @@ Picture TrianglePictures::Get(const Texture* texels, uint64_t texelsKey,
     pixels_.assign(static_cast<size_t>(area.w) * static_cast<size_t>(area.h), 0);
     for (size_t i = 0; i < count; i += 3)
         DrawTriangle(texels, &vertices[i], area, targetWidth, targetHeight, pixels_);
-    return kept_.Keep(key, MakePicture(renderer_, pixels_, area));
+    return kept_.Make(key, std::move(pixels_), area);
 }
 
 }  // namespace engine::sdl

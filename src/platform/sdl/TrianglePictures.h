@@ -35,7 +35,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
-    KeptPictures kept_{kKeepFrames};
+    KeptPictures kept_{renderer_, kKeepFrames};
     std::vector<Uint32> pixels_;
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -223,8 +224,8 @@ Picture TurnedPictures::Get(SDL_Texture* source, uint64_t sourceKey, const SDL_R
     if (box.w <= 0 || box.h <= 0) return {};
     Turn(pixels->pixels, width, height, box, sine, cosine, centre,
          (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0, turned_);
-    return kept_.Keep(key, MakePicture(renderer_, turned_,
-                                       SDL_Rect{corner.x + box.x, corner.y + box.y, box.w, box.h}));
+    return kept_.Make(key, std::move(turned_),
+                      SDL_Rect{corner.x + box.x, corner.y + box.y, box.w, box.h});
 }
 
 void TurnedPictures::EndFrame() {

@@ -46,7 +46,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::unordered_map<uint64_t, Source> sources_;
-    KeptPictures kept_{kKeepFrames};
+    KeptPictures kept_{renderer_, kKeepFrames};
     std::vector<Uint32> turned_;
     uint64_t frame_ = 1;
 };

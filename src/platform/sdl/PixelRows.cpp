@@ -1,0 +1,82 @@
+// Blending and copying pixel rows, four pixels at a time where SSE2 is at hand.
+#include "platform/sdl/PixelRows.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine::sdl {
+namespace {
+
+Uint32 BlendPixel(Uint32 source, Uint32 target) {
+    const Uint32 a = source >> 24;
+    if (a == 0) return target;
+    if (a == 255) return source;
+    Uint32 out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const Uint32 s = (source >> shift) & 0xFF;
+        const Uint32 t = (target >> shift) & 0xFF;
+        const Uint32 weight = shift == 24 ? 255 : a;
+        const Uint32 v = ((s * weight) >> 8) + ((t * (255 - a)) >> 8);
+        out |= (v > 255 ? 255 : v) << shift;
+    }
+    return out;
+}
+
+#if defined(__SSE2__)
+// Two pixels widened to 16-bit channels, blended; alpha's own weight is 255.
+__m128i BlendWide(__m128i s, __m128i t) {
+    // Each pixel's alpha in all four of its channels.
+    __m128i a = _mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3));
+    a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i keep = _mm_xor_si128(a, _mm_set1_epi16(0xFF));
+    const __m128i weight = _mm_or_si128(a, _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0));
+    const __m128i from = _mm_srli_epi16(_mm_mullo_epi16(s, weight), 8);
+    const __m128i under = _mm_srli_epi16(_mm_mullo_epi16(t, keep), 8);
+    return _mm_add_epi16(from, under);
+}
+#endif
+
+}  // namespace
+
+void BlendRow(Uint32* target, const Uint32* source, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i alpha = _mm_and_si128(s, alphaMask);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+        const __m128i opaque = _mm_cmpeq_epi32(alpha, alphaMask);
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), s);
+            continue;
+        }
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
+        const __m128i low = BlendWide(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(t, zero));
+        const __m128i high = BlendWide(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(t, zero));
+        __m128i out = _mm_packus_epi16(low, high);
+        // Transparent pixels keep the target's, opaque ones take the source's.
+        out = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, out));
+        out = _mm_or_si128(_mm_and_si128(clear, t), _mm_andnot_si128(clear, out));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), out);
+    }
+#endif
+    for (; i < count; ++i)
+        target[i] = BlendPixel(source[i], target[i]);
+}
+
+void CopyRow(Uint32* target, const Uint32* source, int count, bool targetHasAlpha) {
+    if (targetHasAlpha) {
+        std::memcpy(target, source, static_cast<size_t>(count) * sizeof(Uint32));
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        target[i] = source[i] & 0x00FFFFFFu;
+}
+
+}  // namespace engine::sdl

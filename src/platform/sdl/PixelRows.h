@@ -1,0 +1,19 @@
+// Rows of ARGB8888 pixels laid onto a surface's rows with the software renderer's own
+// arithmetic, so that a copy we carry out shows the very pixels SDL's would.
+#pragma once
+
+#include <SDL.h>
+
+namespace engine::sdl {
+
+// Blends count source pixels (unmultiplied alpha) over the target's: a transparent pixel
+// leaves the target's, an opaque one replaces it, and any other gives each channel, alpha
+// included, (source * a >> 8) + (target * (255 - a) >> 8), alpha weighing its own channel
+// by 255.
+void BlendRow(Uint32* target, const Uint32* source, int count);
+
+// Copies count source pixels unblended; a target without alpha gets their colour only (its
+// fourth byte zero).
+void CopyRow(Uint32* target, const Uint32* source, int count, bool targetHasAlpha);
+
+}  // namespace engine::sdl

@@ -1,0 +1,88 @@
+// Our rows of blended and copied pixels are the very pixels SDL's software blits give, for
+// every alpha, on targets with and without alpha of their own.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "platform/sdl/PixelRows.h"
+
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePtr Surface(int width, Uint32 format, const std::vector<Uint32>& pixels) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width, 1, 32, format), SDL_FreeSurface);
+    std::memcpy(s->pixels, pixels.data(), pixels.size() * sizeof(Uint32));
+    return s;
+}
+
+std::vector<Uint32> Row(const SDL_Surface* s) {
+    const auto* p = static_cast<const Uint32*>(s->pixels);
+    return {p, p + s->w};
+}
+
+// Every alpha, with the two that are not blended, over random colours; odd lengths leave
+// pixels for the path that takes one at a time.
+std::vector<Uint32> Sources(std::mt19937& random, int count) {
+    std::vector<Uint32> pixels(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const Uint32 alpha = i < 256 ? static_cast<Uint32>(i) : random() % 2 == 0 ? 0 : 255;
+        pixels[static_cast<size_t>(i)] = (alpha << 24) | (random() & 0xFFFFFFu);
+    }
+    std::shuffle(pixels.begin(), pixels.end(), random);
+    return pixels;
+}
+
+struct TargetFormat {
+    Uint32 format;
+    bool hasAlpha;
+};
+
+class PixelRowsTest : public ::testing::TestWithParam<TargetFormat> {};
+
+TEST_P(PixelRowsTest, BlendingGivesSdlsPixels) {
+    std::mt19937 random(7);
+    for (int count : {1, 3, 4, 7, 301, 1027}) {
+        const std::vector<Uint32> source = Sources(random, count);
+        std::vector<Uint32> under(source.size());
+        for (Uint32& p : under)
+            p = GetParam().hasAlpha ? static_cast<Uint32>(random()) : random() & 0xFFFFFFu;
+        SurfacePtr from = Surface(count, SDL_PIXELFORMAT_ARGB8888, source);
+        SurfacePtr sdl = Surface(count, GetParam().format, under);
+        SDL_SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_BLEND);
+        ASSERT_EQ(SDL_BlitSurface(from.get(), nullptr, sdl.get(), nullptr), 0);
+
+        std::vector<Uint32> ours = under;
+        engine::sdl::BlendRow(ours.data(), source.data(), count);
+        EXPECT_EQ(ours, Row(sdl.get())) << count << " pixels";
+    }
+}
+
+TEST_P(PixelRowsTest, CopyingGivesSdlsPixels) {
+    std::mt19937 random(11);
+    const std::vector<Uint32> source = Sources(random, 333);
+    SurfacePtr from = Surface(333, SDL_PIXELFORMAT_ARGB8888, source);
+    SurfacePtr sdl = Surface(333, GetParam().format, std::vector<Uint32>(333, 0x12345678u));
+    SDL_SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_NONE);
+    ASSERT_EQ(SDL_BlitSurface(from.get(), nullptr, sdl.get(), nullptr), 0);
+
+    std::vector<Uint32> ours(333, 0x12345678u);
+    engine::sdl::CopyRow(ours.data(), source.data(), 333, GetParam().hasAlpha);
+    EXPECT_EQ(ours, Row(sdl.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, PixelRowsTest,
+                         ::testing::Values(TargetFormat{SDL_PIXELFORMAT_RGB888, false},
+                                           TargetFormat{SDL_PIXELFORMAT_ARGB8888, true}),
+                         [](const auto& info) {
+                             return info.param.hasAlpha ? "WithAlpha" : "WithoutAlpha";
+                         });
+
+}  // namespace
