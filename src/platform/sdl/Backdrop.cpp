@@ -12,8 +12,9 @@ namespace engine::sdl {
 namespace {
 
 // Pixels of copying, or of drawing every layer again, that cost about as much as one more
-// call to the renderer.
+// call to the renderer, or (copied by us) as one more rectangle.
 constexpr int kRestoreSlack = 4096;
+constexpr int kDirectRestoreSlack = 256;
 constexpr int kRepairSlack = 1024;
 
 bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
@@ -296,6 +297,7 @@ void Backdrop::CopyKept(SDL_Surface* surface, const SDL_Rect& area) const {
 }
 
 void Backdrop::FindChanges(const std::vector<DrawCommand>& commands) {
+    const int slack = direct_ != nullptr ? kDirectRestoreSlack : kRestoreSlack;
     restored_.clear();
     redrawn_.assign(commands.size(), 0);
     untouched_ = 0;
@@ -318,17 +320,17 @@ void Backdrop::FindChanges(const std::vector<DrawCommand>& commands) {
                 ++at;
             if (at == lastLive_.size()) {
                 redrawn_[i] = 1;
-                AddPlace(restored_, commands[i].bounds, kRestoreSlack);
+                AddPlace(restored_, commands[i].bounds, slack);
             } else {
                 met[at] = 1;
                 next = at + 1;
             }
         }
         for (size_t k = 0; k < lastLive_.size(); ++k) {
-            if (!met[k]) AddPlace(restored_, lastLive_[k].bounds, kRestoreSlack);
+            if (!met[k]) AddPlace(restored_, lastLive_[k].bounds, slack);
         }
         for (const SDL_Rect& r : mended_)
-            AddPlace(restored_, r, kRestoreSlack);
+            AddPlace(restored_, r, slack);
         // A live command a place reaches is drawn again whole, and its place copied whole.
         for (bool grown = true; grown;) {
             grown = false;
@@ -341,7 +343,7 @@ void Backdrop::FindChanges(const std::vector<DrawCommand>& commands) {
                     continue;
                 }
                 redrawn_[i] = 1;
-                AddPlace(restored_, b, kRestoreSlack);
+                AddPlace(restored_, b, slack);
                 grown = true;
             }
             if (grown) untouched_ = 0;
@@ -352,7 +354,6 @@ void Backdrop::FindChanges(const std::vector<DrawCommand>& commands) {
 }
 
 void Backdrop::Restore() {
-    direct_ = DirectTarget();
     SDL_Surface* direct = direct_;
     // What was queued is drawn before the surface is written.
     if (direct != nullptr) SDL_RenderFlush(renderer_);
@@ -396,6 +397,7 @@ void Backdrop::Draw(const DrawList& list) {
         list.DrawAll(renderer_);
         return;
     }
+    direct_ = DirectTarget();
     FindChanges(commands);
     FindRepairs(commands);
     Restore();

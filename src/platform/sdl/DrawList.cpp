@@ -228,6 +228,7 @@ bool DrawList::DrawOnto(SDL_Surface* surface, const DrawCommand& c, const SDL_Re
     if (clip != nullptr && !SDL_IntersectRect(clip, &drawn, &drawn)) return true;
     if (!SDL_IntersectRect(&placed, &drawn, &drawn)) return true;
     const bool unblended = c.opaque;
+    if (!unblended && !BlendsAsSdl()) return false;
     const bool targetHasAlpha = f->Amask != 0;
     const Uint32* from = c.texels.pixels +
                          static_cast<ptrdiff_t>(c.source.y + drawn.y - placed.y) * c.texels.pitch +

@@ -70,6 +70,15 @@ void BlendRow(Uint32* target, const Uint32* source, int count) {
         target[i] = BlendPixel(source[i], target[i]);
 }
 
+bool BlendsAsSdl() {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool same = SDL_HasMMX() == SDL_TRUE;
+    return same;
+#else
+    return false;
+#endif
+}
+
 void CopyRow(Uint32* target, const Uint32* source, int count, bool targetHasAlpha) {
     if (targetHasAlpha) {
         std::memcpy(target, source, static_cast<size_t>(count) * sizeof(Uint32));

@@ -12,6 +12,10 @@ namespace engine::sdl {
 // by 255.
 void BlendRow(Uint32* target, const Uint32* source, int count);
 
+// Whether BlendRow gives what SDL's blend gives here: SDL blends so with MMX on x86, and
+// otherwise by other arithmetic (NEON on ARM, say).
+bool BlendsAsSdl();
+
 // Copies count source pixels unblended; a target without alpha gets their colour only (its
 // fourth byte zero).
 void CopyRow(Uint32* target, const Uint32* source, int count, bool targetHasAlpha);
