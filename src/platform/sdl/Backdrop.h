@@ -9,10 +9,11 @@
 // pixels from frame to frame (a software renderer's surface), a live command drawn as in the
 // last frame, in the same order among the live ones, is left as it is; only the places where
 // live commands changed, came or went, and those mended, are copied from the backdrop, and the
-// live commands there drawn again. Where the surface a
-// software renderer draws on can be reached, the backdrop's pixels are kept in memory as well
-// and copied there row by row: SDL's own copy converts pixel by pixel between the formats, or
-// streams past the cache, so that the moving things blended over next read from memory.
+// live commands there drawn again. Where the surface a software renderer draws on can be
+// reached, the backdrop's pixels are kept in memory as well and copied there row by row (SDL's
+// own copy converts pixel by pixel between the formats, or streams past the cache, so that the
+// moving things blended over next read from memory), and copies of pixels kept in memory are
+// laid on it by us (see DrawList::DrawOnto).
 #pragma once
 
 #include <SDL.h>
