@@ -93,4 +93,22 @@ TEST_F(CameraFixture, MainIsTheActiveEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::Main(world), camera);
 }
 
+TEST_F(CameraFixture, OfSeveralMainCamerasTheEarliestObjectsIsMain) {
+    engine::GameObject& second = world.CreateObject("Second Camera");
+    second.SetTag("MainCamera");
+    Camera& secondCamera = second.AddComponent<Camera>();
+    engine::GameObject& third = world.CreateObject("Third Camera");
+    third.SetTag("MainCamera");
+    Camera& thirdCamera = third.AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(world), camera);
+    camera->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(world), &secondCamera);
+    // A camera added later to an earlier object still comes before a later object's.
+    secondCamera.SetEnabled(false);
+    Camera& added = second.AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(world), &added);
+    added.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(world), &thirdCamera);
+}
+
 }  // namespace
