@@ -205,18 +205,16 @@ void SdlDrawContext::AddCopy(SDL_Texture* texture, uint64_t contentKey, const SD
         // as it is on the target.
         const SDL_FRect cut{std::trunc(target.x), std::trunc(target.y), std::trunc(target.w),
                             std::trunc(target.h)};
-        if (visible == nullptr) {
-            list_.Copy(texture, contentKey, source, cut, angle, flip, tint, opaque, nullptr,
-                       nullptr, texels);
-            return;
-        }
-        const SDL_FRect seen{visible->x + cut.x - target.x, visible->y + cut.y - target.y,
-                             visible->w, visible->h};
-        list_.Copy(texture, contentKey, source, cut, angle, flip, tint, opaque, nullptr, &seen,
-                   texels);
+        SDL_FRect seen{};
+        if (visible != nullptr)
+            seen = {visible->x + cut.x - target.x, visible->y + cut.y - target.y, visible->w,
+                    visible->h};
+        list_.Copy(texture, contentKey, source, cut, angle, flip, tint, opaque, nullptr,
+                   visible != nullptr ? &seen : nullptr, texels);
         return;
     }
-    list_.Copy(texture, contentKey, source, target, angle, flip, tint, opaque, centre, visible);
+    list_.Copy(texture, contentKey, source, target, angle, flip, tint, opaque, centre, visible,
+               texels);
 }
 
 void SdlDrawContext::AddPicture(const Picture& picture, SDL_Color tint) {

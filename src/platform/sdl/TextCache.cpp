@@ -81,19 +81,20 @@ const TextCache::Image* TextCache::Get(const std::string& text, int pixelSize, i
                               &entry.image.height, entry.fillPixels);
     if (entry.image.fill == nullptr) return nullptr;
     entry.image.fillKey = NewContentKey();
+    int outlineWidth = 0;
     if (outlinePixels > 0) {
-        int w = 0;
         int h = 0;
-        entry.image.outline = Render(fonts_.Get(pixelSize, outlinePixels), text, outline, &w, &h,
-                                     entry.outlinePixels);
-        if (!entry.outlinePixels.empty()) entry.image.outlineTexels.pitch = w;
+        entry.image.outline = Render(fonts_.Get(pixelSize, outlinePixels), text, outline,
+                                     &outlineWidth, &h, entry.outlinePixels);
         entry.image.outlinePixels = entry.image.outline != nullptr ? outlinePixels : 0;
         entry.image.outlineKey = NewContentKey();
     }
+    // The texels point into the kept entry, so they are set once it is in place.
     Entry& kept = entries_.emplace(key, std::move(entry)).first->second;
     if (!kept.fillPixels.empty())
         kept.image.fillTexels = {kept.fillPixels.data(), kept.image.width};
-    if (!kept.outlinePixels.empty()) kept.image.outlineTexels.pixels = kept.outlinePixels.data();
+    if (!kept.outlinePixels.empty())
+        kept.image.outlineTexels = {kept.outlinePixels.data(), outlineWidth};
     return &kept.image;
 }
 
