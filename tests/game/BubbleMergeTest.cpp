@@ -341,9 +341,11 @@ TEST_F(MergeTest, TwoMagnetsBesideTheShotTheFirstTakesTheShotAndTheBubbleTheySha
     EXPECT_FALSE(holds(upper, left));
     EXPECT_FALSE(holds(left, upper));
     FinishTurn();
-    EXPECT_EQ(upper.get(), nullptr);
-    EXPECT_EQ(left.get(), nullptr);
+    EXPECT_EQ(At(1, 4), nullptr);
+    EXPECT_EQ(At(0, 2), nullptr);
     EXPECT_EQ(shared.get(), nullptr);
+    // The magnets leave the field with the turn and shrink away after it.
+    EXPECT_GE(FramesUntil([&] { return !upper && !left; }, 30), 0);
     // Each magnet scores its own bubbles: 4 + 8 for the first, rocks only for the second.
     EXPECT_EQ(scores().levelScore, score + 12);
 }
