@@ -1,7 +1,9 @@
 // A bubble's animations, removal, explosions, fall, magnet absorption and effects.
 #include "merge/BubbleControl.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "flow/Scores.h"
 #include "grid/Neighbors.h"
@@ -46,21 +48,26 @@ void BubbleControl::OnCreate() {
 }
 
 engine::Routine BubbleControl::Create(Callback callback) {
-    CreateBubbleCreateEffect();
-    const Vec3 target = gameObject().localScale();
-    gameObject().SetLocalScale(Vec3{});
-    while (gameObject().localScale() != target * 2.0f) {
-        const float step = 15.0f * world().clock().deltaTime();
-        gameObject().SetLocalScale(
-            engine::MoveTowards(gameObject().localScale(), target * 2.0f, step));
-        co_await engine::NextFrame();
+    return PopIn(this, std::move(callback));
+}
+
+// A routine of the bubble itself would be dropped unseen when the bubble goes, and whoever
+// waits for it would wait for good; this one belongs to no object, so it sees the bubble gone
+// and reports false.
+engine::Routine BubbleControl::PopIn(engine::Ref<BubbleControl> self, Callback callback) {
+    self->CreateBubbleCreateEffect();
+    const Vec3 target = self->gameObject().localScale();
+    self->gameObject().SetLocalScale(Vec3{});
+    const std::array<Vec3, 2> sizes{target * 2.0f, target};
+    for (const Vec3& size : sizes) {
+        while (self && self->gameObject().localScale() != size) {
+            GameObject& object = self->gameObject();
+            const float step = 15.0f * self->world().clock().deltaTime();
+            object.SetLocalScale(engine::MoveTowards(object.localScale(), size, step));
+            co_await engine::NextFrame();
+        }
     }
-    while (gameObject().localScale() != target) {
-        const float step = 15.0f * world().clock().deltaTime();
-        gameObject().SetLocalScale(engine::MoveTowards(gameObject().localScale(), target, step));
-        co_await engine::NextFrame();
-    }
-    callback(true);
+    callback(self.get() != nullptr);
 }
 
 engine::Routine BubbleControl::Born(float bornSpeed, bool isCreateEffect) {

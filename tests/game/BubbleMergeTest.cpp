@@ -380,6 +380,37 @@ TEST_F(MergeTest, ClusterOfThreeEmptiesIsFilledEveryTenthOfASecondThenMerged) {
     EXPECT_EQ(Count(sounds, "BUBBLE_MERGE"), 1);
 }
 
+// ---------------------------------------------------------------- a bubble gone mid-pop
+
+// The chain waits for each new bubble's pop-in; a bubble destroyed before it ends (its scene
+// going during a chain) ends that wait all the same, and the turn with it.
+TEST_F(MergeTest, AResultDestroyedWhileItPopsInStillEndsTheTurn) {
+    Build(FiveRows({"R", ".", "4", "8", ".", ".", ".", "R"}), "4");
+    const int score = scores().levelScore;
+    ShootInto(0, 1);
+    ASSERT_GE(FramesUntil([&] { return merge().resultBubble.get() != nullptr; }), 0);
+    Frames(5);
+    const engine::Ref<Bubble> result = merge().resultBubble;
+    ASSERT_NE(result.get(), nullptr);
+    ASSERT_NE(result->gameObject().localScale(), engine::Vec3::One()) << "still popping in";
+    world().Destroy(&result->gameObject());
+    ASSERT_GE(FramesUntil([&] { return !shooter().IsShooting; }, 120), 0) << "the turn ends";
+    EXPECT_TRUE(Settle());
+    EXPECT_EQ(Field()[0], (Tokens{"R:0", ".", ".", "8", ".", ".", ".", "R:0"}));
+    EXPECT_EQ(scores().levelScore, score + 8) << "the one step done is banked";
+}
+
+TEST_F(MergeTest, AFilledEmptyDestroyedWhileItPopsInStillEndsTheTurn) {
+    Build(FiveRows({"R", ".", "E", ".", ".", ".", ".", "R"}), "2");
+    ShootInto(0, 1);
+    ASSERT_GE(FramesUntil([&] { return Token(0, 2) == "2"; }), 0);
+    Frames(3);
+    world().Destroy(&At(0, 2)->gameObject());
+    ASSERT_GE(FramesUntil([&] { return !shooter().IsShooting; }, 120), 0) << "the turn ends";
+    EXPECT_TRUE(Settle());
+    EXPECT_EQ(Field()[0], (Tokens{"R:0", "2", ".", ".", ".", ".", ".", "R:0"}));
+}
+
 // ---------------------------------------------------------------- the row check
 
 class RowCheck : public MergeTest, public ::testing::WithParamInterface<int> {};
