@@ -127,6 +127,10 @@ struct LineCase {
     int resultSlot;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ThreeInALine : public MergeTest, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(ThreeInALine, MakeOneResultOfFourTimesTheValueAtTheFarEnd) {
@@ -153,6 +157,10 @@ struct TieCase {
     std::vector<std::tuple<int, int, std::string>> fours;
     std::pair<int, int> result;
 };
+
+void PrintTo(const TieCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ResultSlotTie : public MergeTest, public ::testing::WithParamInterface<TieCase> {};
 
@@ -266,6 +274,10 @@ struct BigCase {
     const char* label;
     bool bigEffect;
 };
+
+void PrintTo(const BigCase& c, std::ostream* os) {
+    *os << c.value;
+}
 
 class BigNumbers : public MergeTest, public ::testing::WithParamInterface<BigCase> {};
 
@@ -440,7 +452,8 @@ TEST_P(RowCheck, FieldWithTooFewRowsGetsOneRowAndTheLauncherWaitsForItsSlide) {
     EXPECT_EQ(rows().Count(), count + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RowCheck, ::testing::Values(4, 2));
+INSTANTIATE_TEST_SUITE_P(Rows, RowCheck, ::testing::Values(4, 2),
+                         [](const auto& info) { return std::to_string(info.param) + "Rows"; });
 
 }  // namespace
 }  // namespace twofold::testing
