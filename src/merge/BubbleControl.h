@@ -48,7 +48,8 @@ public:
     void Explode(bool isBubbleInRow);
     void ElectricExplode(bool isBubbleInRow);
     void Fall();
-    // A magnet pulls in its MagnetEffectedBubbles, scores them and goes.
+    // A magnet pulls in its MagnetEffectedBubbles, scores them and goes. The callback gets
+    // true when it is done, false when the magnet is destroyed before.
     engine::Routine MagnetActivate(Callback callback);
     void RemoveBubbleFromRow();
     void CreatePointText();
@@ -68,6 +69,7 @@ private:
     engine::Routine Death(bool isDestroyImmediate);
     engine::Routine FallDeath();
     static engine::Routine PopIn(engine::Ref<BubbleControl> self, Callback callback);
+    static engine::Routine Absorb(engine::Ref<BubbleControl> self, Callback callback);
     void CreateBubbleDeathEffect();
     void CreateBubbleExplodeEffect();
     void CreateBubbleElectricExplodeEffect();

@@ -392,10 +392,11 @@ TEST_F(MergeTest, ClusterOfThreeEmptiesIsFilledEveryTenthOfASecondThenMerged) {
     EXPECT_EQ(Count(sounds, "BUBBLE_MERGE"), 1);
 }
 
-// ---------------------------------------------------------------- a bubble gone mid-pop
+// ---------------------------------------------------------------- a bubble gone mid-animation
 
-// The chain waits for each new bubble's pop-in; a bubble destroyed before it ends (its scene
-// going during a chain) ends that wait all the same, and the turn with it.
+// The chain waits for each new bubble's pop-in and each magnet's absorption; a bubble destroyed
+// before it ends (its scene going during a chain) ends that wait all the same, and the turn
+// with it.
 TEST_F(MergeTest, AResultDestroyedWhileItPopsInStillEndsTheTurn) {
     Build(FiveRows({"R", ".", "4", "8", ".", ".", ".", "R"}), "4");
     const int score = scores().levelScore;
@@ -421,6 +422,35 @@ TEST_F(MergeTest, AFilledEmptyDestroyedWhileItPopsInStillEndsTheTurn) {
     ASSERT_GE(FramesUntil([&] { return !shooter().IsShooting; }, 120), 0) << "the turn ends";
     EXPECT_TRUE(Settle());
     EXPECT_EQ(Field()[0], (Tokens{"R:0", "2", ".", ".", ".", ".", ".", "R:0"}));
+}
+
+TEST_F(MergeTest, AMagnetDestroyedWhileItPullsInStillEndsTheTurnAndTakesWhatItPulled) {
+    Build(FiveRows({"R", ".", "M", ".", ".", ".", ".", "R"}), "4");
+    const int score = scores().levelScore;
+    ShootInto(0, 3);
+    ASSERT_TRUE(Land());
+    const engine::Ref<Bubble> magnet = At(0, 2);
+    const engine::Ref<Bubble> shot = At(0, 3);
+    ASSERT_GE(FramesUntil([&] { return shot->bubblePosition == BubblePosition::FALL; }), 0);
+    Frames(5);
+    ASSERT_NE(shot.get(), nullptr) << "still being pulled in";
+    world().Destroy(&magnet->gameObject());
+    ASSERT_GE(FramesUntil([&] { return !shooter().IsShooting; }, 120), 0) << "the turn ends";
+    EXPECT_TRUE(Settle());
+    EXPECT_EQ(shot.get(), nullptr);
+    EXPECT_EQ(Field()[0], (Tokens{"R:0", ".", ".", ".", ".", ".", ".", "R:0"}));
+    EXPECT_EQ(scores().levelScore, score) << "the magnet went before it scored";
+}
+
+TEST_F(MergeTest, AMagnetDestroyedBeforeItPullsStillEndsTheTurnAndLeavesTheField) {
+    Build(FiveRows({"R", ".", "M", ".", ".", ".", ".", "R"}), "4");
+    ShootInto(0, 3);
+    ASSERT_TRUE(Land());
+    Frames(2);
+    world().Destroy(&At(0, 2)->gameObject());
+    ASSERT_GE(FramesUntil([&] { return !shooter().IsShooting; }, 120), 0) << "the turn ends";
+    EXPECT_TRUE(Settle());
+    EXPECT_EQ(Field()[0], (Tokens{"R:0", ".", ".", "4", ".", ".", ".", "R:0"}));
 }
 
 // ---------------------------------------------------------------- the row check
