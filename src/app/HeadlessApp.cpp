@@ -2,7 +2,6 @@
 #include "app/HeadlessApp.h"
 
 #include "app/ScriptError.h"
-#include "grid/Bubble.h"
 #include "grid/Bubbles.h"
 #include "menus/SplashControl.h"
 #include "merge/BubbleMerge.h"
@@ -146,11 +145,7 @@ void HeadlessApp::RefuseDuringTurn(const std::string& command) {
 bool HeadlessApp::IsSettled() {
     const Shooter& shooter = GameShooter();
     if (shooter.isGameOver) return true;
-    if (shooter.IsPaused || TurnInProgress(shooter)) return false;
-    for (Bubble* b : world_->FindObjectsOfType<Bubble>()) {
-        if (b->bubblePosition == BubblePosition::FALL) return false;
-    }
-    return true;
+    return !shooter.IsPaused && !TurnInProgress(shooter);
 }
 
 void HeadlessApp::ForgetRecordedSounds() {

@@ -67,8 +67,8 @@ public:
     // Throws ScriptError for the command while TurnInProgress: what a running shot, turn or
     // swap holds on to must not be replaced under it.
     void RefuseDuringTurn(const std::string& command);
-    // The launcher takes input again and nothing of the last turn still moves (or the game
-    // is over).
+    // The launcher takes input again (or the game is over). Bubbles still falling or shrinking
+    // away after the turn run on their own and do not count.
     bool IsSettled();
     // Forgets the plays the audio recorder holds once the dump has reported them, so a long
     // run keeps only the sounds since the last dump.

@@ -83,7 +83,7 @@ Json ScoreState(const Scores& s) {
     j["totalMergedBubble"] = s.totalMergedBubble;
     j["bubblePoints"] = s.bubblePoints;
     j["rowCount"] = static_cast<int>(s.rowCount);
-    j["levelTime"] = s.IsRowTimerRunning() ? Json(s.levelTime) : Json(nullptr);
+    j["levelTime"] = s.levelTime;
     j["counter"] = s.isCounterEnable ? Json(s.counterTime) : Json(nullptr);
     return j;
 }

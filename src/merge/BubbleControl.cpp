@@ -1,7 +1,9 @@
 // A bubble's animations, removal, explosions, fall, magnet absorption and effects.
 #include "merge/BubbleControl.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "flow/Scores.h"
 #include "grid/Neighbors.h"
@@ -46,21 +48,26 @@ void BubbleControl::OnCreate() {
 }
 
 engine::Routine BubbleControl::Create(Callback callback) {
-    CreateBubbleCreateEffect();
-    const Vec3 target = gameObject().localScale();
-    gameObject().SetLocalScale(Vec3{});
-    while (gameObject().localScale() != target * 2.0f) {
-        const float step = 15.0f * world().clock().deltaTime();
-        gameObject().SetLocalScale(
-            engine::MoveTowards(gameObject().localScale(), target * 2.0f, step));
-        co_await engine::NextFrame();
+    return PopIn(this, std::move(callback));
+}
+
+// A routine of the bubble itself would be dropped unseen when the bubble goes, and whoever
+// waits for it would wait for good; this one belongs to no object, so it sees the bubble gone
+// and reports false.
+engine::Routine BubbleControl::PopIn(engine::Ref<BubbleControl> self, Callback callback) {
+    self->CreateBubbleCreateEffect();
+    const Vec3 target = self->gameObject().localScale();
+    self->gameObject().SetLocalScale(Vec3{});
+    const std::array<Vec3, 2> sizes{target * 2.0f, target};
+    for (const Vec3& size : sizes) {
+        while (self && self->gameObject().localScale() != size) {
+            GameObject& object = self->gameObject();
+            const float step = 15.0f * self->world().clock().deltaTime();
+            object.SetLocalScale(engine::MoveTowards(object.localScale(), size, step));
+            co_await engine::NextFrame();
+        }
     }
-    while (gameObject().localScale() != target) {
-        const float step = 15.0f * world().clock().deltaTime();
-        gameObject().SetLocalScale(engine::MoveTowards(gameObject().localScale(), target, step));
-        co_await engine::NextFrame();
-    }
-    callback(true);
+    callback(self.get() != nullptr);
 }
 
 engine::Routine BubbleControl::Born(float bornSpeed, bool isCreateEffect) {
@@ -159,14 +166,29 @@ engine::Routine BubbleControl::FallDeath() {
 }
 
 engine::Routine BubbleControl::MagnetActivate(Callback callback) {
-    Bubble& magnet = *bubble;
-    const std::vector<engine::Ref<Bubble>> absorbed = MagnetEffectedBubbles;
+    return Absorb(this, std::move(callback));
+}
+
+// Like PopIn, a routine of no object: a magnet destroyed on the way reports false, and the
+// bubbles it had taken out of the field go with it.
+engine::Routine BubbleControl::Absorb(engine::Ref<BubbleControl> self, Callback callback) {
+    engine::World& world = self->world();
+    const std::vector<engine::Ref<Bubble>> absorbed = self->MagnetEffectedBubbles;
+    auto removeAbsorbed = [&world, &absorbed] {
+        for (const auto& b : absorbed) {
+            if (b) world.Destroy(&b->gameObject());
+        }
+    };
     for (const auto& b : absorbed) {
-        if (b) magnet.value = SaturatingAdd(magnet.value, b->value);
+        if (b) self->bubble->value = SaturatingAdd(self->bubble->value, b->value);
     }
-    CameraControl::ShakeMainCamera(world(), 0.1f, 0.5f);
-    CreateBubbleMagnetActivateEffect();
+    CameraControl::ShakeMainCamera(world, 0.1f, 0.5f);
+    self->CreateBubbleMagnetActivateEffect();
     co_await engine::WaitSeconds(0.2);
+    if (!self) {
+        callback(false);
+        co_return;
+    }
 
     float elapsed = 0.0f;
     const float duration = 0.5f;
@@ -180,8 +202,13 @@ engine::Routine BubbleControl::MagnetActivate(Callback callback) {
         if (b) b->GetComponent<BubbleControl>()->RemoveBubbleFromRow();
     }
     while (elapsed < duration) {
+        if (!self) {
+            removeAbsorbed();
+            callback(false);
+            co_return;
+        }
         const float t = elapsed / duration;
-        const engine::Vec2 target = gameObject().position().xy();
+        const engine::Vec2 target = self->gameObject().position().xy();
         for (size_t i = 0; i < absorbed.size(); ++i) {
             Bubble* b = absorbed[i].get();
             if (b == nullptr) continue;
@@ -189,21 +216,25 @@ engine::Routine BubbleControl::MagnetActivate(Callback callback) {
             b->gameObject().SetLocalScale(
                 Vec3{engine::Lerp(scales[i].xy(), engine::Vec2{}, t), 0.0f});
         }
-        elapsed += world().clock().deltaTime();
+        elapsed += world.clock().deltaTime();
         co_await engine::NextFrame();
     }
-    for (const auto& b : absorbed) {
-        if (b) world().Destroy(&b->gameObject());
+    removeAbsorbed();
+    if (self) {
+        self->SetLabel(BubbleLabel(self->bubble->value));
+        co_await engine::WaitSeconds(0.35);
     }
-    SetLabel(BubbleLabel(magnet.value));
-    co_await engine::WaitSeconds(0.35);
+    if (!self) {
+        callback(false);
+        co_return;
+    }
 
-    CreatePointText();
-    if (scores) {
-        scores->SetBubblePoints(magnet.value, static_cast<int>(absorbed.size()) + 1);
-        scores->SetPoints(1);
+    self->CreatePointText();
+    if (self->scores) {
+        self->scores->SetBubblePoints(self->bubble->value, static_cast<int>(absorbed.size()) + 1);
+        self->scores->SetPoints(1);
     }
-    Remove(true, false);
+    self->Remove(true, false);
     callback(true);
 }
 

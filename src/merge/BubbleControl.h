@@ -39,7 +39,8 @@ public:
     // For a magnet: the bubbles it absorbs this turn.
     std::vector<engine::Ref<Bubble>> MagnetEffectedBubbles;
 
-    // Pop-in of a merge result or a filled empty: to twice the size and back.
+    // Pop-in of a merge result or a filled empty: to twice the size and back. The callback
+    // gets true when it is done, false when the bubble is destroyed before.
     engine::Routine Create(Callback callback);
     // Grow-in of a basket bubble or a new row's bubble.
     engine::Routine Born(float bornSpeed, bool isCreateEffect);
@@ -47,7 +48,8 @@ public:
     void Explode(bool isBubbleInRow);
     void ElectricExplode(bool isBubbleInRow);
     void Fall();
-    // A magnet pulls in its MagnetEffectedBubbles, scores them and goes.
+    // A magnet pulls in its MagnetEffectedBubbles, scores them and goes. The callback gets
+    // true when it is done, false when the magnet is destroyed before.
     engine::Routine MagnetActivate(Callback callback);
     void RemoveBubbleFromRow();
     void CreatePointText();
@@ -66,6 +68,8 @@ protected:
 private:
     engine::Routine Death(bool isDestroyImmediate);
     engine::Routine FallDeath();
+    static engine::Routine PopIn(engine::Ref<BubbleControl> self, Callback callback);
+    static engine::Routine Absorb(engine::Ref<BubbleControl> self, Callback callback);
     void CreateBubbleDeathEffect();
     void CreateBubbleExplodeEffect();
     void CreateBubbleElectricExplodeEffect();

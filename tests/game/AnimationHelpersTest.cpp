@@ -28,6 +28,10 @@ struct PulseCase {
     float high;
 };
 
+void PrintTo(const PulseCase& c, std::ostream* os) {
+    *os << "amount " << c.scaleAmount;
+}
+
 class ScalePulseTest : public AnimationHelpersTest,
                        public ::testing::WithParamInterface<PulseCase> {};
 
@@ -87,6 +91,10 @@ struct BobCase {
     const char* name;
     bool isChild;
 };
+
+void PrintTo(const BobCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BobbingTest : public AnimationHelpersTest, public ::testing::WithParamInterface<BobCase> {};
 

@@ -172,8 +172,18 @@ TEST_F(BasketTest, SwapButtonTurnsOnceInFourTenthsOfASecondAndEndsWhereItStarted
     EXPECT_LT(lowest, start - 180.0f);
 }
 
+// A point of the swap button's picture, as fractions of its half size from its centre.
+struct TapPoint {
+    const char* name;
+    Vec2 fraction;
+};
+
+void PrintTo(const TapPoint& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // A tap anywhere on the swap button's picture swaps, as a tap on the basket does.
-class SwapButtonTap : public BasketTest, public ::testing::WithParamInterface<Vec2> {};
+class SwapButtonTap : public BasketTest, public ::testing::WithParamInterface<TapPoint> {};
 
 TEST_P(SwapButtonTap, StartsASwap) {
     const engine::GameObject& button = *basket().swapButton;
@@ -181,17 +191,20 @@ TEST_P(SwapButtonTap, StartsASwap) {
     ASSERT_NE(picture, nullptr);
     const Vec3 scale = button.lossyScale();
     const Vec2 half{picture->size.x * scale.x / 2.0f, picture->size.y * scale.y / 2.0f};
-    const Vec2 at = button.position().xy() + Vec2{GetParam().x * half.x, GetParam().y * half.y};
+    const Vec2 f = GetParam().fraction;
+    const Vec2 at = button.position().xy() + Vec2{f.x * half.x, f.y * half.y};
     TapAt(at);
     EXPECT_TRUE(basket().isSwaping);
 }
 
-// The centre and four points near the picture's edges, as fractions of its half size.
-const char* const kPointNames[] = {"Centre", "Right", "Left", "Top", "Bottom"};
+// The centre and four points near the picture's edges.
 INSTANTIATE_TEST_SUITE_P(Points, SwapButtonTap,
-                         ::testing::Values(Vec2{0.0f, 0.0f}, Vec2{0.8f, 0.0f}, Vec2{-0.8f, 0.0f},
-                                           Vec2{0.0f, 0.8f}, Vec2{0.0f, -0.8f}),
-                         [](const auto& info) { return std::string(kPointNames[info.index]); });
+                         ::testing::Values(TapPoint{"Centre", {0.0f, 0.0f}},
+                                           TapPoint{"Right", {0.8f, 0.0f}},
+                                           TapPoint{"Left", {-0.8f, 0.0f}},
+                                           TapPoint{"Top", {0.0f, 0.8f}},
+                                           TapPoint{"Bottom", {0.0f, -0.8f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A touch on the basket or the bonus basket while a bonus bubble is loaded leaves everything
 // as it was: the bonus bubble has to be fired.
@@ -200,6 +213,10 @@ struct BonusTouch {
     bool fireball;     // a fireball is loaded, else an electric bonus bubble
     bool bonusBasket;  // the touch is on the bonus basket, else on the basket
 };
+
+void PrintTo(const BonusTouch& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BonusLoadedTouch : public BasketTest, public ::testing::WithParamInterface<BonusTouch> {};
 

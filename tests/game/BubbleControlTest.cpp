@@ -63,6 +63,10 @@ struct BornCase {
     int frames;
 };
 
+void PrintTo(const BornCase& c, std::ostream* os) {
+    *os << "speed " << c.speed << (c.effect ? " with the effect" : "");
+}
+
 class BornTest : public BubbleControlTest, public ::testing::WithParamInterface<BornCase> {};
 
 TEST_P(BornTest, GrowsInFromNothingAtItsSpeed) {
@@ -90,6 +94,10 @@ struct DeathCase {
     int frames;
     std::vector<std::string> sounds;
 };
+
+void PrintTo(const DeathCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DeathTest : public BubbleControlTest, public ::testing::WithParamInterface<DeathCase> {};
 
@@ -144,6 +152,10 @@ struct PointCase {
     int value;
     const char* text;
 };
+
+void PrintTo(const PointCase& c, std::ostream* os) {
+    *os << c.value;
+}
 
 class PointTextTest : public BubbleControlTest, public ::testing::WithParamInterface<PointCase> {};
 

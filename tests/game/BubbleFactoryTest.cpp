@@ -107,6 +107,10 @@ struct LevelCase {
     std::set<BubbleTypes> basketTypes;
 };
 
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << "level " << c.level;
+}
+
 class SpecialBubblesTest : public BubbleFactoryTest,
                            public ::testing::WithParamInterface<LevelCase> {};
 
@@ -147,6 +151,10 @@ struct OrderCase {
     std::vector<int> leftLeaning;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << "level " << c.level;
+}
+
 class RowFillOrderTest : public BubbleFactoryTest,
                          public ::testing::WithParamInterface<OrderCase> {};
 
@@ -173,6 +181,10 @@ struct ValueCase {
     const char* label;
     size_t templateIndex;
 };
+
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.value;
+}
 
 class BubbleFromValueTest : public BubbleFactoryTest,
                             public ::testing::WithParamInterface<ValueCase> {};

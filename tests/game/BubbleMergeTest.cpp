@@ -127,6 +127,10 @@ struct LineCase {
     int resultSlot;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ThreeInALine : public MergeTest, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(ThreeInALine, MakeOneResultOfFourTimesTheValueAtTheFarEnd) {
@@ -153,6 +157,10 @@ struct TieCase {
     std::vector<std::tuple<int, int, std::string>> fours;
     std::pair<int, int> result;
 };
+
+void PrintTo(const TieCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ResultSlotTie : public MergeTest, public ::testing::WithParamInterface<TieCase> {};
 
@@ -267,6 +275,10 @@ struct BigCase {
     bool bigEffect;
 };
 
+void PrintTo(const BigCase& c, std::ostream* os) {
+    *os << c.value;
+}
+
 class BigNumbers : public MergeTest, public ::testing::WithParamInterface<BigCase> {};
 
 TEST_P(BigNumbers, ShowTheBigNumberEffectFrom1024AndDoubleWithoutACap) {
@@ -341,9 +353,11 @@ TEST_F(MergeTest, TwoMagnetsBesideTheShotTheFirstTakesTheShotAndTheBubbleTheySha
     EXPECT_FALSE(holds(upper, left));
     EXPECT_FALSE(holds(left, upper));
     FinishTurn();
-    EXPECT_EQ(upper.get(), nullptr);
-    EXPECT_EQ(left.get(), nullptr);
+    EXPECT_EQ(At(1, 4), nullptr);
+    EXPECT_EQ(At(0, 2), nullptr);
     EXPECT_EQ(shared.get(), nullptr);
+    // The magnets leave the field with the turn and shrink away after it.
+    EXPECT_GE(FramesUntil([&] { return !upper && !left; }, 30), 0);
     // Each magnet scores its own bubbles: 4 + 8 for the first, rocks only for the second.
     EXPECT_EQ(scores().levelScore, score + 12);
 }
@@ -378,6 +392,67 @@ TEST_F(MergeTest, ClusterOfThreeEmptiesIsFilledEveryTenthOfASecondThenMerged) {
     EXPECT_EQ(Count(sounds, "BUBBLE_MERGE"), 1);
 }
 
+// ---------------------------------------------------------------- a bubble gone mid-animation
+
+// The chain waits for each new bubble's pop-in and each magnet's absorption; a bubble destroyed
+// before it ends (its scene going during a chain) ends that wait all the same, and the turn
+// with it.
+TEST_F(MergeTest, AResultDestroyedWhileItPopsInStillEndsTheTurn) {
+    Build(FiveRows({"R", ".", "4", "8", ".", ".", ".", "R"}), "4");
+    const int score = scores().levelScore;
+    ShootInto(0, 1);
+    ASSERT_GE(FramesUntil([&] { return merge().resultBubble.get() != nullptr; }), 0);
+    Frames(5);
+    const engine::Ref<Bubble> result = merge().resultBubble;
+    ASSERT_NE(result.get(), nullptr);
+    ASSERT_NE(result->gameObject().localScale(), engine::Vec3::One()) << "still popping in";
+    world().Destroy(&result->gameObject());
+    ASSERT_GE(FramesUntil([&] { return !shooter().IsShooting; }, 120), 0) << "the turn ends";
+    EXPECT_TRUE(Settle());
+    EXPECT_EQ(Field()[0], (Tokens{"R:0", ".", ".", "8", ".", ".", ".", "R:0"}));
+    EXPECT_EQ(scores().levelScore, score + 8) << "the one step done is banked";
+}
+
+TEST_F(MergeTest, AFilledEmptyDestroyedWhileItPopsInStillEndsTheTurn) {
+    Build(FiveRows({"R", ".", "E", ".", ".", ".", ".", "R"}), "2");
+    ShootInto(0, 1);
+    ASSERT_GE(FramesUntil([&] { return Token(0, 2) == "2"; }), 0);
+    Frames(3);
+    world().Destroy(&At(0, 2)->gameObject());
+    ASSERT_GE(FramesUntil([&] { return !shooter().IsShooting; }, 120), 0) << "the turn ends";
+    EXPECT_TRUE(Settle());
+    EXPECT_EQ(Field()[0], (Tokens{"R:0", "2", ".", ".", ".", ".", ".", "R:0"}));
+}
+
+TEST_F(MergeTest, AMagnetDestroyedWhileItPullsInStillEndsTheTurnAndTakesWhatItPulled) {
+    Build(FiveRows({"R", ".", "M", ".", ".", ".", ".", "R"}), "4");
+    const int score = scores().levelScore;
+    ShootInto(0, 3);
+    ASSERT_TRUE(Land());
+    const engine::Ref<Bubble> magnet = At(0, 2);
+    const engine::Ref<Bubble> shot = At(0, 3);
+    ASSERT_GE(FramesUntil([&] { return shot->bubblePosition == BubblePosition::FALL; }), 0);
+    Frames(5);
+    ASSERT_NE(shot.get(), nullptr) << "still being pulled in";
+    world().Destroy(&magnet->gameObject());
+    ASSERT_GE(FramesUntil([&] { return !shooter().IsShooting; }, 120), 0) << "the turn ends";
+    EXPECT_TRUE(Settle());
+    EXPECT_EQ(shot.get(), nullptr);
+    EXPECT_EQ(Field()[0], (Tokens{"R:0", ".", ".", ".", ".", ".", ".", "R:0"}));
+    EXPECT_EQ(scores().levelScore, score) << "the magnet went before it scored";
+}
+
+TEST_F(MergeTest, AMagnetDestroyedBeforeItPullsStillEndsTheTurnAndLeavesTheField) {
+    Build(FiveRows({"R", ".", "M", ".", ".", ".", ".", "R"}), "4");
+    ShootInto(0, 3);
+    ASSERT_TRUE(Land());
+    Frames(2);
+    world().Destroy(&At(0, 2)->gameObject());
+    ASSERT_GE(FramesUntil([&] { return !shooter().IsShooting; }, 120), 0) << "the turn ends";
+    EXPECT_TRUE(Settle());
+    EXPECT_EQ(Field()[0], (Tokens{"R:0", ".", ".", "4", ".", ".", ".", "R:0"}));
+}
+
 // ---------------------------------------------------------------- the row check
 
 class RowCheck : public MergeTest, public ::testing::WithParamInterface<int> {};
@@ -407,7 +482,8 @@ TEST_P(RowCheck, FieldWithTooFewRowsGetsOneRowAndTheLauncherWaitsForItsSlide) {
     EXPECT_EQ(rows().Count(), count + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RowCheck, ::testing::Values(4, 2));
+INSTANTIATE_TEST_SUITE_P(Rows, RowCheck, ::testing::Values(4, 2),
+                         [](const auto& info) { return std::to_string(info.param) + "Rows"; });
 
 }  // namespace
 }  // namespace twofold::testing

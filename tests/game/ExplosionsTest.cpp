@@ -24,6 +24,10 @@ struct ExplosionCase {
     float duration;
 };
 
+void PrintTo(const ExplosionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ExplosionsTest : public GameSceneFixture,
                        public ::testing::WithParamInterface<ExplosionCase> {
 protected:

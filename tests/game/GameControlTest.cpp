@@ -140,6 +140,10 @@ struct RateCase {
     int newIndex;
 };
 
+void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class RatePrompt : public GameControlTest, public ::testing::WithParamInterface<RateCase> {};
 
 TEST_P(RatePrompt, WalksTheTargetsPastTheHighScore) {

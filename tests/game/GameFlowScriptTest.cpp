@@ -9,6 +9,7 @@
 
 #include "app/DumpLines.h"
 #include "app/RunBinary.h"
+#include "rules/LevelConstants.h"
 
 namespace twofold::testing {
 namespace {
@@ -134,7 +135,7 @@ TEST(GameFlowScript, TheSixteenthLevelOpensTheWheelAndANinthRowEndsTheGame) {
 
     EXPECT_EQ(d[2]["panels"], Json::array({"game-over", "best-score"}));
     EXPECT_EQ(d[2]["shooter"]["gameOver"], true);
-    EXPECT_TRUE(d[2]["score"]["levelTime"].is_null()) << "the row timer stopped";
+    EXPECT_EQ(d[2]["score"]["levelTime"], LevelConstants::TIMES[16]) << "the level's timer length";
     EXPECT_EQ(d[2]["player"]["HIGH_SCORE"], d[2]["score"]["levelScore"]);
     EXPECT_TRUE(
         Contains(d[2]["analytics"], ("post_score:" + d[2]["score"]["levelScore"].dump()).c_str()))

@@ -20,7 +20,11 @@ TEST_P(GameStart, StartsWithFourRowsALoadedLauncherAndABasketBubble) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GameStart,
                          ::testing::Values(std::pair{1080, 1920}, std::pair{1080, 2160},
-                                           std::pair{1080, 2220}, std::pair{1080, 2280}));
+                                           std::pair{1080, 2220}, std::pair{1080, 2280}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
 
 }  // namespace
 }  // namespace twofold::testing

@@ -82,6 +82,10 @@ struct EdgeCase {
     std::set<int> outOfArea;
 };
 
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class OutOfAreaTest : public NeighborsTest, public ::testing::WithParamInterface<EdgeCase> {};
 
 TEST_P(OutOfAreaTest, OnlyTheDirectionsLeavingTheFieldAreOutOfTheArea) {

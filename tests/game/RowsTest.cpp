@@ -167,6 +167,10 @@ struct EmptyRowsCase {
     std::vector<std::vector<std::string>> left;   // row 0 first
 };
 
+void PrintTo(const EmptyRowsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RemoveEmptyRowsTest : public GameSceneFixture,
                             public ::testing::WithParamInterface<EmptyRowsCase> {};
 

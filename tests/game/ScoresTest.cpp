@@ -38,6 +38,10 @@ struct ProgressCase {
     std::vector<float> queue;
 };
 
+void PrintTo(const ProgressCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 float Part(int merged, int level) {
     return static_cast<float>(merged) / static_cast<float>(kRequired[level]);
 }

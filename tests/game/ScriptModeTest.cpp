@@ -61,6 +61,25 @@ TEST(ScriptMode, ShootSlotMergesAndTheDumpShowsTheFieldTheNextBubbleAndTheTurnsS
     EXPECT_EQ(after["score"]["levelScore"], 16);
 }
 
+// The 8 on the right hangs on nothing once the shot's merge runs the fall check. settle comes
+// back as soon as the launcher takes input: the 8 is still falling, and its points come when
+// its shrink ends, about 1.73 s after the fall began.
+TEST(ScriptMode, SettleDoesNotWaitForFallingBubbles) {
+    const auto d = Dumps(
+        "start game\n"
+        "field\n"
+        "R R R R R R R R\nR R R R R R R R\nR R R R R R R R\nR R R R R R . .\n"
+        "R . 4 . . . . 8\n"
+        "end\n"
+        "launcher 4\nbasket 2\ndump\nshoot-slot 0 1\nsettle\ndump\nwait 2\ndump\n");
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[1]["rows"][0], Strings({"R:0", ".", "8", ".", ".", ".", ".", "."}));
+    EXPECT_EQ(d[1]["shooter"]["ready"], true);
+    EXPECT_LT(d[1]["t"].get<double>() - d[0]["t"].get<double>(), 1.5);
+    EXPECT_EQ(d[1]["score"]["levelScore"], 8) << "the falling 8 has not scored yet";
+    EXPECT_EQ(d[2]["score"]["levelScore"], 16);
+}
+
 // A drag to a point: the target the dump shows before the release is where the bubble lands.
 class ScriptAimedLanding : public ::testing::TestWithParam<const char*> {};
 

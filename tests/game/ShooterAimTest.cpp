@@ -75,7 +75,8 @@ TEST_P(StraightAim, AimAtAFreeSlotChoosesItAndTheBubbleLandsThere) {
     EXPECT_EQ(rows().GetRowBubbles(0).size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots, StraightAim, ::testing::Values(0, 3, 7));
+INSTANTIATE_TEST_SUITE_P(Slots, StraightAim, ::testing::Values(0, 3, 7),
+                         [](const auto& info) { return "Slot" + std::to_string(info.param); });
 
 class ReflectedAim : public AimTest, public ::testing::WithParamInterface<int> {};
 
@@ -103,13 +104,18 @@ TEST_P(ReflectedAim, AimOffTheRightWallChoosesTheMirroredSlotAndLandsThere) {
     EXPECT_EQ(BubbleTokenText(*At(0, slot)), "1024");
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots, ReflectedAim, ::testing::Values(2, 5, 7));
+INSTANTIATE_TEST_SUITE_P(Slots, ReflectedAim, ::testing::Values(2, 5, 7),
+                         [](const auto& info) { return "Slot" + std::to_string(info.param); });
 
 // Aims that show no line, choose nothing and do not turn the gun.
 struct DeadAim {
     const char* name;
     Vec2 (*point)(float wall, Vec2 gun);
 };
+
+void PrintTo(const DeadAim& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DeadAimTest : public AimTest, public ::testing::WithParamInterface<DeadAim> {};
 

@@ -150,6 +150,10 @@ struct FireballLoader {
     void (*load)(GameSceneFixture& f);
 };
 
+void PrintTo(const FireballLoader& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FireballShot : public ShotTest, public ::testing::WithParamInterface<FireballLoader> {
 protected:
     void LoadFireball() { GetParam().load(*this); }
@@ -391,6 +395,10 @@ struct HeldTurn {
     std::vector<std::vector<std::string>> field;
     const char* launcher;
 };
+
+void PrintTo(const HeldTurn& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FirstAimAfterATurn : public HeldFingerTest, public ::testing::WithParamInterface<HeldTurn> {};
 

@@ -26,6 +26,10 @@ struct OverflowCase {
     const char* result;
 };
 
+void PrintTo(const OverflowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ValueOverflow : public GameSceneFixture,
                       public ::testing::WithParamInterface<OverflowCase> {};
 

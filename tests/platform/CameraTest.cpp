@@ -78,7 +78,11 @@ TEST_P(CameraShapes, ViewportCornersAtNearClipLieOnTheScreenEdges) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraShapes,
                          ::testing::Values(ShapeCase{1080, 1920}, ShapeCase{1080, 2280},
-                                           ShapeCase{720, 1520}));
+                                           ShapeCase{720, 1520}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST_F(CameraFixture, MainIsTheActiveEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::Main(world), camera);

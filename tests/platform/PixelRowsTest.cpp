@@ -45,6 +45,10 @@ struct TargetFormat {
     bool hasAlpha;
 };
 
+void PrintTo(const TargetFormat& c, std::ostream* os) {
+    *os << (c.hasAlpha ? "with alpha" : "without alpha");
+}
+
 class PixelRowsTest : public ::testing::TestWithParam<TargetFormat> {};
 
 TEST_P(PixelRowsTest, BlendingGivesSdlsPixels) {

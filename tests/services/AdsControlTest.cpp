@@ -19,6 +19,10 @@ struct OutcomeCase {
     const char* what;
 };
 
+void PrintTo(const OutcomeCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class RewardedOutcomeTest : public ServicesWorld,
                             public ::testing::WithParamInterface<OutcomeCase> {};
 
