@@ -2,6 +2,7 @@
 #include "app/HeadlessApp.h"
 
 #include "app/ScriptError.h"
+#include "flow/GameControl.h"
 #include "grid/Bubble.h"
 #include "grid/Bubbles.h"
 #include "menus/SplashControl.h"
@@ -146,7 +147,8 @@ void HeadlessApp::RefuseDuringTurn(const std::string& command) {
 bool HeadlessApp::IsSettled() {
     const Shooter& shooter = GameShooter();
     if (shooter.isGameOver) return true;
-    if (shooter.IsPaused || TurnInProgress(shooter)) return false;
+    const bool heldByAd = shooter.gameControl && shooter.gameControl->IsHeldByAd();
+    if (shooter.IsPaused || heldByAd || TurnInProgress(shooter)) return false;
     for (Bubble* b : world_->FindObjectsOfType<Bubble>()) {
         if (b->bubblePosition == BubblePosition::FALL) return false;
     }

@@ -39,6 +39,8 @@ engine::Routine InterstitialVideoControl::AdShowControl() {
 
 void InterstitialVideoControl::LoadInterstitialAd() {
     if (interstitial) interstitial->Destroy();
+    // A destroyed ad is off the screen and sends no close.
+    isAdShowing = false;
     interstitial =
         world().ads().CreateInterstitialAd(ServicesConfig::Current().interstitialAdUnitId);
     engine::ads::InterstitialAd& ad = *interstitial;
@@ -78,10 +80,12 @@ void InterstitialVideoControl::HandleInterstitialFailedToLoad(const std::string&
 }
 
 void InterstitialVideoControl::HandleInterstitialOpened() {
+    isAdShowing = true;
     engine::Log::Debug("HandleInterstitialOpened event received");
 }
 
 void InterstitialVideoControl::HandleInterstitialClosed() {
+    isAdShowing = false;
     Reset();
     engine::Log::Debug("HandleInterstitialClosed event received");
 }
