@@ -5,6 +5,7 @@
 #include "platform/World.h"
 #include "services/ServiceInstance.h"
 #include "services/ServicesConfig.h"
+#include "services/WeakHandler.h"
 
 namespace twofold {
 
@@ -44,11 +45,12 @@ void InterstitialVideoControl::LoadInterstitialAd() {
     interstitial =
         world().ads().CreateInterstitialAd(ServicesConfig::Current().interstitialAdUnitId);
     engine::ads::InterstitialAd& ad = *interstitial;
-    ad.OnAdLoaded += [this] { HandleInterstitialLoaded(); };
-    ad.OnAdFailedToLoad += [this](const std::string& m) { HandleInterstitialFailedToLoad(m); };
-    ad.OnAdOpening += [this] { HandleInterstitialOpened(); };
-    ad.OnAdClosed += [this] { HandleInterstitialClosed(); };
-    ad.OnAdLeavingApplication += [this] { HandleInterstitialLeftApplication(); };
+    using Self = InterstitialVideoControl;
+    ad.OnAdLoaded += WeakHandler(*this, &Self::HandleInterstitialLoaded);
+    ad.OnAdFailedToLoad += WeakHandler(*this, &Self::HandleInterstitialFailedToLoad);
+    ad.OnAdOpening += WeakHandler(*this, &Self::HandleInterstitialOpened);
+    ad.OnAdClosed += WeakHandler(*this, &Self::HandleInterstitialClosed);
+    ad.OnAdLeavingApplication += WeakHandler(*this, &Self::HandleInterstitialLeftApplication);
     ad.LoadAd(engine::ads::AdRequest{});
 }
 
