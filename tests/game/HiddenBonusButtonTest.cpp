@@ -1,6 +1,6 @@
 // A bonus button that slides out of view takes no touches there: the baskets it sinks onto
 // answer taps while it is away, and it takes presses again once it is home.
-#include <string>
+#include <cstdint>
 
 #include "game/GameSceneFixture.h"
 #include "platform/UIRect.h"
@@ -11,6 +11,13 @@ namespace {
 
 class HiddenBonusButtonTest : public GameSceneFixture {
 protected:
+    // Starts a game for a player who owns one of what the member counts.
+    void StartOwningOne(int32_t PlayerData::*count) {
+        PlayerData data;
+        data.*count = 1;
+        SetPlayer(data);
+        StartGame();
+    }
     engine::Vec2 TagPosition(const char* tag) {
         engine::GameObject* object = world().FindWithTag(tag);
         EXPECT_NE(object, nullptr) << tag;
@@ -31,10 +38,7 @@ protected:
 };
 
 TEST_F(HiddenBonusButtonTest, AtAGameStartTheElectricBasketAnswersUnderTheHiddenUndoButton) {
-    PlayerData data;
-    data.BONUS_BUBBLE = 1;
-    SetPlayer(data);
-    StartGame();
+    StartOwningOne(&PlayerData::BONUS_BUBBLE);
     const BonusButtons& undo = *gameControl().bonusButtonBackToLastShoot;
     ASSERT_TRUE(undo.IsHidden()) << "no shot to go back to yet";
     LetItSink(undo);
@@ -46,10 +50,7 @@ TEST_F(HiddenBonusButtonTest, AtAGameStartTheElectricBasketAnswersUnderTheHidden
 }
 
 TEST_F(HiddenBonusButtonTest, AfterATimePauseTheBasketSwapsAndTheButtonTakesPressesOnceHome) {
-    PlayerData data;
-    data.TIME_PAUSE_COUNT = 1;
-    SetPlayer(data);
-    StartGame();
+    StartOwningOne(&PlayerData::TIME_PAUSE_COUNT);
     BonusButtons& timePause = *gameControl().bonusButtonTimeReload;
     ASSERT_TRUE(TakesTouches(timePause)) << "shown at the start";
     timePause.button->Press();
