@@ -2,6 +2,7 @@
 #include "app/HeadlessApp.h"
 
 #include "app/ScriptError.h"
+#include "flow/GameControl.h"
 #include "grid/Bubbles.h"
 #include "menus/SplashControl.h"
 #include "merge/BubbleMerge.h"
@@ -145,7 +146,8 @@ void HeadlessApp::RefuseDuringTurn(const std::string& command) {
 bool HeadlessApp::IsSettled() {
     const Shooter& shooter = GameShooter();
     if (shooter.isGameOver) return true;
-    return !shooter.IsPaused && !TurnInProgress(shooter);
+    const bool heldByAd = shooter.gameControl && shooter.gameControl->IsHeldByAd();
+    return !shooter.IsPaused && !heldByAd && !TurnInProgress(shooter);
 }
 
 void HeadlessApp::ForgetRecordedSounds() {

@@ -57,10 +57,11 @@ Json TokenOf(const engine::Ref<Bubble>& b) {
 
 Json ShooterState(const Shooter& s) {
     Json j;
-    j["ready"] =
-        s.isNewBubbleReady && !s.IsShooting && !s.isGameOver && !s.IsPaused && !s.IsLoading();
+    // A full-screen advertisement holds the launcher as a pause does.
+    const bool paused = s.IsPaused || (s.gameControl && s.gameControl->IsHeldByAd());
+    j["ready"] = s.isNewBubbleReady && !s.IsShooting && !s.isGameOver && !paused && !s.IsLoading();
     j["shooting"] = s.IsShooting;
-    j["paused"] = s.IsPaused;
+    j["paused"] = paused;
     j["gameOver"] = s.isGameOver;
     Json target = nullptr;
     if (s.isTargetEnable) {

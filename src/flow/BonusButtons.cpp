@@ -25,13 +25,20 @@ bool BonusButtons::IsHidden() const {
     return IsHidingByUse || IsHidingByTime || !isEffectCreated || (button && !button->interactable);
 }
 
+void BonusButtons::TakePresses(bool take) {
+    if (button) button->interactable = take;
+    // Out of its place the button lies over other controls (the baskets below it): it must
+    // not stand between them and the finger.
+    if (uiRect) uiRect->raycastTarget = take;
+}
+
 engine::Routine BonusButtons::ShowAndHideControl() {
     for (;;) {
         engine::GameObject& object = gameObject();
         engine::Vec3 target = startPos;
         if (IsHidingByTime || IsHidingByUse) {
             if (moveAndRotateControl) moveAndRotateControl->SetEnabled(false);
-            if (button) button->interactable = false;
+            TakePresses(false);
             target = hidePos;
             if (bonusEmoji) bonusEmoji->IsShow = true;
             isEffectCreated = false;
@@ -45,7 +52,7 @@ engine::Routine BonusButtons::ShowAndHideControl() {
         if (object.localPosition() == startPos && !isEffectCreated) {
             isEffectCreated = true;
             if (moveAndRotateControl) moveAndRotateControl->SetEnabled(true);
-            if (button) button->interactable = true;
+            TakePresses(true);
             if (templateBonusButtonEnableEffect) {
                 world().Destroy(
                     &world().Instantiate(*templateBonusButtonEnableEffect, object.position()),

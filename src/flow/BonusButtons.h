@@ -45,6 +45,8 @@ protected:
     void OnStart() override;
 
 private:
+    // Switches whether the button takes presses and touches, as it leaves or reaches home.
+    void TakePresses(bool take);
     engine::Routine ShowAndHideControl();
 };
 

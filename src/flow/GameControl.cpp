@@ -192,7 +192,12 @@ void GameControl::SetRewardedItemsCount() {
 }
 
 bool GameControl::IsBusy() const {
-    return !shooter || shooter->IsShooting || shooter->IsPaused;
+    return !shooter || shooter->IsShooting || shooter->IsPaused || IsHeldByAd();
+}
+
+bool GameControl::IsHeldByAd() const {
+    const AdsControl* ads = AdsControl::instance.get();
+    return ads != nullptr && ads->IsFullScreenAdUp();
 }
 
 void GameControl::UseBonusElectric() {
@@ -282,27 +287,10 @@ void GameControl::ShowRewardedVideo() {
         RewardedVideoResult(true);
         return;
     }
-    HoldForVideo();
     ads->ShowRewarded(*this);
 }
 
-void GameControl::HoldForVideo() {
-    isHeldForVideo = true;
-    shooterPausedBeforeVideo = shooter && shooter->IsPaused;
-    scoresPausedBeforeVideo = scores && scores->IsPaused;
-    if (shooter) shooter->IsPaused = true;
-    if (scores) scores->IsPaused = true;
-}
-
-void GameControl::ReleaseFromVideo() {
-    if (!isHeldForVideo) return;
-    isHeldForVideo = false;
-    if (shooter) shooter->IsPaused = shooterPausedBeforeVideo;
-    if (scores) scores->IsPaused = scoresPausedBeforeVideo;
-}
-
 void GameControl::RewardedVideoResult(bool result) {
-    ReleaseFromVideo();
     if (!result) return;
     Bubbles& bubbles = Bubbles::Instance();
     switch (rewardType) {

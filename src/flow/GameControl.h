@@ -90,6 +90,10 @@ public:
 
     // Whether the no-connection message is shown now.
     bool IsNoConnectionMessageShown() const;
+    // A full-screen advertisement covers the game (or a rewarded video is on its way): the
+    // launcher and the row timer hold, as a phone holds a game that an ad takes the screen
+    // from. Panels and pauses are left as they are, so each holds until its own release.
+    bool IsHeldByAd() const;
 
 protected:
     void OnCreate() override;
@@ -107,18 +111,10 @@ private:
     const engine::Ref<engine::UIText>& CountLabel(RewardType type) const;
     // Asks for a rewarded video for rewardType; where the platform has none, grants at once.
     void ShowRewardedVideo();
-    // Holds the launcher and the row timer while a video covers the game, as a phone does
-    // when an advertisement takes the screen; the release puts back the pauses held before.
-    void HoldForVideo();
-    void ReleaseFromVideo();
     void HideByTime(const engine::Ref<BonusButtons>& button, float duration);
     bool IsBusy() const;
     bool OnAndroid() const;
     engine::Routine ShowNoConnectionMessage();
-
-    bool isHeldForVideo = false;
-    bool shooterPausedBeforeVideo = false;
-    bool scoresPausedBeforeVideo = false;
 };
 
 }  // namespace twofold

@@ -168,14 +168,15 @@ engine::Routine Scores::TimeOver() {
     float elapsed = 0.0f;
     while (elapsed < static_cast<float>(levelTime)) {
         const bool shooterPaused = shooter && shooter->IsPaused;
-        if (!shooterPaused && !IsPaused && !isCounterEnable) {
+        const bool heldByAd = gameControl && gameControl->IsHeldByAd();
+        if (!shooterPaused && !IsPaused && !heldByAd && !isCounterEnable) {
             elapsed += world().clock().deltaTime();
             if (imageTimeBar) {
                 imageTimeBar->fillAmount =
                     engine::Lerp(1.0f, 0.0f, elapsed / static_cast<float>(levelTime));
             }
         }
-        if (!IsPaused && isCounterEnable) {
+        if (!IsPaused && !heldByAd && isCounterEnable) {
             co_await engine::WaitSeconds(1.0);
             counterTime -= 1;
             SetText(textCounter, std::to_string(counterTime));

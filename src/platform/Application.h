@@ -39,6 +39,8 @@ public:
 
     NetworkReachability internetReachability() const { return reachability_; }
     void SetInternetReachability(NetworkReachability reachability) { reachability_ = reachability; }
+    // Whether any network can be reached now.
+    bool IsOnline() const { return reachability_ != NetworkReachability::NotReachable; }
 
     // The screen's size in pixels, as the backend set it on Screen.
     int screenWidth() const { return Screen::width(); }

@@ -49,6 +49,12 @@ void AdsControl::RewardFail() {
     IsRewarded = false;
 }
 
+bool AdsControl::IsFullScreenAdUp() const {
+    if (corRewardedControl && world().IsRoutineRunning(corRewardedControl)) return true;
+    const InterstitialVideoControl* interstitial = InterstitialVideoControl::instance.get();
+    return interstitial != nullptr && interstitial->IsShowing();
+}
+
 engine::Routine AdsControl::RewardedControl() {
     while (!IsRewardedVideoClosed)
         co_await engine::NextFrame();

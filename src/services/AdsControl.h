@@ -41,6 +41,9 @@ public:
     }
     // The current video closed without its reward.
     void RewardFail();
+    // A full-screen advertisement covers the game: an interstitial is up, or a rewarded video
+    // has been asked for and its result is not yet delivered. The game holds meanwhile.
+    bool IsFullScreenAdUp() const;
 
 protected:
     void OnCreate() override;

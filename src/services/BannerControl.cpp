@@ -5,6 +5,7 @@
 #include "platform/World.h"
 #include "services/ServiceInstance.h"
 #include "services/ServicesConfig.h"
+#include "services/WeakHandler.h"
 
 namespace twofold {
 
@@ -19,11 +20,11 @@ void BannerControl::RequestBanner() {
                                                 engine::ads::AdSize::SmartBanner,
                                                 engine::ads::AdPosition::Bottom);
     engine::ads::BannerView& view = *bannerView;
-    view.OnAdLoaded += [this] { HandleAdLoaded(); };
-    view.OnAdFailedToLoad += [this](const std::string& message) { HandleAdFailedToLoad(message); };
-    view.OnAdOpening += [this] { HandleAdOpened(); };
-    view.OnAdClosed += [this] { HandleAdClosed(); };
-    view.OnAdLeavingApplication += [this] { HandleAdLeftApplication(); };
+    view.OnAdLoaded += WeakHandler(*this, &BannerControl::HandleAdLoaded);
+    view.OnAdFailedToLoad += WeakHandler(*this, &BannerControl::HandleAdFailedToLoad);
+    view.OnAdOpening += WeakHandler(*this, &BannerControl::HandleAdOpened);
+    view.OnAdClosed += WeakHandler(*this, &BannerControl::HandleAdClosed);
+    view.OnAdLeavingApplication += WeakHandler(*this, &BannerControl::HandleAdLeftApplication);
     view.LoadAd(engine::ads::AdRequest{});
 }
 

@@ -5,6 +5,7 @@
 #include "platform/World.h"
 #include "services/ServiceInstance.h"
 #include "services/ServicesConfig.h"
+#include "services/WeakHandler.h"
 
 namespace twofold {
 
@@ -39,14 +40,17 @@ engine::Routine InterstitialVideoControl::AdShowControl() {
 
 void InterstitialVideoControl::LoadInterstitialAd() {
     if (interstitial) interstitial->Destroy();
+    // A destroyed ad is off the screen and sends no close.
+    isAdShowing = false;
     interstitial =
         world().ads().CreateInterstitialAd(ServicesConfig::Current().interstitialAdUnitId);
     engine::ads::InterstitialAd& ad = *interstitial;
-    ad.OnAdLoaded += [this] { HandleInterstitialLoaded(); };
-    ad.OnAdFailedToLoad += [this](const std::string& m) { HandleInterstitialFailedToLoad(m); };
-    ad.OnAdOpening += [this] { HandleInterstitialOpened(); };
-    ad.OnAdClosed += [this] { HandleInterstitialClosed(); };
-    ad.OnAdLeavingApplication += [this] { HandleInterstitialLeftApplication(); };
+    using Self = InterstitialVideoControl;
+    ad.OnAdLoaded += WeakHandler(*this, &Self::HandleInterstitialLoaded);
+    ad.OnAdFailedToLoad += WeakHandler(*this, &Self::HandleInterstitialFailedToLoad);
+    ad.OnAdOpening += WeakHandler(*this, &Self::HandleInterstitialOpened);
+    ad.OnAdClosed += WeakHandler(*this, &Self::HandleInterstitialClosed);
+    ad.OnAdLeavingApplication += WeakHandler(*this, &Self::HandleInterstitialLeftApplication);
     ad.LoadAd(engine::ads::AdRequest{});
 }
 
@@ -78,10 +82,12 @@ void InterstitialVideoControl::HandleInterstitialFailedToLoad(const std::string&
 }
 
 void InterstitialVideoControl::HandleInterstitialOpened() {
+    isAdShowing = true;
     engine::Log::Debug("HandleInterstitialOpened event received");
 }
 
 void InterstitialVideoControl::HandleInterstitialClosed() {
+    isAdShowing = false;
     Reset();
     engine::Log::Debug("HandleInterstitialClosed event received");
 }

@@ -22,6 +22,8 @@ public:
     int adShowDuration = 30;
     bool isAdLoaded = false;
     bool isReadyToShow = false;
+    // The interstitial is on screen: from its opening to its close.
+    bool isAdShowing = false;
 
     InterstitialVideoControl() = default;
     InterstitialVideoControl(const InterstitialVideoControl& other)
@@ -31,6 +33,7 @@ public:
     void ShowInterstitialVideo();
     // Restarts the loading and the timer.
     void Reset();
+    bool IsShowing() const { return isAdShowing; }
 
 protected:
     void OnCreate() override;

@@ -6,6 +6,7 @@
 #include "services/AdsControl.h"
 #include "services/ServiceInstance.h"
 #include "services/ServicesConfig.h"
+#include "services/WeakHandler.h"
 
 namespace twofold {
 
@@ -25,25 +26,17 @@ void RewardedVideoControl::OnStart() {
     if (instance.get() != this) return;
     rewardBasedVideoAd = &world().ads().RewardBasedVideo();
     // The SDK's object outlives this component: the handlers hold it weakly.
-    engine::Ref<RewardedVideoControl> self = this;
-    auto call = [self](void (RewardedVideoControl::*handler)()) {
-        return [self, handler] {
-            if (self) (self.get()->*handler)();
-        };
-    };
+    using Self = RewardedVideoControl;
     engine::ads::RewardBasedVideoAd& video = *rewardBasedVideoAd;
-    video.OnAdLoaded += call(&RewardedVideoControl::HandleRewardBasedVideoLoaded);
-    video.OnAdFailedToLoad += [self](const std::string& message) {
-        if (self) self->HandleRewardBasedVideoFailedToLoad(message);
-    };
-    video.OnAdOpening += call(&RewardedVideoControl::HandleRewardBasedVideoOpened);
-    video.OnAdStarted += call(&RewardedVideoControl::HandleRewardBasedVideoStarted);
-    video.OnAdRewarded += [self](const engine::ads::Reward&) {
-        if (self) self->HandleRewardBasedVideoRewarded();
-    };
-    video.OnAdClosed += call(&RewardedVideoControl::HandleRewardBasedVideoClosed);
+    video.OnAdLoaded += WeakHandler(*this, &Self::HandleRewardBasedVideoLoaded);
+    video.OnAdFailedToLoad += WeakHandler(*this, &Self::HandleRewardBasedVideoFailedToLoad);
+    video.OnAdOpening += WeakHandler(*this, &Self::HandleRewardBasedVideoOpened);
+    video.OnAdStarted += WeakHandler(*this, &Self::HandleRewardBasedVideoStarted);
+    const auto rewarded = WeakHandler(*this, &Self::HandleRewardBasedVideoRewarded);
+    video.OnAdRewarded += [rewarded](const engine::ads::Reward&) { rewarded(); };
+    video.OnAdClosed += WeakHandler(*this, &Self::HandleRewardBasedVideoClosed);
     video.OnAdLeavingApplication +=
-        call(&RewardedVideoControl::HandleRewardBasedVideoLeftApplication);
+        WeakHandler(*this, &Self::HandleRewardBasedVideoLeftApplication);
     StartRoutine(StartLoading());
 }
 

@@ -66,7 +66,8 @@ void Shooter::OnUpdate() {
     // Touch input is taken wherever the platform offers it; on a desktop the mouse acts as
     // one finger, so there is no platform test here.
     if (ui.IsPointerOverUI() || ui.selected() != nullptr || IsShooting || !isNewBubbleReady ||
-        pendingLoads_ > 0 || isGameOver || IsPaused || input.touchCount() != 1) {
+        pendingLoads_ > 0 || isGameOver || IsPaused || input.touchCount() != 1 ||
+        (gameControl && gameControl->IsHeldByAd())) {
         return;
     }
     const engine::Touch& touch = input.GetTouch(0);

@@ -1,5 +1,6 @@
 // The services end to end through the script mode from a real launch: a desktop grants the
-// menu's rewarded bubbles at once, and a run that started offline sends no analytics event.
+// menu's rewarded bubbles at once, a run that started offline sends no analytics event, and
+// offline on Android no video plays.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -64,6 +65,15 @@ TEST_F(ServicesScriptTest, OfflineAtStartTheMenuSendsNoEvents) {
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(Bubbles(d[1]), Bubbles(d[0]) + 2) << "the reward itself needs no connection";
     EXPECT_EQ(d[1]["analytics"], Json::array());
+}
+
+TEST_F(ServicesScriptTest, OnAndroidOfflineTheMenuVideoNeitherShowsNorPays) {
+    const auto d = Run(std::string("platform android\nnetwork off\n") + kToTheMenu +
+                       "tap daily-video\nwait 1\ndump\nwait 11\ndump\n");
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_FALSE(Shows(d[1], "ad"));
+    EXPECT_EQ(Bubbles(d[2]), Bubbles(d[0]));
+    EXPECT_EQ(d[2]["analytics"], Json::array());
 }
 
 // A returning player on Android, in the game 31 s after the launch: the interstitial's 30 s

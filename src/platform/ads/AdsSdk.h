@@ -1,6 +1,9 @@
 // What the game asks of an ads SDK: banner views, interstitials and the one shared rewarded
-// video, each with load, show and events. The stand-in (TestAdsSdk) implements it; a real
-// SDK's binding would implement the same classes.
+// video, each with load, show and events. Events arrive on the frame thread (a binding posts
+// a real SDK's callbacks there), never inside the call that caused them, and may arrive late:
+// after the ad object, or whatever subscribed to it, is gone, so a handler holds its owner
+// weakly. The stand-in (TestAdsSdk) implements it; a real SDK's binding would implement the
+// same classes.
 #pragma once
 
 #include <memory>

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/Application.h"
 #include "platform/SdkHost.h"
 #include "platform/World.h"
 #include "platform/ads/TestAdScreen.h"
@@ -15,6 +16,7 @@ namespace {
 
 const char* const kNoFill = "No fill: the test ad was set to fail";
 const char* const kNoUnit = "No ad unit id";
+const char* const kNoNetwork = "Network error: no connection";
 
 // Shared by the three kinds: the SDK, timers that end with the ad object, and its screen.
 class TestAdBase {
@@ -55,9 +57,12 @@ protected:
         screen_ = nullptr;
     }
     bool HasScreen() const { return static_cast<bool>(screen_); }
-    // Why a load for the unit fails as it completes now; nullptr when it succeeds.
-    const char* LoadFailure(const std::string& adUnitId) const {
+    bool Online() const { return sdk_.world().application().IsOnline(); }
+    // Why a load for the unit fails as it completes now, given whether the network could be
+    // reached when it was asked for; nullptr when it succeeds.
+    const char* LoadFailure(const std::string& adUnitId, bool onlineAtRequest) const {
         if (adUnitId.empty()) return kNoUnit;
+        if (!onlineAtRequest || !Online()) return kNoNetwork;
         return sdk_.settings().failLoads ? kNoFill : nullptr;
     }
 
@@ -74,8 +79,8 @@ public:
     void LoadAd(const AdRequest&) override {
         if (destroyed_) return;
         Cancel(loadTimer_);
-        After(sdk_.settings().loadSeconds, loadTimer_, [this] {
-            if (const char* failure = LoadFailure(adUnitId_)) {
+        After(sdk_.settings().loadSeconds, loadTimer_, [this, online = Online()] {
+            if (const char* failure = LoadFailure(adUnitId_, online)) {
                 OnAdFailedToLoad.Raise(failure);
                 return;
             }
@@ -114,8 +119,8 @@ public:
     void LoadAd(const AdRequest&) override {
         if (destroyed_) return;
         Cancel(timer_);
-        After(sdk_.settings().loadSeconds, timer_, [this] {
-            if (const char* failure = LoadFailure(adUnitId_)) {
+        After(sdk_.settings().loadSeconds, timer_, [this, online = Online()] {
+            if (const char* failure = LoadFailure(adUnitId_, online)) {
                 OnAdFailedToLoad.Raise(failure);
                 return;
             }
@@ -123,7 +128,8 @@ public:
             OnAdLoaded.Raise();
         });
     }
-    bool IsLoaded() const override { return loaded_ && !destroyed_; }
+    // A loaded ad is served from the network: offline it is not ready, and stays loaded.
+    bool IsLoaded() const override { return loaded_ && !destroyed_ && Online(); }
     void Show() override {
         if (!IsLoaded() || HasScreen()) return;
         loaded_ = false;
@@ -170,8 +176,8 @@ public:
 
     void LoadAd(const AdRequest&, const std::string& adUnitId) override {
         Cancel(loadTimer_);
-        After(sdk_.settings().loadSeconds, loadTimer_, [this, adUnitId] {
-            if (const char* failure = LoadFailure(adUnitId)) {
+        After(sdk_.settings().loadSeconds, loadTimer_, [this, adUnitId, online = Online()] {
+            if (const char* failure = LoadFailure(adUnitId, online)) {
                 OnAdFailedToLoad.Raise(failure);
                 return;
             }
@@ -179,13 +185,15 @@ public:
             OnAdLoaded.Raise();
         });
     }
-    bool IsLoaded() const override { return loaded_; }
+    // The video streams: offline it cannot play, and the one loaded stays for later.
+    bool IsLoaded() const override { return loaded_ && Online(); }
     bool IsShowing() const { return HasScreen(); }
 
     void Show() override {
         if (HasScreen()) return;  // the video on screen goes on
-        if (!loaded_) {
-            Post([this] { OnAdFailedToLoad.Raise("No video loaded"); });
+        if (!IsLoaded()) {
+            const char* failure = loaded_ ? kNoNetwork : "No video loaded";
+            Post([this, failure] { OnAdFailedToLoad.Raise(failure); });
             return;
         }
         const bool scripted = sdk_.settings().scripted;

@@ -1,4 +1,5 @@
-// The stand-in ads SDK: loads take a set time and can be made to fail; shown ads are visible
+// The stand-in ads SDK: loads take a set time and can be made to fail; without a network a
+// load fails and a loaded ad cannot be shown, as a real SDK's would. Shown ads are visible
 // test advertisements drawn over the game (a countdown and a close control), and a banner is
 // a strip at the bottom of the screen. Events arrive through timers, never inside the call
 // that caused them, as a real SDK's callbacks would.

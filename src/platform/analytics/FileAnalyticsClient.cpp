@@ -17,9 +17,12 @@ FileAnalyticsClient::FileAnalyticsClient(World& world) : world_(world) {}
 void FileAnalyticsClient::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
     SdkHost& host = SdkHost::Of(world_);
     const DependencyStatus status = dependencyStatus;
+    // The check fetches what it needs: without a network, at its start or its end, it fails.
     host.Invoke(host.UniqueName("analytics.dependencies"), dependencyCheckSeconds,
-                [done = std::move(done), status] {
-                    if (done) done(status);
+                [done = std::move(done), status, online = world_.application().IsOnline(),
+                 &world = world_] {
+                    const bool reached = online && world.application().IsOnline();
+                    if (done) done(reached ? status : DependencyStatus::UnavailableOther);
                 });
 }
 

@@ -1,6 +1,6 @@
 // The stand-in analytics client: events are appended as JSON lines to "analytics.jsonl" in
 // the private data directory (and kept for the script mode's dump); the dependency check
-// completes after a set time of game time.
+// completes after a set time of game time, and fails when it runs without a network.
 #pragma once
 
 #include <cstdint>

@@ -26,11 +26,15 @@ void LocalGameServices::Authenticate(std::function<void(bool)> done) {
     SdkHost& host = SdkHost::Of(world_);
     std::weak_ptr<char> life = life_;
     host.Invoke(host.UniqueName("games.sign-in"), signInSeconds,
-                [this, life, done = std::move(done)] {
+                [this, life, done = std::move(done), online = world_.application().IsOnline()] {
                     if (life.expired()) return;
+                    // The sign-in goes to the server: without a network it fails.
+                    const bool reached = online && world_.application().IsOnline();
                     // Only an initialised, active client can sign anyone in.
-                    authenticated_ = initialized_ && active_ && !refuseSignIn;
-                    Debug(authenticated_ ? "local player signed in" : "sign-in refused");
+                    authenticated_ = initialized_ && active_ && !refuseSignIn && reached;
+                    Debug(authenticated_ ? "local player signed in"
+                          : reached      ? "sign-in refused"
+                                         : "sign-in failed: no network");
                     if (done) done(authenticated_);
                 });
 }

@@ -1,6 +1,6 @@
 // The stand-in game-services client: the local player signs in after a short wait (or is
-// refused, when set to), scores go to a LocalLeaderboard in the private data directory, and
-// the leaderboard screen lists a board's best scores with their dates.
+// refused, when set to or without a network), scores go to a LocalLeaderboard in the private
+// data directory, and the leaderboard screen lists a board's best scores with their dates.
 #pragma once
 
 #include <memory>
