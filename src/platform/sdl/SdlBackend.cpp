@@ -24,6 +24,14 @@ namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 
+// F11, or Enter with an Alt key held; a key held down and repeating toggles once.
+bool IsFullscreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (key == SDLK_F11) return true;
+    return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+}
+
 double CpuSeconds() {
     return static_cast<double>(std::clock()) / static_cast<double>(CLOCKS_PER_SEC);
 }
@@ -39,9 +47,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings) {
         return nullptr;
     }
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
-    backend->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                               (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    backend->window_ =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, windowFlags);
     if (backend->window_ == nullptr) {
         Log::Error(std::string("window failed to open: ") + SDL_GetError());
         return nullptr;
@@ -119,9 +129,33 @@ bool SdlBackend::PumpEvents(Input& input) {
             UpdateRefreshRate();
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
             context_->Invalidate();
+        if (IsFullscreenToggle(event)) {
+            ++fullscreenToggles_;
+            continue;
+        }
         if (!feeder_->Feed(event, input)) quit_ = true;
     }
     return !quit_;
+}
+
+bool SdlBackend::TakeFullscreenToggle() {
+    if (fullscreenToggles_ == 0) return false;
+    --fullscreenToggles_;
+    return true;
+}
+
+bool SdlBackend::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Error(std::string("the window cannot change to ") +
+                   (fullscreen ? "fullscreen: " : "a window: ") + SDL_GetError());
+        return false;
+    }
+    UpdateSizes();
+    return true;
+}
+
+bool SdlBackend::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 double SdlBackend::FrameTime() {
