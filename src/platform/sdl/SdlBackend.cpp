@@ -79,6 +79,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings) {
         Log::Error(std::string("renderer failed to start: ") + SDL_GetError());
         return nullptr;
     }
+    backend->windowedWidth_ = settings.width;
+    backend->windowedHeight_ = settings.height;
     backend->context_ = std::make_unique<SdlDrawContext>(backend->renderer_, true);
     backend->feeder_ = std::make_unique<InputFeeder>();
     backend->UpdateSizes();
@@ -145,10 +147,18 @@ bool SdlBackend::TakeFullscreenToggle() {
 }
 
 bool SdlBackend::SetFullscreen(bool fullscreen) {
+    const bool wasFullscreen = this->fullscreen();
+    if (fullscreen && !wasFullscreen) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Error(std::string("the window cannot change to ") +
                    (fullscreen ? "fullscreen: " : "a window: ") + SDL_GetError());
         return false;
+    }
+    // Not every window system gives the window its old size back (none does without a
+    // window manager): it would stay as large as the display.
+    if (!fullscreen && wasFullscreen) {
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     UpdateSizes();
     return true;

@@ -87,6 +87,9 @@ private:
     std::unique_ptr<InputFeeder> feeder_;
     bool quit_ = false;
     int fullscreenToggles_ = 0;
+    // The window's size before it went fullscreen, to come back to.
+    int windowedWidth_ = 1;
+    int windowedHeight_ = 1;
     uint64_t lastFrame_ = 0;
     FramePacer pacer_;
     double displayRate_ = 0.0;
