@@ -47,11 +47,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings) {
         return nullptr;
     }
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
-    const Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                               (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    backend->window_ =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         settings.width, settings.height, windowFlags);
+    backend->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (backend->window_ == nullptr) {
         Log::Error(std::string("window failed to open: ") + SDL_GetError());
         return nullptr;
@@ -79,10 +77,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings) {
         Log::Error(std::string("renderer failed to start: ") + SDL_GetError());
         return nullptr;
     }
-    backend->windowedWidth_ = settings.width;
-    backend->windowedHeight_ = settings.height;
     backend->context_ = std::make_unique<SdlDrawContext>(backend->renderer_, true);
     backend->feeder_ = std::make_unique<InputFeeder>();
+    // Switched once it exists, not by the creation flag, so that it covers the display
+    // even without a window manager.
+    if (settings.fullscreen) backend->SetFullscreen(true);
     backend->UpdateSizes();
     backend->UpdateRefreshRate();
     backend->lastFrame_ = SDL_GetPerformanceCounter();
@@ -148,7 +147,16 @@ bool SdlBackend::TakeFullscreenToggle() {
 
 bool SdlBackend::SetFullscreen(bool fullscreen) {
     const bool wasFullscreen = this->fullscreen();
-    if (fullscreen && !wasFullscreen) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (fullscreen && !wasFullscreen) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        // Fullscreen is the window manager's to give; without one the window would stay as
+        // it is, so it is first laid over the whole display by hand.
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        }
+    }
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Error(std::string("the window cannot change to ") +
                    (fullscreen ? "fullscreen: " : "a window: ") + SDL_GetError());
