@@ -59,6 +59,12 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             options.headless = true;
         } else if (arg == "--stats") {
             options.stats = true;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--no-sound") {
+            options.noSound = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--frames") {
             options.frames = ParseNumber<int>(arg, value(), 0, std::numeric_limits<int>::max());
         } else if (arg == "--screenshot") {
@@ -94,6 +100,9 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (options.headless && options.stats) {
         throw UsageError("--stats is for the window, not --headless");
+    }
+    if (options.headless && (options.fullscreen || options.noSound)) {
+        throw UsageError("--fullscreen and --no-sound are for the window, not --headless");
     }
     if (options.script && options.screenshot) {
         throw UsageError("--script and --screenshot cannot be used together");
@@ -136,6 +145,11 @@ const char* UsageText() {
            "  --data-dir DIR            the private data directory (player file, preferences)\n"
            "  --stats                   on closing the window, print frames presented, frame\n"
            "                            time median and 99th percentile, CPU per second\n"
+           "  --fullscreen              start covering the whole display (F11 or Alt+Enter\n"
+           "                            switch; the choice is kept for the next start)\n"
+           "  --no-sound                open no audio device: silent for this run, the sound\n"
+           "                            setting unchanged\n"
+           "  --verbose                 print the debug log (SDL's included), not errors only\n"
            "  --platform NAME           run as android (ads, shown as test ads) or desktop\n"
            "  --network on|off          whether the platform reports a network connection\n"
            "  --headless                run without a window or audio device, 1/60 s frames\n"

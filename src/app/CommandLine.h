@@ -14,6 +14,13 @@ struct Options {
     bool headless = false;
     // The window prints what its frames cost when it closes.
     bool stats = false;
+    // The window covers the whole display from the start, whatever the preferences keep.
+    bool fullscreen = false;
+    // No audio device is opened: the game is silent for this run, the stored sound setting
+    // unchanged.
+    bool noSound = false;
+    // The debug lines of the game's log and of SDL's are printed too, not errors only.
+    bool verbose = false;
     std::optional<int> frames;
     std::optional<std::string> screenshot;
     std::optional<std::string> script;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/Fullscreen.h"
 #include "app/HeadlessApp.h"
 #include "app/PlatformSettings.h"
 #include "app/ScriptRunner.h"
@@ -71,24 +72,31 @@ int RunWindow(const Options& options) {
     engine::World world;
     world.random().Seed(SeedOf(options));
     RegisterScenes(world);
+    // The preferences come first: they say whether the window opens in fullscreen.
+    if (!OpenDataDirectory(world, options)) return 1;
     engine::sdl::WindowSettings settings;
     settings.width = options.width;
     settings.height = options.height;
+    settings.fullscreen = StartsFullscreen(world, options.fullscreen);
     auto backend = engine::sdl::SdlBackend::Open(settings);
     if (!backend) {
         std::cerr << "twofold: no window could be opened (see the log above)\n";
         return 1;
     }
-    if (!OpenDataDirectory(world, options)) return 1;
+    world.application().SetFullscreen(backend->fullscreen());
+    world.application().SetFullscreenSwitch(
+        [&backend](bool fullscreen) { return backend->SetFullscreen(fullscreen); });
     ApplyPlatformOptions(world, options, true);
-    world.SetAudioDevice(engine::OpenMixerAudioDevice());
+    if (!options.noSound) world.SetAudioDevice(engine::OpenMixerAudioDevice());
     engine::UseSdlUrlOpener(world.application());
     world.LoadSceneNow(SceneIndex::SPLASH);
     while (backend->PumpEvents(world.input())) {
         if (world.input().GetKeyDown(engine::Key::Escape)) break;
+        if (backend->TakeFullscreenToggle()) ToggleFullscreen(world);
         world.Step(backend->FrameTime());
         backend->Render(world);
     }
+    world.application().SetFullscreenSwitch(nullptr);
     if (options.stats) PrintStats(backend->stats());
     return 0;
 }
@@ -123,6 +131,8 @@ int RunScript(const Options& options) {
     HeadlessApp app;
     app.world().random().Seed(SeedOf(options));
     if (!OpenDataDirectory(app.world(), options)) return 1;
+    // No window to change, but a switch goes from the choice kept, as the window's would.
+    app.world().application().SetFullscreen(StartsFullscreen(app.world(), false));
     ApplyPlatformOptions(app.world(), options, false);
     std::ifstream file;
     std::istream* script = &std::cin;

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/Modes.h"
 #include "app/Version.h"
+#include "platform/sdl/LibraryLogs.h"
 
 int main(int argc, char** argv) {
     using namespace twofold;
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         std::printf("twofold %s\n", VersionText());
         return 0;
     }
+    engine::sdl::RouteLibraryLogs(options.verbose);
     try {
         if (options.script) return RunScript(options);
         if (options.screenshot) return RunScreenshot(options);

@@ -20,6 +20,8 @@ struct Settings {
     static constexpr const char* GAME_OPEN_DATE = "gameOpenDate";
     static constexpr const char* FIRST_DAILY_GIFT = "firstDailyGift";
     static constexpr const char* VERSION = "version";
+    // 1 when the player last chose fullscreen (F11 or Alt+Enter), 0 for a window.
+    static constexpr const char* IS_FULLSCREEN = "isFullscreen";
 };
 
 }  // namespace twofold

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/DateTime.h"
 #include "platform/Screen.h"
@@ -65,6 +66,16 @@ public:
     void OpenURL(const std::string& url);
     const std::string& lastOpenedURL() const { return lastOpenedURL_; }
 
+    // Whether the window covers the whole display. The backend installs the switch that
+    // changes its window (false when it could not); without one (headless) the choice is only
+    // remembered.
+    using FullscreenSwitch = std::function<bool(bool fullscreen)>;
+    void SetFullscreenSwitch(FullscreenSwitch fullscreenSwitch) {
+        fullscreenSwitch_ = std::move(fullscreenSwitch);
+    }
+    bool fullscreen() const { return fullscreen_; }
+    void SetFullscreen(bool fullscreen);
+
     // The local date and time: the machine's clock, or, after SetDateOverride, the given
     // moment advancing with the world's game time.
     DateTime Now() const;
@@ -85,6 +96,8 @@ private:
     std::string dataDirectory_;
     UrlOpener urlOpener_;
     std::string lastOpenedURL_;
+    FullscreenSwitch fullscreenSwitch_;
+    bool fullscreen_ = false;
     std::optional<DateOverride> override_;
 };
 

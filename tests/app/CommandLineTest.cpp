@@ -24,6 +24,22 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FALSE(ParseCommandLine({}).stats);
 }
 
+// The window's options, and --verbose, which every mode takes.
+TEST(CommandLine, ReadsTheWindowOptions) {
+    const Options o = ParseCommandLine({"--fullscreen", "--no-sound", "--verbose"});
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_TRUE(o.noSound);
+    EXPECT_TRUE(o.verbose);
+    const Options none = ParseCommandLine({});
+    EXPECT_FALSE(none.fullscreen);
+    EXPECT_FALSE(none.noSound);
+    EXPECT_FALSE(none.verbose);
+    EXPECT_TRUE(ParseCommandLine({"--headless", "--frames", "2", "--verbose"}).verbose);
+    for (const std::string option : {"--fullscreen", "--no-sound", "--verbose"}) {
+        EXPECT_NE(std::string(UsageText()).find("  " + option + " "), std::string::npos) << option;
+    }
+}
+
 TEST(CommandLine, RejectsWhatCannotBeUsed) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},
@@ -43,6 +59,9 @@ TEST(CommandLine, RejectsWhatCannotBeUsed) {
         {"--headless", "--script", "s", "--frames", "2"},
         {"--headless", "--stats"},
         {"--headless", "--screenshot", "a.png", "--stats"},
+        {"--headless", "--fullscreen"},
+        {"--headless", "--script", "s", "--no-sound"},
+        {"--fullscreen", "on"},
     };
     for (const auto& args : bad) {
         std::string joined;

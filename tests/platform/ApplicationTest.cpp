@@ -1,5 +1,6 @@
 // The app's facts: the date override advancing with game time, the machine's clock, opening
-// addresses through the installed opener, and the data directory with its preference store.
+// addresses through the installed opener, fullscreen through the window's switch, and the data
+// directory with its preference store.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -81,6 +82,25 @@ TEST_F(ApplicationFixture, OpenUrlGoesThroughTheOpenerAndIsRemembered) {
     app.OpenURL("https://example.org/app?id=1&x=$(reboot)");
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/app?id=1&x=$(reboot)"});
     EXPECT_EQ(app.lastOpenedURL(), opened.back());
+}
+
+// Without a window the choice is only remembered; with one, it follows what the window did.
+TEST_F(ApplicationFixture, FullscreenFollowsTheWindowsSwitch) {
+    EXPECT_FALSE(app.fullscreen());
+    app.SetFullscreen(true);
+    EXPECT_TRUE(app.fullscreen());
+    std::vector<bool> asked;
+    bool windowChanges = true;
+    app.SetFullscreenSwitch([&](bool fullscreen) {
+        asked.push_back(fullscreen);
+        return windowChanges;
+    });
+    app.SetFullscreen(false);
+    EXPECT_FALSE(app.fullscreen());
+    windowChanges = false;
+    app.SetFullscreen(true);
+    EXPECT_FALSE(app.fullscreen()) << "a window that could not change is still a window";
+    EXPECT_EQ(asked, (std::vector<bool>{false, true}));
 }
 
 TEST_F(ApplicationFixture, PlatformReachabilityAndFrameRateAreSettable) {

@@ -2,14 +2,13 @@
 // and disk drivers, sound that really comes out at its pitch, and the fall back to silence.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/EnvironmentVariables.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/TempDirectory.h"
@@ -81,29 +80,8 @@ TEST(PcmResampler, ChunkPitchSharesNearlyEqualPitches) {
     EXPECT_EQ(engine::ChunkPitch(1000.0f), engine::kMaxPitch);
 }
 
-// Sets SDL's audio environment for one test and puts the old one back.
-class AudioEnvironment {
-public:
-    void Set(const char* name, const std::string& value) {
-        const char* old = getenv(name);
-        saved_.push_back({name, old != nullptr ? std::optional<std::string>(old) : std::nullopt});
-        setenv(name, value.c_str(), 1);
-    }
-    ~AudioEnvironment() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second)
-                setenv(it->first, it->second->c_str(), 1);
-            else
-                unsetenv(it->first);
-        }
-    }
-
-private:
-    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
-};
-
 TEST(MixerAudioDevice, PlaysAndStopsOnTheDummyDriver) {
-    AudioEnvironment env;
+    testing_support::EnvironmentVariables env;
     env.Set("SDL_AUDIODRIVER", "dummy");
     auto device = engine::OpenMixerAudioDevice();
     auto clip = Constant(44100 * 2, 0.5f);
@@ -128,7 +106,7 @@ TEST(MixerAudioDevice, PlaysAndStopsOnTheDummyDriver) {
 TEST(MixerAudioDevice, SoundReachesTheOutputAtItsPitch) {
     testing_support::TempDirectory dir;
     const std::string out = dir.File("out.raw");
-    AudioEnvironment env;
+    testing_support::EnvironmentVariables env;
     env.Set("SDL_AUDIODRIVER", "disk");
     env.Set("SDL_DISKAUDIOFILE", out);
     const size_t clipSamples = 4410;  // 0.1 s
@@ -160,7 +138,7 @@ TEST(MixerAudioDevice, SoundReachesTheOutputAtItsPitch) {
 }
 
 TEST(MixerAudioDevice, FailureToOpenFallsBackToSilenceWithOneLogLine) {
-    AudioEnvironment env;
+    testing_support::EnvironmentVariables env;
     env.Set("SDL_AUDIODRIVER", "no-such-driver");
     std::vector<std::string> lines;
     auto previous = engine::Log::SetSink(

@@ -12,6 +12,9 @@ namespace engine::sdl {
 namespace {
 
 constexpr const char* kBundledFont = "assets/DejaVuSans-Bold.ttf";
+// The installed game's data directory from the directory of its binary ("../share/twofold"
+// for the usual places), as the build's install rules put it.
+constexpr const char* kInstalledData = TWOFOLD_DATA_FROM_BINARY;
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // The name of the font among an Android package's assets.
 constexpr const char* kPackagedFont = "DejaVuSans-Bold.ttf";
@@ -37,9 +40,13 @@ std::vector<unsigned char> ReadThroughSdl(const std::string& path) {
 
 std::string Fonts::FindFontFile() {
     if (char* base = SDL_GetBasePath()) {
-        const std::string bundled = std::string(base) + kBundledFont;
+        const std::string binaryDir = base;
         SDL_free(base);
-        if (std::filesystem::exists(bundled)) return bundled;
+        // Beside the binary in the build tree, in the data directory of an installed one.
+        for (const std::string& dataDir : {binaryDir, binaryDir + kInstalledData + "/"}) {
+            const std::filesystem::path bundled = dataDir + kBundledFont;
+            if (std::filesystem::exists(bundled)) return bundled.lexically_normal().string();
+        }
     }
     if (std::filesystem::exists(kSystemFont)) return kSystemFont;
     return {};
@@ -52,6 +59,7 @@ Fonts::Fonts() {
     }
     ttfStarted_ = true;
     const std::string path = FindFontFile();
+    Log::Debug("font: " + (path.empty() ? std::string(kPackagedFont) + " among the assets" : path));
     // On a phone the font is an asset of the package, which only SDL can open by its name.
     auto bytes = ReadThroughSdl(path.empty() ? kPackagedFont : path);
     if (bytes.empty()) {

@@ -23,8 +23,8 @@ public:
     // nullptr without a font. Valid until the next call.
     TTF_Font* Get(int pixelSize, int outline = 0);
 
-    // The bundled copy beside the executable ("assets/DejaVuSans-Bold.ttf"), else the
-    // system's; empty when neither exists.
+    // The bundled copy beside the executable ("assets/DejaVuSans-Bold.ttf"), else the one
+    // in an installed game's data directory, else the system's; empty when none exists.
     static std::string FindFontFile();
 
 private:

@@ -111,8 +111,10 @@ PcmFormat FormatOf(int frequency, Uint16 format, int channels) {
     return out;
 }
 
+// A machine without a sound device plays on silently: a debug line, not an error on every
+// start.
 std::unique_ptr<AudioDevice> Silence(const std::string& why) {
-    Log::Error("no sound, playing silently: " + why);
+    Log::Debug("no sound, playing silently: " + why);
     return AudioDevice::Silent();
 }
 

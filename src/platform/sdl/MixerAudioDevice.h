@@ -8,7 +8,7 @@
 namespace engine {
 
 // Opens the mixer on SDL's audio output (the dummy and disk drivers included). When audio
-// cannot be opened it logs one line and returns a silent device, so the game runs on.
+// cannot be opened it logs one debug line and returns a silent device, so the game runs on.
 std::unique_ptr<AudioDevice> OpenMixerAudioDevice();
 
 }  // namespace engine

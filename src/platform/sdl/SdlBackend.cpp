@@ -24,6 +24,14 @@ namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 
+// F11, or Enter with an Alt key held; a key held down and repeating toggles once.
+bool IsFullscreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (key == SDLK_F11) return true;
+    return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+}
+
 double CpuSeconds() {
     return static_cast<double>(std::clock()) / static_cast<double>(CLOCKS_PER_SEC);
 }
@@ -71,6 +79,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings) {
     }
     backend->context_ = std::make_unique<SdlDrawContext>(backend->renderer_, true);
     backend->feeder_ = std::make_unique<InputFeeder>();
+    // Switched once it exists, not by the creation flag, so that it covers the display
+    // even without a window manager.
+    if (settings.fullscreen) backend->SetFullscreen(true);
     backend->UpdateSizes();
     backend->UpdateRefreshRate();
     backend->lastFrame_ = SDL_GetPerformanceCounter();
@@ -119,9 +130,50 @@ bool SdlBackend::PumpEvents(Input& input) {
             UpdateRefreshRate();
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
             context_->Invalidate();
+        if (IsFullscreenToggle(event)) {
+            ++fullscreenToggles_;
+            continue;
+        }
         if (!feeder_->Feed(event, input)) quit_ = true;
     }
     return !quit_;
+}
+
+bool SdlBackend::TakeFullscreenToggle() {
+    if (fullscreenToggles_ == 0) return false;
+    --fullscreenToggles_;
+    return true;
+}
+
+bool SdlBackend::SetFullscreen(bool fullscreen) {
+    const bool wasFullscreen = this->fullscreen();
+    if (fullscreen && !wasFullscreen) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        // Fullscreen is the window manager's to give; without one the window would stay as
+        // it is, so it is first laid over the whole display by hand.
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        }
+    }
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Error(std::string("the window cannot change to ") +
+                   (fullscreen ? "fullscreen: " : "a window: ") + SDL_GetError());
+        return false;
+    }
+    // Not every window system gives the window its old size back (none does without a
+    // window manager): it would stay as large as the display.
+    if (!fullscreen && wasFullscreen) {
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    UpdateSizes();
+    return true;
+}
+
+bool SdlBackend::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 double SdlBackend::FrameTime() {

@@ -33,6 +33,8 @@ struct WindowSettings {
     int height = 960;
     std::string title = "Twofold";
     bool vsync = true;
+    // Opens covering the whole display (at the desktop's own mode, not a mode change).
+    bool fullscreen = false;
 };
 
 // A resizable, high-DPI portrait window drawn at its real pixel size. No SDL type shows here,
@@ -49,8 +51,16 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     // Starts the frame's input and feeds it every event since the last call; keeps the
-    // screen size up to date. False once the player has asked to quit.
+    // screen size up to date. False once the player has asked to quit. F11 and Alt+Enter
+    // are the window's own keys: they are not fed to the input but asked for through
+    // TakeFullscreenToggle.
     bool PumpEvents(Input& input);
+    // True once for each press of F11 or Alt+Enter since the last call.
+    bool TakeFullscreenToggle();
+    // Covers the whole display or goes back to the window; false (logged) when the window
+    // cannot change.
+    bool SetFullscreen(bool fullscreen);
+    bool fullscreen() const;
     // Real seconds since the previous call (the first call: since opening), at most
     // kMaxFrameTime.
     double FrameTime();
@@ -76,6 +86,10 @@ private:
     std::unique_ptr<SdlDrawContext> context_;
     std::unique_ptr<InputFeeder> feeder_;
     bool quit_ = false;
+    int fullscreenToggles_ = 0;
+    // The window's size before it went fullscreen, to come back to.
+    int windowedWidth_ = 1;
+    int windowedHeight_ = 1;
     uint64_t lastFrame_ = 0;
     FramePacer pacer_;
     double displayRate_ = 0.0;

@@ -1,0 +1,76 @@
+// The game window started as a player starts it, on SDL's dummy video driver, and closed as the
+// desktop closes it: what it prints, whether it opens a sound device, what it keeps.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/RunBinary.h"
+#include "platform/Files.h"
+#include "platform/TempDirectory.h"
+
+namespace twofold::testing {
+namespace {
+
+struct WindowRun {
+    int exitCode = -1;
+    std::string err;
+    bool soundDeviceOpened = false;
+    std::string prefs;
+};
+
+// Runs the window for two seconds, then sends it the signal a desktop's logout sends; SDL
+// turns it into a quit. Sound goes to SDL's disk driver, so an opened device leaves a file;
+// audio names the driver to try instead (with AUDIODEV for its device).
+WindowRun RunWindowFor2Seconds(const std::string& args, const std::string& audio = "disk") {
+    const testing_support::TempDirectory dir;
+    const std::string soundFile = dir.File("sound.raw");
+    const std::string command =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=" + audio +
+        " AUDIODEV=no_such_sound_device SDL_DISKAUDIOFILE='" + soundFile +
+        "' timeout --preserve-status -s TERM 2 '" TWOFOLD_BINARY "' --data-dir '" +
+        dir.File("data") + "' " + args + " 2> '" + dir.File("err") + "' > /dev/null";
+    const int status = std::system(command.c_str());
+    WindowRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = ReadAll(dir.File("err"));
+    run.soundDeviceOpened = engine::Files::FileExists(soundFile);
+    run.prefs = engine::Files::ReadTextFile(dir.File("data/prefs.json")).value_or("");
+    return run;
+}
+
+TEST(WindowStart, NoSoundOpensNoDeviceAndKeepsTheSoundSetting) {
+    const WindowRun withSound = RunWindowFor2Seconds("");
+    EXPECT_EQ(withSound.exitCode, 0) << withSound.err;
+    EXPECT_TRUE(withSound.soundDeviceOpened);
+    const WindowRun silent = RunWindowFor2Seconds("--no-sound");
+    EXPECT_EQ(silent.exitCode, 0) << silent.err;
+    EXPECT_FALSE(silent.soundDeviceOpened);
+    EXPECT_NE(silent.prefs.find("\"isSoundOn\": 1"), std::string::npos) << silent.prefs;
+}
+
+// A machine without the sound card ALSA looks for: nothing on the terminal, unless verbose.
+TEST(WindowStart, AMissingSoundCardLeavesTheTerminalQuiet) {
+    const WindowRun quiet = RunWindowFor2Seconds("", "alsa");
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_EQ(quiet.err, "");
+    const WindowRun verbose = RunWindowFor2Seconds("--verbose", "alsa");
+    EXPECT_EQ(verbose.exitCode, 0);
+    EXPECT_NE(verbose.err.find("ALSA: "), std::string::npos) << verbose.err;
+    EXPECT_NE(verbose.err.find("no sound, playing silently"), std::string::npos) << verbose.err;
+}
+
+// The command line asks for this start only; what the next start does is the player's
+// choice, made with F11 or Alt+Enter.
+TEST(WindowStart, FullscreenFromTheCommandLineIsNotKept) {
+    const WindowRun run = RunWindowFor2Seconds("--fullscreen --no-sound");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_FALSE(run.prefs.empty());
+    EXPECT_EQ(run.prefs.find("isFullscreen"), std::string::npos) << run.prefs;
+}
+
+}  // namespace
+}  // namespace twofold::testing
