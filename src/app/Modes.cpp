@@ -84,11 +84,13 @@ int RunWindow(const Options& options) {
     world.SetAudioDevice(engine::OpenMixerAudioDevice());
     engine::UseSdlUrlOpener(world.application());
     world.LoadSceneNow(SceneIndex::SPLASH);
-    while (backend->PumpEvents(world.input())) {
-        if (world.input().GetKeyDown(engine::Key::Escape)) break;
+    engine::Application& app = world.application();
+    while (backend->PumpEvents(world) && !app.quitRequested()) {
         world.Step(backend->FrameTime());
         backend->Render(world);
     }
+    // However the loop ended (the window closed, the player quit), what is held is written.
+    app.NotifyQuitting();
     if (options.stats) PrintStats(backend->stats());
     return 0;
 }

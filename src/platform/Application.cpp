@@ -32,8 +32,7 @@ RuntimePlatform BuiltPlatform() {
 DateTime LocalClock() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
-    if (localtime_r(&now, &local) == nullptr)
-        return DateTime::Min();
+    if (localtime_r(&now, &local) == nullptr) return DateTime::Min();
     return DateTime::FromFields(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                                 local.tm_hour, local.tm_min, std::min(local.tm_sec, 59))
         .value_or(DateTime::Min());
@@ -79,13 +78,29 @@ std::string Application::DataPath(std::string_view name) const {
 
 void Application::OpenURL(const std::string& url) {
     lastOpenedURL_ = url;
-    if (urlOpener_ && !urlOpener_(url))
-        Log::Error("cannot open " + url);
+    if (urlOpener_ && !urlOpener_(url)) Log::Error("cannot open " + url);
+}
+
+void Application::SetFocus(bool hasFocus) {
+    if (hasFocus_ == hasFocus) return;
+    hasFocus_ = hasFocus;
+    world_.SendApplicationFocus(hasFocus);
+}
+
+void Application::SetInBackground(bool inBackground) {
+    if (inBackground_ == inBackground) return;
+    inBackground_ = inBackground;
+    world_.SendApplicationPause(inBackground);
+}
+
+void Application::NotifyQuitting() {
+    if (quitting_) return;
+    quitting_ = true;
+    world_.SendApplicationQuit();
 }
 
 DateTime Application::Now() const {
-    if (!override_)
-        return LocalClock();
+    if (!override_) return LocalClock();
     // Whole seconds of game time since the override; the epsilon keeps 60 frames of 1/60 s
     // at one full second.
     const double elapsed = world_.clock().time() - override_->gameTime;
