@@ -45,6 +45,11 @@ void GameKeyControl::OnUpdate() {
     if (!gameControl || !shooter || engine::ScreenOverlay::CoversView(world())) return;
     const engine::Input& input = world().input();
     const TopPanel top = FindTopPanel(*gameControl);
+    if (top == TopPanel::Choice) {
+        Choose();
+    } else {
+        Highlight(-1);
+    }
     if (input.GetKeyDown(Key::Escape) || input.GetKeyDown(Key::Back)) {
         Back(top);
         return;
@@ -107,8 +112,13 @@ void GameKeyControl::Confirm(TopPanel top) {
         case TopPanel::Help:
             gameControl->CloseHelpScreen();
             break;
-        // The rating prompt's answers and the bubble choice are the player's to press.
-        case TopPanel::Choice:
+        case TopPanel::Choice: {
+            const auto& buttons = gameControl->panelChangeBubbleSelect->choiceButtons;
+            const auto picked = static_cast<size_t>(choiceIndex);
+            if (picked < buttons.size() && buttons[picked]) buttons[picked]->Press();
+            break;
+        }
+        // The rating prompt's answers are the player's to press.
         case TopPanel::Rate:
         case TopPanel::None:
             break;
@@ -182,6 +192,31 @@ void GameKeyControl::AimLauncher() {
     const engine::Vec3 point{gun + AimDirection() * kAimReach, 0.0f};
     const engine::Vec3 screen = camera->WorldToScreenPoint(point);
     shooter->CreateShooterLine({screen.x, screen.y, 0.0f});
+}
+
+void GameKeyControl::Choose() {
+    const engine::Input& input = world().input();
+    const int count = static_cast<int>(gameControl->panelChangeBubbleSelect->choiceButtons.size());
+    if (count == 0) return;
+    if (input.GetKeyDown(Key::Left)) --choiceIndex;
+    if (input.GetKeyDown(Key::Right)) ++choiceIndex;
+    choiceIndex = (choiceIndex % count + count) % count;
+    Highlight(choiceIndex);
+}
+
+void GameKeyControl::Highlight(int index) {
+    engine::GameObject* next = nullptr;
+    if (index >= 0) {
+        const auto& button =
+            gameControl->panelChangeBubbleSelect->choiceButtons[static_cast<size_t>(index)];
+        if (button) next = &button->gameObject();
+    }
+    if (highlighted_.get() == next) return;
+    if (highlighted_) highlighted_->SetLocalScale(engine::Vec3::One());
+    highlighted_ = next;
+    if (next != nullptr) {
+        next->SetLocalScale(engine::Vec3{choiceHighlightScale, choiceHighlightScale, 1.0f});
+    }
 }
 
 void GameKeyControl::PressBonusButton(int index) {

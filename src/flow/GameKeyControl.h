@@ -1,11 +1,13 @@
 // The game's keys: the back key closes the top panel or pauses; left and right turn the aim
 // (held keys turn it smoothly, faster the longer they are held), up, space or enter fire, tab
 // swaps, 1 to 4 press the bonus buttons, p pauses and resumes; enter and space press a
-// panel's main button. The key aim runs the launcher's own aim, as a resting finger does.
+// panel's main button, and on the bubble choice left and right pick the number. The key aim
+// runs the launcher's own aim, as a resting finger does.
 #pragma once
 
 #include "flow/TopPanel.h"
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Vec2.h"
 
@@ -36,6 +38,11 @@ public:
     float aimAngle = 0.0f;
     bool isKeyAiming = false;
 
+    // The number the keys pick on the bubble choice, as an index of its buttons; it is shown
+    // a little larger than the others.
+    int choiceIndex = 0;
+    float choiceHighlightScale = 1.2f;
+
     // The direction of the key aim from the gun.
     engine::Vec2 AimDirection() const;
 
@@ -51,8 +58,12 @@ private:
     bool LauncherTakesInput() const;
     void AimLauncher();
     void PressBonusButton(int index);
+    void Choose();
+    // Shows the picked number larger, or none (-1).
+    void Highlight(int index);
 
     float heldTime_ = 0.0f;
+    engine::Ref<engine::GameObject> highlighted_;
 };
 
 }  // namespace twofold

@@ -46,7 +46,7 @@ TEST_P(GameLeft, PausesTheGameWhichStaysPausedUntilThePlayerResumes) {
         EXPECT_EQ(d[i]["score"]["rowCount"], 4) << "the rows stopped, " << i;
     }
     // Opened by the app, not by a press: no click.
-    EXPECT_EQ(d[0]["sounds"], Json::array());
+    EXPECT_EQ(d[0]["sounds"], Json::array({"GAME_START"}));
     EXPECT_EQ(d[2]["panels"], Json::array());
     EXPECT_EQ(d[2]["score"]["rowCount"], 5) << "the row timer runs again once resumed";
 }

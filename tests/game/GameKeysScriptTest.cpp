@@ -129,6 +129,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BonusKey{"Fireball", "4", "", "FIREBALL_COUNT", "REWARD_GAME_FIREBALL"}),
     [](const ::testing::TestParamInfo<BonusKey>& info) { return info.param.name; });
 
+TEST(GameKeys, OnTheBubbleChoiceTheArrowsPickTheNumberAndEnterLoadsIt) {
+    // The choice offers 2 4 8 16 32 64 128 256; from the first, three to the left wrap round to 64.
+    const auto d = Dumps("wait 1\n" + kField +
+                             "key 1\ndump\nkey left\nkey left\nkey left\nkey escape\nkey enter\n"
+                             "dump\nkey escape\nkey enter\nwait 1\ndump\n",
+                         "player CHANGE_BUBBLE_COUNT=1\n");
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0]["panels"], Json::array({"choice"}));
+    EXPECT_EQ(d[1]["panels"], Json::array({"choice"})) << "folded away, the choice waits";
+    EXPECT_EQ(d[2]["panels"], Json::array());
+    EXPECT_EQ(d[2]["launcher"], "64");
+    EXPECT_EQ(d[2]["shooter"]["paused"], false);
+}
+
 struct PauseKeys {
     const char* name;
     const char* open;
