@@ -11,6 +11,7 @@
 #include "app/DumpLines.h"
 #include "app/RunBinary.h"
 #include "game/GameSceneFixture.h"
+#include "game/GameScript.h"
 #include "platform/Application.h"
 #include "platform/TempDirectory.h"
 
@@ -18,13 +19,6 @@ namespace twofold::testing {
 namespace {
 
 using Json = nlohmann::json;
-
-std::vector<Json> Dumps(const std::string& script) {
-    const RunResult r = RunTwofold({"--headless", "--script", "-", "--seed", "3"},
-                                   "pref isHelpScreenShowed 1\nstart game\n" + script);
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    return DumpLines(r.out);
-}
 
 struct Leaving {
     const char* name;
@@ -37,8 +31,8 @@ class GameLeft : public ::testing::TestWithParam<Leaving> {};
 TEST_P(GameLeft, PausesTheGameWhichStaysPausedUntilThePlayerResumes) {
     const Leaving& c = GetParam();
     // The first level's row timer adds a row after 35 s of play.
-    const auto d = Dumps(std::string(c.leave) + "\nwait 40\ndump\n" + c.back +
-                         "\nwait 40\ndump\ntap resume\nwait 40\ndump\n");
+    const auto d = GameDumps(std::string(c.leave) + "\nwait 40\ndump\n" + c.back +
+                             "\nwait 40\ndump\ntap resume\nwait 40\ndump\n");
     ASSERT_EQ(d.size(), 3u);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(d[i]["panels"], Json::array({"pause"})) << i;
@@ -60,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Leaving>& info) { return info.param.name; });
 
 TEST(GameLife, AFingerHeldWhenTheFocusGoesFiresNothing) {
-    const auto d = Dumps(
+    const auto d = GameDumps(
         "launcher 1024\n"
         "touch 0 0\nmove 0 0\ndump\n"
         "focus lost\ndump\n"
@@ -76,10 +70,7 @@ TEST(GameLife, AFingerHeldWhenTheFocusGoesFiresNothing) {
 
 TEST(GameLife, PanelsThatHoldTheGameStayAndNoPausePanelIsAddedOverThem) {
     // The first game's help holds the game; the pause panel would resume it under the help.
-    const RunResult r = RunTwofold({"--headless", "--script", "-"},
-                                   "start game\nfocus lost\ndump\nfocus gained\ndump\n");
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    const auto d = DumpLines(r.out);
+    const auto d = GameDumps("focus lost\ndump\nfocus gained\ndump\n", "", 0, true);
     ASSERT_EQ(d.size(), 2u);
     for (const Json& dump : d) {
         EXPECT_EQ(dump["panels"], Json::array({"help"}));

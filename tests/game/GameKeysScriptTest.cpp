@@ -12,6 +12,7 @@
 #include "app/RunBinary.h"
 #include "flow/GameKeyControl.h"
 #include "game/GameSceneFixture.h"
+#include "game/GameScript.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/MathUtil.h"
@@ -21,23 +22,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Five rows of rocks over a bottom row with gaps a shot can land in.
-const std::string kField =
-    "field\n"
-    "R R R R R R R R\n"
-    "R R R R R R R R\n"
-    "R R R R R R R R\n"
-    "R R R R R R R R\n"
-    "R . . 4 4 . . R\n"
-    "end\n";
-
-std::vector<Json> Dumps(const std::string& script, const std::string& before = "",
-                        int expectedExit = 0) {
-    const RunResult r = RunTwofold({"--headless", "--script", "-", "--seed", "5"},
-                                   before + "pref isHelpScreenShowed 1\nstart game\n" + script);
-    EXPECT_EQ(r.exitCode, expectedExit) << r.err;
-    return DumpLines(r.out);
-}
+const std::string& kField = kRocksOverFours;
 
 std::string Repeat(const std::string& line, int n) {
     std::string out;
@@ -48,8 +33,8 @@ std::string Repeat(const std::string& line, int n) {
 
 TEST(GameKeys, TheKeyAimShowsTheSlotATouchInTheSameDirectionChoosesAndFiresThere) {
     // Each press turns the aim 1.5 degrees: twelve to the left is 18 degrees left of up.
-    const auto keyed = Dumps(kField + "launcher 1024\n" + Repeat("key left", 12) + "dump\n" +
-                             "key space\nsettle\ndump\n");
+    const auto keyed = GameDumps(kField + "launcher 1024\n" + Repeat("key left", 12) + "dump\n" +
+                                 "key space\nsettle\ndump\n");
     ASSERT_EQ(keyed.size(), 2u);
     const Json target = keyed[0]["shooter"]["target"];
     ASSERT_TRUE(target.is_array());
@@ -58,7 +43,8 @@ TEST(GameKeys, TheKeyAimShowsTheSlotATouchInTheSameDirectionChoosesAndFiresThere
     const float x = keyed[0]["gun"][0].get<float>() + 4.0f * std::sin(radians);
     const float y = keyed[0]["gun"][1].get<float>() + 4.0f * std::cos(radians);
     const std::string at = std::to_string(x) + " " + std::to_string(y);
-    const auto touched = Dumps(kField + "launcher 1024\ntouch " + at + "\nmove " + at + "\ndump\n");
+    const auto touched =
+        GameDumps(kField + "launcher 1024\ntouch " + at + "\nmove " + at + "\ndump\n");
     ASSERT_EQ(touched.size(), 1u);
     EXPECT_EQ(touched[0]["shooter"]["target"], target);
 
@@ -68,8 +54,8 @@ TEST(GameKeys, TheKeyAimShowsTheSlotATouchInTheSameDirectionChoosesAndFiresThere
 }
 
 TEST(GameKeys, LeftAndRightChooseDifferentSlotsAndDownAimsStraightUpAgain) {
-    const auto d = Dumps(kField + "launcher 1024\nkey down\ndump\n" + Repeat("key right", 12) +
-                         "dump\nkey down\ndump\n");
+    const auto d = GameDumps(kField + "launcher 1024\nkey down\ndump\n" + Repeat("key right", 12) +
+                             "dump\nkey down\ndump\n");
     ASSERT_EQ(d.size(), 3u);
     ASSERT_TRUE(d[0]["shooter"]["target"].is_array());
     ASSERT_TRUE(d[1]["shooter"]["target"].is_array());
@@ -81,7 +67,7 @@ class FireKey : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FireKey, FiresTheLoadedBubble) {
     const auto d =
-        Dumps(kField + "launcher 1024\ndump\nkey " + std::string(GetParam()) + "\ndump\n");
+        GameDumps(kField + "launcher 1024\ndump\nkey " + std::string(GetParam()) + "\ndump\n");
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[1]["sounds"], Json::array({"BUBBLE_SHOOT"}));
     EXPECT_EQ(d[1]["shooter"]["shooting"], true);
@@ -90,7 +76,8 @@ TEST_P(FireKey, FiresTheLoadedBubble) {
 INSTANTIATE_TEST_SUITE_P(Keys, FireKey, ::testing::Values("up", "space", "enter"));
 
 TEST(GameKeys, TabSwapsTheLauncherAndTheBasketBubble) {
-    const auto d = Dumps(kField + "launcher 1024\nbasket 2\ndump\nkey tab\ndump\nsettle\ndump\n");
+    const auto d =
+        GameDumps(kField + "launcher 1024\nbasket 2\ndump\nkey tab\ndump\nsettle\ndump\n");
     ASSERT_EQ(d.size(), 3u);
     EXPECT_EQ(d[1]["sounds"], Json::array({"BUBBLE_SWAP"}));
     EXPECT_EQ(d[2]["launcher"], "2");
@@ -111,8 +98,8 @@ TEST_P(BonusKeys, PressTheBonusButtonsLeftToRight) {
     const BonusKey& c = GetParam();
     // The analytics client takes events once its check is done, within a second.
     const auto d =
-        Dumps("wait 1\n" + kField + c.before + "dump\nkey " + c.key + "\nwait 0.5\ndump\n",
-              std::string("player ") + c.count + "=1\n");
+        GameDumps("wait 1\n" + kField + c.before + "dump\nkey " + c.key + "\nwait 0.5\ndump\n",
+                  std::string("player ") + c.count + "=1\n");
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[0]["player"][c.count], 1);
     EXPECT_EQ(d[1]["player"][c.count], 0);
@@ -131,10 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameKeys, OnTheBubbleChoiceTheArrowsPickTheNumberAndEnterLoadsIt) {
     // The choice offers 2 4 8 16 32 64 128 256; from the first, three to the left wrap round to 64.
-    const auto d = Dumps("wait 1\n" + kField +
-                             "key 1\ndump\nkey left\nkey left\nkey left\nkey escape\nkey enter\n"
-                             "dump\nkey escape\nkey enter\nwait 1\ndump\n",
-                         "player CHANGE_BUBBLE_COUNT=1\n");
+    const auto d =
+        GameDumps("wait 1\n" + kField +
+                      "key 1\ndump\nkey left\nkey left\nkey left\nkey escape\nkey enter\n"
+                      "dump\nkey escape\nkey enter\nwait 1\ndump\n",
+                  "player CHANGE_BUBBLE_COUNT=1\n");
     ASSERT_EQ(d.size(), 3u);
     EXPECT_EQ(d[0]["panels"], Json::array({"choice"}));
     EXPECT_EQ(d[1]["panels"], Json::array({"choice"})) << "folded away, the choice waits";
@@ -153,7 +141,7 @@ class PauseKey : public ::testing::TestWithParam<PauseKeys> {};
 
 TEST_P(PauseKey, PausesAndResumes) {
     const PauseKeys& c = GetParam();
-    const auto d = Dumps(std::string("key ") + c.open + "\ndump\nkey " + c.close + "\ndump\n");
+    const auto d = GameDumps(std::string("key ") + c.open + "\ndump\nkey " + c.close + "\ndump\n");
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[0]["panels"], Json::array({"pause"}));
     EXPECT_EQ(d[0]["shooter"]["paused"], true);
@@ -168,10 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PauseKeys>& info) { return info.param.name; });
 
 TEST(GameKeys, BackClosesTheHelpThenPauses) {
-    const RunResult r = RunTwofold({"--headless", "--script", "-"},
-                                   "start game\ndump\nkey back\ndump\nkey back\ndump\n");
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    const auto d = DumpLines(r.out);
+    const auto d = GameDumps("dump\nkey back\ndump\nkey back\ndump\n", "", 0, true);
     ASSERT_EQ(d.size(), 3u);
     EXPECT_EQ(d[0]["panels"], Json::array({"help"}));
     EXPECT_EQ(d[1]["panels"], Json::array());
@@ -181,7 +166,7 @@ TEST(GameKeys, BackClosesTheHelpThenPauses) {
 }
 
 TEST(GameKeys, EscapeOnTheRatingPromptAsksLater) {
-    const auto d = Dumps("dump\nkey escape\ndump\n", "player HIGH_SCORE=2000\n");
+    const auto d = GameDumps("dump\nkey escape\ndump\n", "player HIGH_SCORE=2000\n");
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[0]["panels"], Json::array({"rate"}));
     EXPECT_EQ(d[1]["panels"], Json::array());
@@ -193,13 +178,14 @@ TEST(GameKeys, EscapeOnTheRatingPromptAsksLater) {
 const std::string kFullField = "field\n" + Repeat("R R R R R R R R", 8) + "R . . 4 4 . . R\nend\n";
 
 TEST(GameKeys, AtGameOverEscapeGoesToTheMenuAndEnterPlaysAgain) {
-    const auto d = Dumps(kFullField + "dump\nkey p\nkey up\ndump\nkey escape\nframes 1\ndump\n");
+    const auto d =
+        GameDumps(kFullField + "dump\nkey p\nkey up\ndump\nkey escape\nframes 1\ndump\n");
     ASSERT_EQ(d.size(), 3u);
     EXPECT_EQ(d[0]["panels"], Json::array({"game-over"}));
     EXPECT_EQ(d[1]["panels"], Json::array({"game-over"})) << "no pause over the game over";
     EXPECT_EQ(d[2]["scene"], 1);
 
-    const auto again = Dumps(kFullField + "key enter\nframes 1\ndump\n");
+    const auto again = GameDumps(kFullField + "key enter\nframes 1\ndump\n");
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0]["scene"], 2);
     EXPECT_EQ(again[0]["panels"], Json::array());
@@ -207,7 +193,7 @@ TEST(GameKeys, AtGameOverEscapeGoesToTheMenuAndEnterPlaysAgain) {
 }
 
 TEST(GameKeys, F11IsTakenAndChangesNothingInAGame) {
-    const auto d = Dumps(kField + "launcher 1024\ndump\nkey f11\ndump\n");
+    const auto d = GameDumps(kField + "launcher 1024\ndump\nkey f11\ndump\n");
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[1]["rows"], d[0]["rows"]);
     EXPECT_EQ(d[1]["panels"], Json::array());
@@ -216,7 +202,7 @@ TEST(GameKeys, F11IsTakenAndChangesNothingInAGame) {
 }
 
 TEST(GameKeys, UnknownKeysAreRefusedNamingTheKeys) {
-    const auto d = Dumps("key f12\ndump\n", "", 2);
+    const auto d = GameDumps("key f12\ndump\n", "", 2);
     EXPECT_TRUE(d.empty());
     const RunResult r = RunTwofold({"--headless", "--script", "-"}, "start game\nkey\n");
     EXPECT_EQ(r.exitCode, 2);
