@@ -56,8 +56,10 @@ void GameKeyControl::OnUpdate() {
     }
     if (input.GetKeyDown(Key::P)) {
         // p pauses the game in play and resumes it from the pause panel; other panels keep it.
-        if (top == TopPanel::Pause || (top == TopPanel::None && !shooter->isGameOver)) {
-            if (panelPause) panelPause->ShowHidePauseMenu(top == TopPanel::None);
+        if (top == TopPanel::Pause) {
+            if (panelPause) panelPause->ShowHidePauseMenu(false);
+        } else if (top == TopPanel::None) {
+            PauseGame();
         }
         return;
     }
@@ -91,9 +93,16 @@ void GameKeyControl::Back(TopPanel top) {
             gameControl->CloseHelpScreen();
             break;
         case TopPanel::None:
-            if (panelPause && !shooter->isGameOver) panelPause->ShowHidePauseMenu(true);
+            PauseGame();
             break;
     }
+}
+
+void GameKeyControl::PauseGame() {
+    if (!panelPause || shooter->isGameOver) return;
+    // The key aim waits under the panel unseen; it is drawn again once the game goes on.
+    shooter->DisableLine();
+    panelPause->ShowHidePauseMenu(true);
 }
 
 void GameKeyControl::Confirm(TopPanel top) {

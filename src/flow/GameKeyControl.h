@@ -52,6 +52,7 @@ protected:
 
 private:
     void Back(TopPanel top);
+    void PauseGame();
     void Confirm(TopPanel top);
     void Play();
     void Turn();
