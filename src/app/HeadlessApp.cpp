@@ -1,6 +1,7 @@
 // The app without a window.
 #include "app/HeadlessApp.h"
 
+#include "app/Fullscreen.h"
 #include "app/ScriptError.h"
 #include "flow/GameControl.h"
 #include "grid/Bubbles.h"
@@ -8,6 +9,7 @@
 #include "merge/BubbleMerge.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/Settings.h"
+#include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/RecordingAudioDevice.h"
@@ -111,6 +113,46 @@ void HeadlessApp::Tap(engine::Vec2 world) {
         input.TouchDown(kFinger, screen);
         input.TouchUp(kFinger, screen);
     });
+}
+
+namespace {
+// Ends every held touch, as a platform does when the app stops being the one touched.
+void CancelTouches(engine::Input& input) {
+    for (const engine::Touch& t : std::vector<engine::Touch>(input.touches())) {
+        input.TouchCancel(t.fingerId);
+    }
+    input.ReleaseAllKeys();
+}
+}  // namespace
+
+void HeadlessApp::SetFocus(bool hasFocus) {
+    RunFrame([this, hasFocus](engine::Input& input) {
+        if (!hasFocus) CancelTouches(input);
+        world_->application().SetFocus(hasFocus);
+    });
+}
+
+void HeadlessApp::SetInBackground(bool inBackground) {
+    RunFrame([this, inBackground](engine::Input& input) {
+        if (inBackground) CancelTouches(input);
+        world_->application().SetInBackground(inBackground);
+    });
+}
+
+void HeadlessApp::PressKey(engine::Key key) {
+    RunFrame([key](engine::Input& input) {
+        input.KeyDown(key);
+        input.KeyUp(key);
+    });
+}
+
+void HeadlessApp::ToggleFullscreen() {
+    twofold::ToggleFullscreen(*world_);
+    RunFrame([](engine::Input&) {});
+}
+
+bool HeadlessApp::QuitRequested() {
+    return world_->application().quitRequested();
 }
 
 Shooter& HeadlessApp::GameShooter() {

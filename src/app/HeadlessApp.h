@@ -60,6 +60,16 @@ public:
     void TouchMove(engine::Vec2 world);
     void TouchUp();
     void Tap(engine::Vec2 world);
+    // The app's life, as a platform reports it; each runs one frame. Losing the focus or
+    // going to the background cancels the touches held then, as a window or phone does.
+    void SetFocus(bool hasFocus);
+    void SetInBackground(bool inBackground);
+    // A key pressed and released within one frame.
+    void PressKey(engine::Key key);
+    // The window's F11: fullscreen switched (here only the kept choice); one frame runs.
+    void ToggleFullscreen();
+    // The player has asked the app to end.
+    bool QuitRequested();
     // The game scene's launcher; throws ScriptError when the game scene is not loaded.
     Shooter& GameShooter();
     // A shot flies, a turn or a row addition still resolves, a load waits or the basket swaps.

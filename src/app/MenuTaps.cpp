@@ -20,7 +20,7 @@ namespace twofold {
 
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 8> kMenuButtons{{
+constexpr std::array<std::pair<const char*, const char*>, 10> kMenuButtons{{
     {"play", menu_names::kPlay},
     {"sound", menu_names::kSound},
     {"daily-video", menu_names::kDailyVideo},
@@ -29,6 +29,8 @@ constexpr std::array<std::pair<const char*, const char*>, 8> kMenuButtons{{
     {"reset", menu_names::kReset},
     {"reset-confirm", menu_names::kResetConfirm},
     {"reset-cancel", menu_names::kResetCancel},
+    {"quit-confirm", menu_names::kQuitConfirm},
+    {"quit-cancel", menu_names::kQuitCancel},
 }};
 
 // The pressable button of that name in the loaded scene; none while it is hidden.
@@ -78,6 +80,9 @@ std::vector<std::string> MenuPanelsShown(HeadlessApp& app) {
     if (menu == nullptr) return shown;
     if (menu->panelResetConfirm && menu->panelResetConfirm->activeInHierarchy()) {
         shown.emplace_back("reset-confirm");
+    }
+    if (menu->panelQuitConfirm && menu->panelQuitConfirm->activeInHierarchy()) {
+        shown.emplace_back("quit-confirm");
     }
     if (menu->textDailyGift && menu->textDailyGift->gameObject().activeInHierarchy()) {
         shown.emplace_back("daily-gift");

@@ -90,13 +90,15 @@ int RunWindow(const Options& options) {
     if (!options.noSound) world.SetAudioDevice(engine::OpenMixerAudioDevice());
     engine::UseSdlUrlOpener(world.application());
     world.LoadSceneNow(SceneIndex::SPLASH);
-    while (backend->PumpEvents(world.input())) {
-        if (world.input().GetKeyDown(engine::Key::Escape)) break;
+    engine::Application& app = world.application();
+    while (backend->PumpEvents(world) && !app.quitRequested()) {
         if (backend->TakeFullscreenToggle()) ToggleFullscreen(world);
         world.Step(backend->FrameTime());
         backend->Render(world);
     }
-    world.application().SetFullscreenSwitch(nullptr);
+    // However the loop ended (the window closed, the player quit), what is held is written.
+    app.NotifyQuitting();
+    app.SetFullscreenSwitch(nullptr);
     if (options.stats) PrintStats(backend->stats());
     return 0;
 }

@@ -13,5 +13,7 @@ void AddGameCommands(ScriptRunner& runner);
 void AddStoreCommands(ScriptRunner& runner);
 // platform, network, ad.
 void AddServiceCommands(ScriptRunner& runner);
+// focus, background, foreground, key.
+void AddLifeCommands(ScriptRunner& runner);
 
 }  // namespace twofold

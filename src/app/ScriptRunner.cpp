@@ -9,6 +9,7 @@
 
 #include "app/HeadlessApp.h"
 #include "app/ScriptCommands.h"
+#include "platform/Application.h"
 
 namespace twofold {
 
@@ -108,6 +109,7 @@ ScriptRunner::ScriptRunner(HeadlessApp& app, std::ostream& out, std::ostream& er
     AddGameCommands(*this);
     AddStoreCommands(*this);
     AddServiceCommands(*this);
+    AddLifeCommands(*this);
 }
 
 void ScriptRunner::Add(const std::string& name, When when, std::function<void(const Args&)> run) {
@@ -147,6 +149,11 @@ int ScriptRunner::Run(std::istream& script) {
         if (!words) break;
         try {
             RunLine(*words);
+            // The player quit the app (the menu's quit question): it ends as a window does.
+            if (app_.QuitRequested()) {
+                app_.world().application().NotifyQuitting();
+                break;
+            }
         } catch (const ScriptError& e) {
             err_ << "script line " << lineNumber_ << ": " << e.what() << '\n';
             return 2;

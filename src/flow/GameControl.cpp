@@ -7,7 +7,9 @@
 
 #include "flow/BonusWheel.h"
 #include "flow/PanelChangeBubbleSelect.h"
+#include "flow/PanelPause.h"
 #include "flow/Scores.h"
+#include "flow/TopPanel.h"
 #include "grid/Bubbles.h"
 #include "grid/Rows.h"
 #include "merge/SoundControl.h"
@@ -17,6 +19,7 @@
 #include "persistence/Settings.h"
 #include "platform/Animator.h"
 #include "platform/Application.h"
+#include "platform/Preferences.h"
 #include "platform/World.h"
 #include "rules/GameConstants.h"
 #include "rules/RateUsStatus.h"
@@ -419,6 +422,35 @@ void GameControl::GameOver(int score, bool isHighScoreChanged) {
         SoundControl::Play(SoundIndex::GAME_OVER);
         if (textHighScore) textHighScore->text = std::to_string(stored);
     }
+}
+
+// --- The app's life ---
+
+void GameControl::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) PauseForLeaving();
+}
+
+void GameControl::OnApplicationPause(bool isPaused) {
+    if (!isPaused) return;
+    PauseForLeaving();
+    SaveBeforeLeaving();
+}
+
+void GameControl::OnApplicationQuit() {
+    SaveBeforeLeaving();
+}
+
+void GameControl::PauseForLeaving() {
+    // A finger held as the app left is lifted without a shot.
+    if (shooter) shooter->DisableLine();
+    if (shooter && shooter->isGameOver) return;
+    if (FindTopPanel(*this) != TopPanel::None) return;
+    if (auto* pause = world().FindObjectOfType<PanelPause>(true)) pause->SetShown(true);
+}
+
+void GameControl::SaveBeforeLeaving() {
+    SavePlayer();
+    world().preferences().Save();
 }
 
 void GameControl::GameRestart() {

@@ -98,6 +98,11 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    // The app losing the player: the aim is dropped and the game pauses (it never resumes by
+    // itself); before the background and at the end the record is written.
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool isPaused) override;
+    void OnApplicationQuit() override;
 
 private:
     void RateUsScreenControl();
@@ -115,6 +120,9 @@ private:
     bool IsBusy() const;
     bool OnAndroid() const;
     engine::Routine ShowNoConnectionMessage();
+    // Drops the aim and opens the pause panel unless a panel holds the game already.
+    void PauseForLeaving();
+    void SaveBeforeLeaving();
 };
 
 }  // namespace twofold

@@ -7,6 +7,9 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/UIButton.h"
+
+#include <vector>
 
 namespace twofold {
 
@@ -15,6 +18,8 @@ public:
     // The arrow of the minimise button; set by the scene.
     engine::Ref<engine::GameObject> minimizeArrowIcon;
     engine::Ref<engine::Animator> anim;
+    // The number buttons in reading order; set by the scene (the keys move among them).
+    std::vector<engine::Ref<engine::UIButton>> choiceButtons;
     bool isMinimized = false;
     // The chosen number.
     int bubbleValue = 0;

@@ -12,9 +12,13 @@
 namespace twofold {
 
 void PanelPause::ShowHidePauseMenu(bool isShow) {
+    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    SetShown(isShow);
+}
+
+void PanelPause::SetShown(bool isShow) {
     if (!shooter) shooter = world().FindObjectOfType<Shooter>();
     if (shooter) shooter->IsPaused = isShow;
-    SoundControl::Play(SoundIndex::BUTTON_CLICK);
     gameObject().SetActive(isShow);
 }
 

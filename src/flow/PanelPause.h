@@ -15,8 +15,10 @@ public:
     engine::Ref<Shooter> shooter;
     engine::Ref<Scores> scores;
 
-    // true pauses and shows the panel, false resumes and hides it.
+    // true pauses and shows the panel, false resumes and hides it; the button's click plays.
     void ShowHidePauseMenu(bool isShow);
+    // The same without the click, for a pause that no button asked for (the app left).
+    void SetShown(bool isShow);
     // Keeps a new best score and leaves for the menu.
     void MenuHome();
 };

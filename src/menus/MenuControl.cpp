@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "menus/MenuMapControl.h"
@@ -13,6 +14,7 @@
 #include "persistence/Settings.h"
 #include "platform/Application.h"
 #include "platform/DateTime.h"
+#include "platform/Preferences.h"
 #include "platform/World.h"
 #include "rules/RateUsStatus.h"
 #include "rules/SceneIndex.h"
@@ -47,12 +49,20 @@ void MenuControl::OnStart() {
         if (AdsControl* ads = AdsControl::instance.get()) ads->RemoveBanner();
     }
     // Without a readable record the menu works on the record a first run writes.
-    playerData = SaveLoad::Instance().LoadPlayerData().value_or(PlayerData{});
+    const std::optional<PlayerData> record = SaveLoad::Instance().LoadPlayerData();
+    recordRead_ = record.has_value();
+    playerData = record.value_or(PlayerData{});
     if (textBestScore) textBestScore->text = std::to_string(playerData.HIGH_SCORE);
     RefreshSoundButton();
     RefreshBonusBubbleCount();
     if (menuMap_) menuMap_->ShowLevelReached(playerData.CURRENT_LEVEL);
     Invoke("DailyBonusControl", DAILY_BONUS_DELAY, [this] { DailyBonusControl(); });
+    HoldWhileAway();
+}
+
+void MenuControl::OnDestroy() {
+    // Whatever scene comes next keeps its own time.
+    world().clock().SetHeld(false);
 }
 
 void MenuControl::DailyBonusControl() {
@@ -143,6 +153,41 @@ void MenuControl::ResetGame() {
     // The reset turned the stored sound on: the switch's clicks follow it, not only the music.
     if (SoundControl* sound = SoundControl::Instance()) sound->SetSound();
     world().LoadScene(SceneIndex::MENU);
+}
+
+void MenuControl::ShowPanelQuitConfirm(bool isShow) {
+    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    if (panelQuitConfirm) panelQuitConfirm->SetActive(isShow);
+}
+
+void MenuControl::QuitGame() {
+    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    world().application().Quit();
+}
+
+// --- The app's life ---
+
+void MenuControl::OnApplicationFocus(bool) {
+    HoldWhileAway();
+}
+
+void MenuControl::OnApplicationPause(bool isPaused) {
+    HoldWhileAway();
+    if (isPaused) SaveBeforeLeaving();
+}
+
+void MenuControl::OnApplicationQuit() {
+    SaveBeforeLeaving();
+}
+
+void MenuControl::HoldWhileAway() {
+    const engine::Application& app = world().application();
+    world().clock().SetHeld(!app.hasFocus() || app.isInBackground());
+}
+
+void MenuControl::SaveBeforeLeaving() {
+    if (recordRead_) SaveLoad::Instance().SavePlayerData(playerData);
+    world().preferences().Save();
 }
 
 void MenuControl::RefreshSoundButton() {

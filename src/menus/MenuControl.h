@@ -1,6 +1,6 @@
 // The main menu: best score, owned electric bubbles, the once-a-day gift, two electric
 // bubbles for a rewarded video, the sound switch, rating, the leaderboard, the progress
-// reset with its confirmation, and the play button.
+// reset with its confirmation, the play button, and the question before quitting.
 #pragma once
 
 #include <array>
@@ -27,6 +27,7 @@ public:
     // Its object is shown when a daily gift is given.
     engine::Ref<engine::UIText> textDailyGift;
     engine::Ref<engine::GameObject> panelResetConfirm;
+    engine::Ref<engine::GameObject> panelQuitConfirm;
     engine::Ref<engine::GameObject> dailyBonusEffect;
     // The menu's own copy of the player record, read from the file when the menu starts.
     PlayerData playerData;
@@ -45,10 +46,19 @@ public:
     void ShowLeaderboard();
     void ShowPanelResetConfirm(bool isShow);
     void ResetGame();
+    void ShowPanelQuitConfirm(bool isShow);
+    // Ends the app: the player said yes to the quit question.
+    void QuitGame();
 
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
+    // The app losing the player holds the menu's animations until it is back; before the
+    // background and at the end the record and the preferences are written.
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool isPaused) override;
+    void OnApplicationQuit() override;
 
 private:
     bool OnAndroid() const;
@@ -56,8 +66,13 @@ private:
     void DailyBonusControl();
     void RefreshSoundButton();
     void RefreshBonusBubbleCount();
+    // Game time stands still while the app is unfocused or in the background.
+    void HoldWhileAway();
+    void SaveBeforeLeaving();
 
     engine::Ref<MenuMapControl> menuMap_;
+    // The record was read from the file: only then is playerData the player's, to write back.
+    bool recordRead_ = false;
 };
 
 }  // namespace twofold

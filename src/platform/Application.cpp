@@ -87,6 +87,24 @@ void Application::SetFullscreen(bool fullscreen) {
     fullscreen_ = fullscreen;
 }
 
+void Application::SetFocus(bool hasFocus) {
+    if (hasFocus_ == hasFocus) return;
+    hasFocus_ = hasFocus;
+    world_.SendApplicationFocus(hasFocus);
+}
+
+void Application::SetInBackground(bool inBackground) {
+    if (inBackground_ == inBackground) return;
+    inBackground_ = inBackground;
+    world_.SendApplicationPause(inBackground);
+}
+
+void Application::NotifyQuitting() {
+    if (quitting_) return;
+    quitting_ = true;
+    world_.SendApplicationQuit();
+}
+
 DateTime Application::Now() const {
     if (!override_) return LocalClock();
     // Whole seconds of game time since the override; the epsilon keeps 60 frames of 1/60 s

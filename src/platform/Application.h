@@ -1,4 +1,5 @@
-// Facts about the running app: platform, screen, network, data directory, date and time.
+// Facts about the running app: platform, screen, network, data directory, date and time, and
+// its life (focus, background, quitting).
 #pragma once
 
 #include <functional>
@@ -83,6 +84,18 @@ public:
     void ClearDateOverride() { override_.reset(); }
     bool HasDateOverride() const { return override_.has_value(); }
 
+    // The app's life, as the backend (or the script mode) hears it from the platform. Each
+    // change is passed on at once to every component: OnApplicationFocus, OnApplicationPause.
+    bool hasFocus() const { return hasFocus_; }
+    void SetFocus(bool hasFocus);
+    bool isInBackground() const { return inBackground_; }
+    void SetInBackground(bool inBackground);
+    // The app is about to end: every component hears OnApplicationQuit, once.
+    void NotifyQuitting();
+    // The game asks the app to end (the player said so); the backend's loop reads it.
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
 private:
     struct DateOverride {
         DateTime date;
@@ -99,6 +112,10 @@ private:
     FullscreenSwitch fullscreenSwitch_;
     bool fullscreen_ = false;
     std::optional<DateOverride> override_;
+    bool hasFocus_ = true;
+    bool inBackground_ = false;
+    bool quitting_ = false;
+    bool quitRequested_ = false;
 };
 
 }  // namespace engine

@@ -55,6 +55,12 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnContact(const Contact&) {}
+    // The app's life, as Application reports it to every started, active component: the
+    // window lost or regained the input focus; the app went to the background or came back;
+    // the app is about to end.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*isPaused*/) {}
+    virtual void OnApplicationQuit() {}
 
 private:
     friend class GameObject;

@@ -12,6 +12,10 @@ bool Input::GetKeyDown(Key key) const {
     return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
 }
 
+bool Input::GetKey(Key key) const {
+    return std::find(keysHeld_.begin(), keysHeld_.end(), key) != keysHeld_.end();
+}
+
 void Input::BeginFrame() {
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -67,7 +71,12 @@ void Input::TouchCancel(int fingerId) {
 
 void Input::KeyDown(Key key) {
     keysDown_.push_back(key);
+    if (!GetKey(key)) keysHeld_.push_back(key);
     anyKeyDown_ = true;
+}
+
+void Input::KeyUp(Key key) {
+    std::erase(keysHeld_, key);
 }
 
 }  // namespace engine

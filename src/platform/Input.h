@@ -18,7 +18,25 @@ struct Touch {
     bool endPending = false;
 };
 
-enum class Key { Escape, Other };
+// The keys the game reads by name; every other key is Other. Back is the phone's back key.
+enum class Key {
+    Escape,
+    Back,
+    F11,
+    Left,
+    Right,
+    Up,
+    Down,
+    Space,
+    Enter,
+    Tab,
+    P,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Other,
+};
 
 class Input {
 public:
@@ -31,7 +49,10 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     // Any key or button pressed in this frame (touches and the mouse included).
     bool anyKeyDown() const { return anyKeyDown_; }
+    // Pressed in this frame (a press and release within the frame counts).
     bool GetKeyDown(Key key) const;
+    // Held down now.
+    bool GetKey(Key key) const;
 
     // --- Fed by the backend, between frames ---
     // Starts a new frame's input: ended touches go, the others become stationary.
@@ -41,11 +62,15 @@ public:
     void TouchUp(int fingerId, Vec2 position);
     void TouchCancel(int fingerId);
     void KeyDown(Key key);
+    void KeyUp(Key key);
+    // Lets go of every held key (the window lost focus, so their releases may never come).
+    void ReleaseAllKeys() { keysHeld_.clear(); }
 
 private:
     Touch* Find(int fingerId);
     std::vector<Touch> touches_;
     std::vector<Key> keysDown_;
+    std::vector<Key> keysHeld_;
     bool anyKeyDown_ = false;
 };
 

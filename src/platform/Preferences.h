@@ -42,6 +42,9 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
+    // Writes the store to its file (every change does; the app also asks before it leaves).
+    void Save() const;
+
     // Every key in order with its value: integers and floats as numbers, texts as strings.
     nlohmann::json ToJson() const;
     std::vector<std::string> Keys() const;
@@ -52,7 +55,6 @@ private:
     T Get(const std::string& key) const;
     void Set(const std::string& key, Value value);
     void Load();
-    void Save() const;
 
     std::map<std::string, Value> values_;
     std::string directory_;

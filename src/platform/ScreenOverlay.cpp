@@ -13,6 +13,12 @@
 
 namespace engine {
 
+bool ScreenOverlay::CoversView(const World& world) {
+    const std::vector<ScreenOverlay*> shown = world.FindObjectsOfType<ScreenOverlay>();
+    return std::any_of(shown.begin(), shown.end(),
+                       [](const ScreenOverlay* o) { return o->anchor == Anchor::Fill; });
+}
+
 ScreenOverlay& ScreenOverlay::Create(World& world, GameObject* parent, const std::string& name,
                                      Anchor anchor, Color backdropColor, float bandHeight) {
     GameObject& object = world.CreateObject(name, parent);

@@ -41,6 +41,9 @@ public:
     // A new overlay object under parent with its backdrop, placed over the view at once.
     static ScreenOverlay& Create(World& world, GameObject* parent, const std::string& name,
                                  Anchor anchor, Color backdropColor, float bandHeight = 1.0f);
+    // Whether a full screen of the platform's lies over the game now: the game's own keys
+    // wait while it does, as its touches do.
+    static bool CoversView(const World& world);
     // The view's width in design units (at least kDesignWidth on a view wider than 9:16).
     float designWidth() const;
     // Puts the object over the main camera's view; without a camera it stays where it is.

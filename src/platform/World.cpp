@@ -443,9 +443,29 @@ void World::Step(double dt) {
     RunUpdates();
     RunRoutines();
     RunInvokes();
-    physics_->Step(dt);
+    physics_->Step(clock_.deltaTimeExact());
     RunEndOfFrame();
     Compact();
+}
+
+void World::SendToComponents(const std::function<void(Component&)>& hook) {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c != nullptr && c->started_ && c->live_ && c->IsAlive()) hook(*c);
+    }
+}
+
+void World::SendApplicationFocus(bool hasFocus) {
+    SendToComponents([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+}
+
+void World::SendApplicationPause(bool isPaused) {
+    SendToComponents([isPaused](Component& c) { c.OnApplicationPause(isPaused); });
+}
+
+void World::SendApplicationQuit() {
+    SendToComponents([](Component& c) { c.OnApplicationQuit(); });
 }
 
 void World::RunStarts() {

@@ -124,6 +124,11 @@ public:
     void CancelInvoke(Component& runner, const std::string& name);
     bool IsInvoking(const Component& runner, const std::string& name) const;
 
+    // --- Used by Application: the app's life passed on to every started, active component ---
+    void SendApplicationFocus(bool hasFocus);
+    void SendApplicationPause(bool isPaused);
+    void SendApplicationQuit();
+
     // --- Used by scene objects ---
     void OnAttached(Component& component);
     void OnActiveChanged(GameObject& object);
@@ -137,6 +142,9 @@ private:
         double due;
     };
 
+    // Calls hook on every component that has started and takes part in the frame; components
+    // made by a hook wait for the next notice.
+    void SendToComponents(const std::function<void(Component&)>& hook);
     void RunStarts();
     void RunUpdates();
     void RunRoutines();

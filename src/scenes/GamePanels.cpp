@@ -201,6 +201,7 @@ void AddChoice(World& world) {
                        if (select) select->ChangeBubble(value);
                    });
         NumberLabel(world, button.gameObject(), value, 1.0f, o + 3);
+        choice.choiceButtons.emplace_back(&button);
     }
     engine::UIButton& fold = Button(world, "Choice Minimize", &panel, {3.05f, 1.15f}, {0.7f, 0.7f},
                                     art::LevelBadge(kBlue), "", 0.0f, o + 2, [select] {

@@ -3,6 +3,7 @@
 #include "scenes/GameScene.h"
 
 #include "flow/GameControl.h"
+#include "flow/GameKeyControl.h"
 #include "flow/Scores.h"
 #include "grid/Bubbles.h"
 #include "grid/Row.h"
@@ -227,6 +228,7 @@ void BuildGameScene(World& world, const GameLayout& layout) {
     auto& control = Place(world, "Game Control", {0.0f, 0.0f}).AddComponent<GameControl>();
     AddBonusControls(world, layout, control);
     AddGamePanels(world, layout, control);
+    Place(world, "Game Keys", {0.0f, 0.0f}).AddComponent<GameKeyControl>();
 }
 
 }  // namespace twofold

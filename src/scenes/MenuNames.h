@@ -12,5 +12,7 @@ constexpr const char* kLeaderboard = "Button Leaderboard";
 constexpr const char* kReset = "Button Reset";
 constexpr const char* kResetConfirm = "Button Reset Confirm";
 constexpr const char* kResetCancel = "Button Reset Cancel";
+constexpr const char* kQuitConfirm = "Button Quit Confirm";
+constexpr const char* kQuitCancel = "Button Quit Cancel";
 
 }  // namespace twofold::menu_names

@@ -1,14 +1,16 @@
 // The main menu: the background picker, the best score, owned electric bubbles with the
 // rewarded-video button and the daily-gift notice, the level map, the play button, the row
-// of sound, rate, leaderboard and reset buttons, and the reset confirmation.
+// of sound, rate, leaderboard and reset buttons, the reset and quit questions, and the keys.
 #include "scenes/MenuScene.h"
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "menus/BackgroundControl.h"
 #include "menus/MapLevelControl.h"
 #include "menus/MenuControl.h"
+#include "menus/MenuKeyControl.h"
 #include "menus/MenuMapControl.h"
 #include "merge/ScaleObject.h"
 #include "platform/ParticleSystem.h"
@@ -33,7 +35,7 @@ namespace {
 constexpr Color kGold = Color::Rgb(0xffe27a);
 constexpr Color kSoft = Color::Rgb(0xdfe6ff);
 
-// Drawing order inside the UI layer: the reset confirmation lies over everything.
+// Drawing order inside the UI layer: the questions lie over everything.
 constexpr int kPanelOrder = 20;
 // How far the daily-gift notice sits below the top of the view, and the button row above
 // the bottom; the level map and the play button share the space between.
@@ -197,8 +199,23 @@ void AddButtons(World& world, MenuControl& menu, float playY, float bottom) {
                     });
 }
 
-void AddResetConfirm(World& world, MenuControl& menu) {
-    GameObject& panel = world.CreateObject("Panel Reset Confirm");
+// A question over the whole menu with a confirm and a cancel button: the reset and the quit
+// questions share this look.
+struct Question {
+    const char* name;  // the panel object's name; its parts are named after the word
+    const char* word;  // "Reset", "Quit"
+    const char* title;
+    const char* body;
+    const char* confirmButton;
+    const char* confirmLabel;
+    const char* cancelButton;
+    std::function<void()> onConfirm;
+    std::function<void()> onCancel;
+};
+
+GameObject& AddQuestion(World& world, const Question& q) {
+    const std::string word = q.word;
+    GameObject& panel = world.CreateObject(q.name);
     // The dimmer takes every touch, so nothing behind the dialog can be pressed.
     auto& dim =
         widgets::Image(world, "Dimmer", &panel, {0.0f, 0.0f},
@@ -208,29 +225,39 @@ void AddResetConfirm(World& world, MenuControl& menu) {
     dim.GetComponent<engine::UIRect>()->raycastTarget = true;
     widgets::Image(world, "Dialog", &panel, {0.0f, 0.2f}, {7.4f, 6.2f}, art::DialogPanel(),
                    kPanelOrder + 1);
-    widgets::Text(world, "Reset Title", &panel, {0.0f, 2.45f}, {7.0f, 0.8f}, "Reset progress?",
-                  56.0f, Color::White(), kPanelOrder + 2);
-    widgets::Text(world, "Reset Body", &panel, {0.0f, 0.85f}, {6.6f, 2.0f},
-                  "Your level and stored bonuses\nstart again from zero.\nYour best score and "
-                  "electric\nbubbles are kept.",
-                  32.0f, kSoft, kPanelOrder + 2);
-    const Ref<MenuControl> handle = &menu;
-    widgets::Button(world, menu_names::kResetConfirm, &panel, {-1.7f, -1.55f}, {3.0f, 1.15f},
-                    art::PillButton(art::Pill::Red), On(handle, &MenuControl::ResetGame),
-                    kPanelOrder + 2);
-    widgets::Text(world, "Reset Confirm Label", &panel, {-1.7f, -1.5f}, {2.8f, 0.8f}, "RESET",
+    widgets::Text(world, word + " Title", &panel, {0.0f, 2.45f}, {7.0f, 0.8f}, q.title, 56.0f,
+                  Color::White(), kPanelOrder + 2);
+    widgets::Text(world, word + " Body", &panel, {0.0f, 0.85f}, {6.6f, 2.0f}, q.body, 32.0f, kSoft,
+                  kPanelOrder + 2);
+    widgets::Button(world, q.confirmButton, &panel, {-1.7f, -1.55f}, {3.0f, 1.15f},
+                    art::PillButton(art::Pill::Red), q.onConfirm, kPanelOrder + 2);
+    widgets::Text(world, word + " Confirm Label", &panel, {-1.7f, -1.5f}, {2.8f, 0.8f},
+                  q.confirmLabel, 44.0f, Color::White(), kPanelOrder + 3);
+    widgets::Button(world, q.cancelButton, &panel, {1.7f, -1.55f}, {3.0f, 1.15f},
+                    art::PillButton(art::Pill::Grey), q.onCancel, kPanelOrder + 2);
+    widgets::Text(world, word + " Cancel Label", &panel, {1.7f, -1.5f}, {2.8f, 0.8f}, "CANCEL",
                   44.0f, Color::White(), kPanelOrder + 3);
-    widgets::Button(
-        world, menu_names::kResetCancel, &panel, {1.7f, -1.55f}, {3.0f, 1.15f},
-        art::PillButton(art::Pill::Grey),
-        [handle] {
-            if (MenuControl* m = handle.get()) m->ShowPanelResetConfirm(false);
-        },
-        kPanelOrder + 2);
-    widgets::Text(world, "Reset Cancel Label", &panel, {1.7f, -1.5f}, {2.8f, 0.8f}, "CANCEL", 44.0f,
-                  Color::White(), kPanelOrder + 3);
     panel.SetActive(false);
-    menu.panelResetConfirm = &panel;
+    return panel;
+}
+
+void AddQuestions(World& world, MenuControl& menu) {
+    const Ref<MenuControl> handle = &menu;
+    menu.panelResetConfirm = &AddQuestion(
+        world, {"Panel Reset Confirm", "Reset", "Reset progress?",
+                "Your level and stored bonuses\nstart again from zero.\nYour best score and "
+                "electric\nbubbles are kept.",
+                menu_names::kResetConfirm, "RESET", menu_names::kResetCancel,
+                On(handle, &MenuControl::ResetGame), [handle] {
+                    if (MenuControl* m = handle.get()) m->ShowPanelResetConfirm(false);
+                }});
+    menu.panelQuitConfirm = &AddQuestion(
+        world, {"Panel Quit Confirm", "Quit", "Quit Twofold?",
+                "Your progress is kept.\nThe next game starts\nat the level you reached.",
+                menu_names::kQuitConfirm, "QUIT", menu_names::kQuitCancel,
+                On(handle, &MenuControl::QuitGame), [handle] {
+                    if (MenuControl* m = handle.get()) m->ShowPanelQuitConfirm(false);
+                }});
 }
 
 }  // namespace
@@ -246,7 +273,8 @@ void BuildMenuScene(World& world) {
     auto& menu = world.CreateObject("Menu Control").AddComponent<MenuControl>();
     AddScoreAndBubbles(world, menu, half);
     AddButtons(world, menu, half - kGiftBelowTop - 0.72f * free, -half);
-    AddResetConfirm(world, menu);
+    AddQuestions(world, menu);
+    world.CreateObject("Menu Keys").AddComponent<MenuKeyControl>();
 }
 
 }  // namespace twofold

@@ -12,6 +12,7 @@
 #include "app/HeadlessApp.h"
 #include "app/RunBinary.h"
 #include "app/ScriptRunner.h"
+#include "game/GameScript.h"
 #include "platform/World.h"
 #include "shooting/Shooter.h"
 
@@ -20,15 +21,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Five rows of rocks over a bottom row with the pair of 4s a shot 4 merges with.
-const std::string kField =
-    "field\n"
-    "R R R R R R R R\n"
-    "R R R R R R R R\n"
-    "R R R R R R R R\n"
-    "R R R R R R R R\n"
-    "R . . 4 4 . . R\n"
-    "end\n";
+const std::string& kField = kRocksOverFours;
 
 // Runs a script through the binary, for a player who has seen the help screen; the dumps it
 // printed, one JSON object per line.

@@ -6,6 +6,7 @@
 #include "platform/EnvironmentVariables.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
+#include "platform/World.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
@@ -34,14 +35,15 @@ protected:
     template <class Seen>
     void PumpUntil(Seen seen) {
         for (int frame = 0; frame < 100 && !seen(); ++frame) {
-            ASSERT_TRUE(backend_->PumpEvents(input_));
+            ASSERT_TRUE(backend_->PumpEvents(world_));
             SDL_Delay(10);
         }
     }
 
     testing_support::EnvironmentVariables env_;
     std::unique_ptr<SdlBackend> backend_;
-    engine::Input input_;
+    engine::World world_;
+    engine::Input& input_ = world_.input();
 };
 
 TEST_F(SdlBackendTest, F11AndAltEnterAskForFullscreenAndReachNoGameInput) {
@@ -63,7 +65,7 @@ TEST_F(SdlBackendTest, F11AndAltEnterAskForFullscreenAndReachNoGameInput) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PressKey(c.key, c.mod, c.repeat);
-        ASSERT_TRUE(backend_->PumpEvents(input_));
+        ASSERT_TRUE(backend_->PumpEvents(world_));
         EXPECT_EQ(backend_->TakeFullscreenToggle(), c.toggles);
         EXPECT_FALSE(backend_->TakeFullscreenToggle()) << "one press, one switch";
         EXPECT_EQ(input_.anyKeyDown(), !c.toggles && !c.repeat);
@@ -71,7 +73,7 @@ TEST_F(SdlBackendTest, F11AndAltEnterAskForFullscreenAndReachNoGameInput) {
     // Two presses before a frame take two frames, one switch each.
     PressKey(SDLK_F11);
     PressKey(SDLK_F11);
-    ASSERT_TRUE(backend_->PumpEvents(input_));
+    ASSERT_TRUE(backend_->PumpEvents(world_));
     EXPECT_TRUE(backend_->TakeFullscreenToggle());
     EXPECT_TRUE(backend_->TakeFullscreenToggle());
     EXPECT_FALSE(backend_->TakeFullscreenToggle());

@@ -2,9 +2,11 @@
 // remapped handles, templates, scene loads with surviving objects, finding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/World.h"
@@ -30,6 +32,9 @@ public:
     void OnEnable() override { Say("enable"); }
     void OnDisable() override { Say("disable"); }
     void OnDestroy() override { Say("destroy"); }
+    void OnApplicationFocus(bool hasFocus) override { Say(hasFocus ? "focus" : "unfocus"); }
+    void OnApplicationPause(bool isPaused) override { Say(isPaused ? "pause" : "unpause"); }
+    void OnApplicationQuit() override { Say("quit"); }
 
 private:
     void Say(const std::string& what) {
@@ -259,6 +264,40 @@ TEST_F(WorldFixture, ADestroyedComponentGoesAtTheEndOfTheFrameAndItsObjectStays)
     GameObject* object = world.Find("a");
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->GetComponent<Hooks>(), nullptr);
+}
+
+TEST_F(WorldFixture, TheAppsLifeReachesStartedActiveComponentsOnceForEachChange) {
+    MakeHooks("a");
+    Hooks& hidden = MakeHooks("b");
+    world.Step(kFrame);
+    hidden.gameObject().SetActive(false);
+    MakeHooks("new");  // not started yet
+    log.clear();
+    engine::Application& app = world.application();
+    app.SetFocus(false);
+    app.SetFocus(false);
+    app.SetInBackground(true);
+    app.SetInBackground(false);
+    app.SetFocus(true);
+    app.NotifyQuitting();
+    app.NotifyQuitting();
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a:unfocus", "a:pause", "a:unpause", "a:focus", "a:quit"}));
+}
+
+TEST_F(WorldFixture, AHeldClockRunsFramesOfNoTime) {
+    MakeHooks("a").Invoke("late", 0.05, [this] { log.push_back("invoked"); });
+    world.clock().SetHeld(true);
+    for (int i = 0; i < 10; ++i)
+        world.Step(kFrame);
+    EXPECT_EQ(world.clock().time(), 0.0);
+    EXPECT_EQ(world.clock().deltaTime(), 0.0f);
+    EXPECT_EQ(world.clock().frameCount(), 10u);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "invoked"), 0);
+    world.clock().SetHeld(false);
+    for (int i = 0; i < 4; ++i)
+        world.Step(kFrame);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "invoked"), 1);
 }
 
 }  // namespace

@@ -7,6 +7,49 @@
 
 namespace engine::sdl {
 
+Key KeyOf(SDL_Keycode key, uint16_t modifiers) {
+    switch (key) {
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_F11:
+            return Key::F11;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            // Alt+Enter belongs to the window (fullscreen), not to the game.
+            return (modifiers & KMOD_ALT) != 0 ? Key::Other : Key::Enter;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_p:
+            return Key::P;
+        case SDLK_1:
+        case SDLK_KP_1:
+            return Key::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return Key::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return Key::Digit3;
+        case SDLK_4:
+        case SDLK_KP_4:
+            return Key::Digit4;
+        default:
+            return Key::Other;
+    }
+}
+
 void InputFeeder::SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
     windowWidth_ = std::max(windowWidth, 1);
     windowHeight_ = std::max(windowHeight, 1);
@@ -79,6 +122,7 @@ void InputFeeder::MouseUp(int x, int y, Input& input) {
 }
 
 void InputFeeder::CancelAll(Input& input) {
+    input.ReleaseAllKeys();
     for (const auto& [finger, id] : fingers_) {
         input.TouchCancel(id);
         released_.push_back(id);
@@ -98,13 +142,20 @@ bool InputFeeder::Feed(const SDL_Event& event, Input& input) {
             return false;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll(input);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                CancelAll(input);
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            CancelAll(input);
             break;
         case SDL_KEYDOWN:
-            if (event.key.repeat == 0) {
-                const SDL_Keycode key = event.key.keysym.sym;
-                input.KeyDown(key == SDLK_ESCAPE || key == SDLK_AC_BACK ? Key::Escape : Key::Other);
-            }
+            if (event.key.repeat == 0)
+                input.KeyDown(KeyOf(event.key.keysym.sym, event.key.keysym.mod));
+            break;
+        case SDL_KEYUP:
+            input.KeyUp(KeyOf(event.key.keysym.sym, event.key.keysym.mod));
             break;
         case SDL_FINGERDOWN:
             FingerDown(event.tfinger.fingerId, event.tfinger.x, event.tfinger.y, input);

@@ -13,6 +13,9 @@ union SDL_Event;
 
 namespace engine::sdl {
 
+// The game's name for an SDL key; Alt+Enter is Other.
+Key KeyOf(int32_t keycode, uint16_t modifiers);
+
 // Fingers keep small ids while down, the left mouse button acts as one more finger, and
 // positions become pixels from the bottom left.
 class InputFeeder {
@@ -33,7 +36,8 @@ public:
     void MouseDown(int x, int y, Input& input);
     void MouseMove(int x, int y, Input& input);
     void MouseUp(int x, int y, Input& input);
-    // Ends every touch as cancelled (the window lost focus, so releases may never come).
+    // Ends every touch as cancelled and lets go of held keys (the window lost focus, so
+    // releases may never come).
     void CancelAll(Input& input);
 
 private:

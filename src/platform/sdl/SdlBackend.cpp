@@ -15,6 +15,7 @@
 #include "platform/Screen.h"
 #include "platform/World.h"
 #include "platform/sdl/InputFeeder.h"
+#include "platform/sdl/LifecycleEvents.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlDrawContext.h"
 #include "platform/sdl/SoftwareGl.h"
@@ -118,7 +119,8 @@ double SdlBackend::Now() const {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-bool SdlBackend::PumpEvents(Input& input) {
+bool SdlBackend::PumpEvents(World& world) {
+    Input& input = world.input();
     input.BeginFrame();
     feeder_->BeginFrame();
     UpdateSizes();
@@ -135,6 +137,7 @@ bool SdlBackend::PumpEvents(Input& input) {
             continue;
         }
         if (!feeder_->Feed(event, input)) quit_ = true;
+        FeedLifecycle(event, world.application());
     }
     return !quit_;
 }

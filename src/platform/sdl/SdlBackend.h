@@ -1,7 +1,7 @@
 // The windowed backend: window, renderer, event pump and real frame times.
 //
 //     auto backend = engine::sdl::SdlBackend::Open();
-//     while (backend->PumpEvents(world.input())) {
+//     while (backend->PumpEvents(world)) {
 //         world.Step(backend->FrameTime());
 //         backend->Render(world);
 //     }
@@ -18,7 +18,6 @@ struct SDL_Window;
 struct SDL_Renderer;
 
 namespace engine {
-class Input;
 class World;
 }  // namespace engine
 
@@ -50,11 +49,11 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    // Starts the frame's input and feeds it every event since the last call; keeps the
-    // screen size up to date. False once the player has asked to quit. F11 and Alt+Enter
-    // are the window's own keys: they are not fed to the input but asked for through
-    // TakeFullscreenToggle.
-    bool PumpEvents(Input& input);
+    // Starts the frame's input and feeds it every event since the last call, and the app's
+    // life to the world's Application; keeps the screen size up to date. False once the
+    // player or the platform has asked to quit. F11 and Alt+Enter are the window's own keys:
+    // they are not fed to the input but asked for through TakeFullscreenToggle.
+    bool PumpEvents(World& world);
     // True once for each press of F11 or Alt+Enter since the last call.
     bool TakeFullscreenToggle();
     // Covers the whole display or goes back to the window; false (logged) when the window

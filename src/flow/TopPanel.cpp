@@ -1,0 +1,30 @@
+// The game scene's topmost panel.
+#include "flow/TopPanel.h"
+
+#include "flow/BonusWheel.h"
+#include "flow/GameControl.h"
+#include "flow/PanelChangeBubbleSelect.h"
+#include "flow/PanelPause.h"
+#include "platform/World.h"
+
+namespace twofold {
+
+TopPanel FindTopPanel(const GameControl& control) {
+    auto shown = [](const engine::Ref<engine::GameObject>& o) {
+        return o && o->activeInHierarchy();
+    };
+    const engine::World& world = control.world();
+    if (const auto* pause = world.FindObjectOfType<PanelPause>()) {
+        if (pause->gameObject().activeInHierarchy()) return TopPanel::Pause;
+    }
+    if (shown(control.panelGameOver)) return TopPanel::GameOver;
+    if (control.panelChangeBubbleSelect && control.panelChangeBubbleSelect->IsShown()) {
+        return TopPanel::Choice;
+    }
+    if (control.bonusWheel && control.bonusWheel->IsShown()) return TopPanel::Wheel;
+    if (shown(control.panelRateUsScreen)) return TopPanel::Rate;
+    if (shown(control.panelHelpScreen)) return TopPanel::Help;
+    return TopPanel::None;
+}
+
+}  // namespace twofold

@@ -1,0 +1,135 @@
+// The app's life in a game through the script mode: losing the focus or going to the
+// background pauses the game until the player resumes it, a finger held then fires nothing,
+// and the player file and preferences are written before the background and the end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/DumpLines.h"
+#include "app/RunBinary.h"
+#include "game/GameSceneFixture.h"
+#include "game/GameScript.h"
+#include "platform/Application.h"
+#include "platform/TempDirectory.h"
+
+namespace twofold::testing {
+namespace {
+
+using Json = nlohmann::json;
+
+struct Leaving {
+    const char* name;
+    const char* leave;  // the script line that takes the player away
+    const char* back;   // and the one that brings them back
+};
+
+class GameLeft : public ::testing::TestWithParam<Leaving> {};
+
+TEST_P(GameLeft, PausesTheGameWhichStaysPausedUntilThePlayerResumes) {
+    const Leaving& c = GetParam();
+    // The first level's row timer adds a row after 35 s of play.
+    const auto d = GameDumps(std::string(c.leave) + "\nwait 40\ndump\n" + c.back +
+                             "\nwait 40\ndump\ntap resume\nwait 40\ndump\n");
+    ASSERT_EQ(d.size(), 3u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(d[i]["panels"], Json::array({"pause"})) << i;
+        EXPECT_EQ(d[i]["shooter"]["paused"], true) << i;
+        EXPECT_EQ(d[i]["score"]["rowCount"], 4) << "the rows stopped, " << i;
+    }
+    // Opened by the app, not by a press: no click.
+    EXPECT_EQ(d[0]["sounds"], Json::array({"GAME_START"}));
+    EXPECT_EQ(d[2]["panels"], Json::array());
+    EXPECT_EQ(d[2]["score"]["rowCount"], 5) << "the row timer runs again once resumed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, GameLeft,
+    ::testing::Values(Leaving{"FocusLost", "focus lost", "focus gained"},
+                      Leaving{"Background", "background", "foreground"},
+                      Leaving{"FocusLostThenBackground", "focus lost\nbackground",
+                              "foreground\nfocus gained"}),
+    [](const ::testing::TestParamInfo<Leaving>& info) { return info.param.name; });
+
+TEST(GameLife, AFingerHeldWhenTheFocusGoesFiresNothing) {
+    const auto d = GameDumps(
+        "launcher 1024\n"
+        "touch 0 0\nmove 0 0\ndump\n"
+        "focus lost\ndump\n"
+        "release\nfocus gained\ntap resume\nwait 2\ndump\n");
+    ASSERT_EQ(d.size(), 3u);
+    ASSERT_TRUE(d[0]["shooter"]["target"].is_array()) << "the finger aimed";
+    EXPECT_TRUE(d[1]["shooter"]["target"].is_null()) << "the aim is dropped";
+    EXPECT_EQ(d[2]["launcher"], "1024");
+    EXPECT_EQ(d[2]["rows"], d[0]["rows"]);
+    EXPECT_EQ(d[2]["shooter"]["ready"], true);
+    EXPECT_EQ(d[2]["sounds"], Json::array({"BUTTON_CLICK"})) << "only the resume's click";
+}
+
+TEST(GameLife, PanelsThatHoldTheGameStayAndNoPausePanelIsAddedOverThem) {
+    // The first game's help holds the game; the pause panel would resume it under the help.
+    const auto d = GameDumps("focus lost\ndump\nfocus gained\ndump\n", "", 0, true);
+    ASSERT_EQ(d.size(), 2u);
+    for (const Json& dump : d) {
+        EXPECT_EQ(dump["panels"], Json::array({"help"}));
+        EXPECT_EQ(dump["shooter"]["paused"], true);
+    }
+}
+
+TEST(GameLife, LifeCommandsRefuseBadWords) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"focus away\n", "script line 2: focus takes lost or gained, not 'away'\n"},
+        {"focus\n", "script line 2: 'focus' takes 1 argument, got 0\n"},
+        {"background now\n", "script line 2: 'background' takes 0 arguments, got 1\n"},
+        {"foreground 1\n", "script line 2: 'foreground' takes 0 arguments, got 1\n"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = RunTwofold({"--headless", "--script", "-"},
+                                       std::string("start game\n") + c.script + "dump\n");
+        EXPECT_EQ(r.exitCode, 2) << c.script;
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_EQ(r.out, "") << "nothing after the bad line runs";
+    }
+}
+
+// The stored files, removed under the running app, come back when it leaves.
+class LeavingWritesFiles : public GameSceneFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world().application().UseDataDirectory(dir.path()));
+        PlayerData data;
+        data.FIREBALL_COUNT = 3;
+        SetPlayer(data);
+        StartGame();
+        PlayerDataControl::Instance().PlayerData()->HIGH_SCORE = 777;
+        std::filesystem::remove(dir.File("pl.dat"));
+        std::filesystem::remove(dir.File("prefs.json"));
+    }
+    void ExpectWritten() {
+        ASSERT_TRUE(std::filesystem::exists(dir.File("prefs.json")));
+        EXPECT_NE(ReadAll(dir.File("prefs.json")).find("isHelpScreenShowed"), std::string::npos);
+        const PlayerData stored = StoredPlayer();
+        EXPECT_EQ(stored.HIGH_SCORE, 777);
+        EXPECT_EQ(stored.FIREBALL_COUNT, 3);
+    }
+    testing_support::TempDirectory dir;
+};
+
+TEST_F(LeavingWritesFiles, BeforeTheBackground) {
+    app.SetInBackground(true);
+    ExpectWritten();
+}
+
+TEST_F(LeavingWritesFiles, AtTheEnd) {
+    world().application().NotifyQuitting();
+    ExpectWritten();
+}
+
+}  // namespace
+}  // namespace twofold::testing
