@@ -39,8 +39,8 @@ public:
     engine::Ref<engine::GameObject> gunSmokeEffect;
     engine::Ref<engine::GameObject> shooterGun;
     uint32_t layerShooterHelper = 0;
-    // Indexed by the loaded number (2 gives 0 ... 4096 gives 11, beyond 12); the last entry
-    // is for fireballs and electric bubbles.
+    // Indexed by the loaded number (2 gives 0, each doubling one more, numbers past the last
+    // number entry share it); the last entry is for fireballs and electric bubbles.
     std::vector<engine::TexturePtr> lineDotTextures;
     float moveSpeed = 40.0f;
     float lineSensitivity = 0.01f;
