@@ -285,6 +285,20 @@ TexturePtr MakeLandingMarker() {
     return t;
 }
 
+TexturePtr MakeNoLandingMark() {
+    auto t = BubbleImage();
+    const Vec2 c = kBubbleCentre;
+    const Color ink = Color::Rgb(0xf4f6ff);
+    t->FillCircle(c, 50, kEdge.WithAlpha(0.55f));
+    t->Ring(c, 50, 16, kEdge.WithAlpha(0.85f));
+    t->Ring(c, 50, 10, ink);
+    // One stroke from the upper left to the lower right, unlike the danger sign's cross.
+    const Vec2 arm = Polar({}, 50, 45);
+    t->Line(c - arm, c + arm, 17, kEdge.WithAlpha(0.85f));
+    t->Line(c - arm, c + arm, 11, ink);
+    return t;
+}
+
 TexturePtr MakeDangerSign() {
     auto t = BubbleImage();
     const Vec2 c = kBubbleCentre;
@@ -553,6 +567,11 @@ TexturePtr FireballBubble() {
 
 TexturePtr LandingMarker() {
     static const TexturePtr texture = MakeLandingMarker();
+    return texture;
+}
+
+TexturePtr NoLandingMark() {
+    static const TexturePtr texture = MakeNoLandingMark();
     return texture;
 }
 

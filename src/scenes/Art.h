@@ -37,6 +37,8 @@ engine::TexturePtr AimDots(int index);
 engine::TexturePtr LandingMarker();
 engine::TexturePtr DangerSign();
 engine::TexturePtr MagnetArrow();
+// The mark at the end of an aim that finds no landing slot: a ring struck through.
+engine::TexturePtr NoLandingMark();
 
 // The launcher's gun (pointing up), the basket with its handle, the swap button, the bonus
 // basket that holds owned electric bubbles.

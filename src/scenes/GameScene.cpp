@@ -94,6 +94,13 @@ Shooter& AddShooter(World& world, const GameLayout& layout) {
     marker.SetActive(false);
     shooter.shooterSignEffect = &marker;
 
+    GameObject& noLanding = Place(world, "No Landing Mark", {0.0f, 0.0f}, &root);
+    Sprite(noLanding, art::NoLandingMark(), {0.7f, 0.7f}, sorting::kAim, 2);
+    noLanding.SetActive(false);
+    shooter.noLandingSignEffect = &noLanding;
+    // Just above the centres of the highest row, under the score bar.
+    shooter.fieldTop = 6.2f;
+
     GameObject& smoke = Place(world, "Gun Smoke", layout.gun + Vec2{0.0f, 0.7f}, &root);
     auto& puff = smoke.AddComponent<engine::ParticleSystem>();
     puff.texture = art::Smoke();

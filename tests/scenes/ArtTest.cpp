@@ -67,6 +67,7 @@ std::vector<Picture> AllPictures() {
         {"FireballBubble", art::FireballBubble, 128, 128},
         {"LandingMarker", art::LandingMarker, 128, 128},
         {"DangerSign", art::DangerSign, 128, 128},
+        {"NoLandingMark", art::NoLandingMark, 128, 128},
         {"MagnetArrow", art::MagnetArrow, 64, 64},
         {"Gun", art::Gun, 128, 192},
         {"Basket", art::Basket, 192, 128},
