@@ -285,16 +285,21 @@ TexturePtr MakeLandingMarker() {
     return t;
 }
 
+// A sign's disc: a tinted fill inside a coloured ring with a dark edge.
+void SignDisc(Texture& t, float radius, float ringWidth, Color fill, Color ring) {
+    t.FillCircle(kBubbleCentre, radius, fill);
+    t.Ring(kBubbleCentre, radius, ringWidth + 4.0f, kEdge.WithAlpha(0.8f));
+    t.Ring(kBubbleCentre, radius, ringWidth, ring);
+}
+
 TexturePtr MakeNoLandingMark() {
     auto t = BubbleImage();
     const Vec2 c = kBubbleCentre;
     const Color ink = Color::Rgb(0xf4f6ff);
-    t->FillCircle(c, 50, kEdge.WithAlpha(0.55f));
-    t->Ring(c, 50, 16, kEdge.WithAlpha(0.85f));
-    t->Ring(c, 50, 10, ink);
+    SignDisc(*t, 50, 10, kEdge.WithAlpha(0.55f), ink);
     // One stroke from the upper left to the lower right, unlike the danger sign's cross.
     const Vec2 arm = Polar({}, 50, 45);
-    t->Line(c - arm, c + arm, 17, kEdge.WithAlpha(0.85f));
+    t->Line(c - arm, c + arm, 16, kEdge);
     t->Line(c - arm, c + arm, 11, ink);
     return t;
 }
@@ -303,9 +308,7 @@ TexturePtr MakeDangerSign() {
     auto t = BubbleImage();
     const Vec2 c = kBubbleCentre;
     const Color red = Color::Rgb(0xff3b30);
-    t->FillCircle(c, 56, red.WithAlpha(0.22f));
-    t->Ring(c, 56, 12, kEdge.WithAlpha(0.8f));
-    t->Ring(c, 56, 8, red);
+    SignDisc(*t, 56, 8, red.WithAlpha(0.22f), red);
     constexpr float kArm = 22.0f;
     for (float side : {-1.0f, 1.0f})
         t->Line(c + Vec2{-kArm, -kArm * side}, c + Vec2{kArm, kArm * side}, 17, kEdge);
