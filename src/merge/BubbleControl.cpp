@@ -14,6 +14,7 @@
 #include "merge/SoundIndex.h"
 #include "platform/MathUtil.h"
 #include "platform/PhysicsTypes.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "rules/SaturatingMath.h"
@@ -259,11 +260,20 @@ void BubbleControl::SetMoveEffect(bool isActivate) {
 void BubbleControl::SetValue(int newValue) {
     bubble->value = newValue;
     SetLabel(ThousandsLabel(newValue));
+    if (numberLooks.empty()) return;
+    // 2 wears the first look, each doubling the next; numbers past the last share it.
+    size_t look = 0;
+    for (int v = newValue; v > 2 && look + 1 < numberLooks.size(); v /= 2)
+        ++look;
+    if (auto* body = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true)) {
+        body->texture = numberLooks[look];
+    }
 }
 
 void BubbleControl::SetLabel(const std::string& text) {
     if (auto* label = gameObject().GetComponentInChildren<engine::TextLabel>(true)) {
         label->text = text;
+        label->fontSize = BubbleLabelPoints(text);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Ref.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/Routine.h"
+#include "platform/Texture.h"
 
 namespace twofold {
 
@@ -36,6 +37,9 @@ public:
     engine::Ref<ScaleObject> scaleObject;
     engine::Ref<Bubble> bubble;
     engine::Ref<engine::Rigidbody2D> rb;
+    // The body's picture of each number, 2 first, then each doubling; set by the scene. A
+    // bubble given a number past its template's (SetValue) wears that number's look.
+    std::vector<engine::TexturePtr> numberLooks;
     // For a magnet: the bubbles it absorbs this turn.
     std::vector<engine::Ref<Bubble>> MagnetEffectedBubbles;
 

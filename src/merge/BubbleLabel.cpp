@@ -1,6 +1,9 @@
 // Number labels.
 #include "merge/BubbleLabel.h"
 
+#include <algorithm>
+#include <array>
+
 #include "rules/GameConstants.h"
 
 namespace twofold {
@@ -10,8 +13,12 @@ std::string ThousandsLabel(int value) {
 }
 
 float BubbleLabelPoints(const std::string& label) {
-    if (label.size() <= 2) return 42.0f;
-    return label.size() == 3 ? 34.0f : 27.0f;
+    // By the label's length, measured with the game's bold font and its outline: the text's
+    // box stays inside the bubble's body. The longest label of an int is 8 characters
+    // ("2147483K").
+    constexpr std::array<float, 9> kPoints{42.0f, 42.0f, 42.0f, 34.0f, 27.0f,
+                                           22.0f, 19.0f, 16.0f, 14.0f};
+    return kPoints[std::min(label.size(), kPoints.size() - 1)];
 }
 
 std::string BubbleLabel(int value) {

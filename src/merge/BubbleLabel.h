@@ -12,8 +12,8 @@ namespace twofold {
 std::string BubbleLabel(int value);
 // The same with the "K" form whatever the value: 8192 gives "8K".
 std::string ThousandsLabel(int value);
-// The font size in points that fits a label on a bubble of diameter about 1: shorter labels
-// are larger.
+// The font size in points that fits a label inside a bubble of diameter about 1: shorter
+// labels are larger.
 float BubbleLabelPoints(const std::string& label);
 // The dark violet outline that keeps a bubble's white number readable on every colour.
 constexpr engine::Color kBubbleLabelOutline = engine::Color::Rgb(0x20143a, 0.85f);

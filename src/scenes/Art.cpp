@@ -22,22 +22,36 @@ constexpr int kBubbleSize = 128;
 constexpr Vec2 kBubbleCentre{64.0f, 64.0f};
 constexpr float kBubbleRadius = 63.0f;
 
-// 2, 4, 8, ... 4096, then beyond: hues walk round the wheel twice, the second lap deeper, so
-// neighbouring numbers never share a look and a white numeral stays readable on each.
+// 2, 4, 8, ... 2^24: each number its own colour. Lightness runs light, dark, middle and round
+// again (CIE L* about 80, 44 and 62), so a number and its double differ in lightness by 18 or
+// more and are told apart without seeing colour; hues turn 165 degrees a step, so no two
+// numbers share a look. Larger numbers keep the last one. A white numeral with its dark edge
+// reads on each.
 constexpr std::array<Color, kNumberClassCount> kPalette{
-    Color::Rgb(0x4db8f0),  // 2: sky blue
-    Color::Rgb(0x3dbe5e),  // 4: green
-    Color::Rgb(0xf2c12e),  // 8: yellow
-    Color::Rgb(0xf5862a),  // 16: orange
-    Color::Rgb(0xe8434a),  // 32: red
-    Color::Rgb(0xec5fa6),  // 64: pink
-    Color::Rgb(0xa852e0),  // 128: violet
-    Color::Rgb(0x3566e0),  // 256: royal blue
-    Color::Rgb(0x10a69a),  // 512: teal
-    Color::Rgb(0x8fb02a),  // 1024: olive
-    Color::Rgb(0x8e2466),  // 2048: plum
-    Color::Rgb(0xa8652e),  // 4096: bronze
-    Color::Rgb(0x5c5c72),  // beyond: graphite
+    Color::Rgb(0x99cbfe),  // 2: pale sky
+    Color::Rgb(0xa25302),  // 4: rust
+    Color::Rgb(0x06a3c6),  // 8: ocean
+    Color::Rgb(0xffb3ac),  // 16: salmon
+    Color::Rgb(0x077570),  // 32: deep teal
+    Color::Rgb(0xe76da1),  // 64: raspberry
+    Color::Rgb(0x47e09c),  // 128: mint
+    Color::Rgb(0x9a46a0),  // 256: plum
+    Color::Rgb(0x71a428),  // 512: grass
+    Color::Rgb(0xcdbdff),  // 1024: lavender
+    Color::Rgb(0x766804),  // 2048: olive
+    Color::Rgb(0x6692fa),  // 4096: cornflower
+    Color::Rgb(0xfeb963),  // 8192: peach
+    Color::Rgb(0x03709c),  // 16384: navy
+    Color::Rgb(0xec7348),  // 32768: coral
+    Color::Rgb(0x08dbec),  // 65536: aqua
+    Color::Rgb(0xb73b58),  // 131072: crimson
+    Color::Rgb(0x00aa8d),  // 262144: jade
+    Color::Rgb(0xfeade3),  // 524288: rose
+    Color::Rgb(0x007a1e),  // 1048576: forest
+    Color::Rgb(0xba7ce4),  // 2097152: violet
+    Color::Rgb(0xc1d044),  // 4194304: lime
+    Color::Rgb(0x5d5bc5),  // 8388608: indigo
+    Color::Rgb(0xbd8f02),  // 16777216: amber
 };
 // The aim dots of fireballs and electric bubbles.
 constexpr Color kSpecialDotColor = Color::Rgb(0xffe8a0);
@@ -271,13 +285,30 @@ TexturePtr MakeLandingMarker() {
     return t;
 }
 
+// A sign's disc: a tinted fill inside a coloured ring with a dark edge.
+void SignDisc(Texture& t, float radius, float ringWidth, Color fill, Color ring) {
+    t.FillCircle(kBubbleCentre, radius, fill);
+    t.Ring(kBubbleCentre, radius, ringWidth + 4.0f, kEdge.WithAlpha(0.8f));
+    t.Ring(kBubbleCentre, radius, ringWidth, ring);
+}
+
+TexturePtr MakeNoLandingMark() {
+    auto t = BubbleImage();
+    const Vec2 c = kBubbleCentre;
+    const Color ink = Color::Rgb(0xf4f6ff);
+    SignDisc(*t, 50, 10, kEdge.WithAlpha(0.55f), ink);
+    // One stroke from the upper left to the lower right, unlike the danger sign's cross.
+    const Vec2 arm = Polar({}, 50, 45);
+    t->Line(c - arm, c + arm, 16, kEdge);
+    t->Line(c - arm, c + arm, 11, ink);
+    return t;
+}
+
 TexturePtr MakeDangerSign() {
     auto t = BubbleImage();
     const Vec2 c = kBubbleCentre;
     const Color red = Color::Rgb(0xff3b30);
-    t->FillCircle(c, 56, red.WithAlpha(0.22f));
-    t->Ring(c, 56, 12, kEdge.WithAlpha(0.8f));
-    t->Ring(c, 56, 8, red);
+    SignDisc(*t, 56, 8, red.WithAlpha(0.22f), red);
     constexpr float kArm = 22.0f;
     for (float side : {-1.0f, 1.0f})
         t->Line(c + Vec2{-kArm, -kArm * side}, c + Vec2{kArm, kArm * side}, 17, kEdge);
@@ -539,6 +570,11 @@ TexturePtr FireballBubble() {
 
 TexturePtr LandingMarker() {
     static const TexturePtr texture = MakeLandingMarker();
+    return texture;
+}
+
+TexturePtr NoLandingMark() {
+    static const TexturePtr texture = MakeNoLandingMark();
     return texture;
 }
 

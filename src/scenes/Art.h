@@ -8,13 +8,14 @@
 
 namespace twofold::art {
 
-// Numbers 2 to 4096 each have a look of their own; all larger numbers share one.
-constexpr int kNumberClassCount = 13;
-// The look of a number: 0 for 2 (and anything smaller) up to 11 for 4096, 12 beyond. It is
+// Numbers 2 to 2^24 each have a look of their own; larger numbers share the last one.
+constexpr int kNumberClassCount = 24;
+// The look of a number: 0 for 2 (and anything smaller) up to 23 for 2^24 and beyond. It is
 // also the number's index of AimDots.
 int NumberClass(int value);
 
-// The colour of a number bubble: a distinct one per power of two up to 4096, one beyond.
+// The colour of a number bubble: a distinct one per power of two up to 2^24, each lighter or
+// darker than its neighbours'.
 engine::Color BubbleColor(int value);
 
 // A number bubble's body (its number is a text label drawn over it).
@@ -26,9 +27,9 @@ engine::TexturePtr MagnetBubble();
 engine::TexturePtr ElectricBubble();
 engine::TexturePtr FireballBubble();
 
-// One tile of the aim line's dots: index 0..11 for the numbers 2..4096, 12 for larger
-// numbers, 13 for fireballs and electric bubbles.
-constexpr int kAimDotTextureCount = 14;
+// One tile of the aim line's dots: index 0..23 for the numbers 2..2^24 (larger numbers use
+// 23), 24 for fireballs and electric bubbles.
+constexpr int kAimDotTextureCount = kNumberClassCount + 1;
 engine::TexturePtr AimDots(int index);
 
 // The landing marker over the chosen slot; the danger sign over a bubble a fireball or
@@ -36,6 +37,8 @@ engine::TexturePtr AimDots(int index);
 engine::TexturePtr LandingMarker();
 engine::TexturePtr DangerSign();
 engine::TexturePtr MagnetArrow();
+// The mark at the end of an aim that finds no landing slot: a ring struck through.
+engine::TexturePtr NoLandingMark();
 
 // The launcher's gun (pointing up), the basket with its handle, the swap button, the bonus
 // basket that holds owned electric bubbles.

@@ -160,6 +160,10 @@ GameObject& MakeBubble(World& world, const EffectTemplates& effects, const std::
         p.startColor = trail.WithAlpha(0.55f);
         p.endColor = trail.WithAlpha(0.0f);
     }
+    if (type == BubbleTypes::BUBBLE) {
+        for (int look = 0; look < art::kNumberClassCount; ++look)
+            control.numberLooks.push_back(art::NumberBubble(2 << look));
+    }
     if (labelled) {
         GameObject& labelObject = world.CreateObject("Label", &look);
         auto& label = labelObject.AddComponent<engine::TextRenderer>();

@@ -170,7 +170,7 @@ void AddScoreBar(World& world, const GameLayout& layout, Scores& scores) {
 }
 
 void AddBonusControls(World& world, const GameLayout& layout, GameControl& control) {
-    const float bottom = -layout.orthographicSize;
+    const float bottom = layout.bottom;
     const engine::Ref<GameControl> game(&control);
     struct Slot {
         const char* name;

@@ -5,9 +5,9 @@ namespace twofold {
 
 namespace {
 
-constexpr GameLayout Make(float aspect) {
+constexpr GameLayout Make(float aspect, float bannerSpace = 0.0f) {
     const float size = kViewWidth / aspect / 2.0f;
-    const float bottom = -size;
+    const float bottom = -size + bannerSpace;
     return GameLayout{
         aspect,
         size,
@@ -17,6 +17,7 @@ constexpr GameLayout Make(float aspect) {
         {2.55f, bottom + 1.0f},
         size - 0.55f,
         bottom + 0.45f,
+        bottom,
     };
 }
 
@@ -26,6 +27,10 @@ const std::array<GameLayout, 4>& GameLayouts() {
     static const std::array<GameLayout, 4> layouts = {Make(9.0f / 16.0f), Make(1.0f / 2.0f),
                                                       Make(18.0f / 37.0f), Make(9.0f / 19.0f)};
     return layouts;
+}
+
+GameLayout WithBannerSpace(const GameLayout& layout, float space) {
+    return Make(layout.aspect, space);
 }
 
 }  // namespace twofold

@@ -30,9 +30,14 @@ struct GameLayout {
     // The height of the score bar along the top and of the bonus buttons along the bottom.
     float topBarY;
     float bottomBarY;
+    // Where the controls' area ends below: the view's bottom, or higher by the banner's height
+    // on the advertising path, so the banner covers none of them.
+    float bottom;
 };
 
 // The four layouts, in the order of the game scenes 2 to 5: 9:16, 1:2, 18:37 and 9:19.
 const std::array<GameLayout, 4>& GameLayouts();
+// The layout with its controls raised to leave space (world units) free along the bottom.
+GameLayout WithBannerSpace(const GameLayout& layout, float space);
 
 }  // namespace twofold

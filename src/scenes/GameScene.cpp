@@ -2,6 +2,8 @@
 // templates, the launcher with its aim, the basket, merge resolution, scores and game control.
 #include "scenes/GameScene.h"
 
+#include <algorithm>
+
 #include "flow/GameControl.h"
 #include "flow/GameKeyControl.h"
 #include "flow/Scores.h"
@@ -12,16 +14,19 @@
 #include "merge/ParticleCollissionControl.h"
 #include "persistence/PlayerDataControl.h"
 #include "platform/Animator.h"
+#include "platform/Application.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/CircleCollider2D.h"
 #include "platform/LineRenderer.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Physics.h"
+#include "platform/Screen.h"
 #include "scenes/Art.h"
 #include "scenes/BubbleTemplates.h"
 #include "scenes/GameHud.h"
 #include "scenes/Layers.h"
 #include "scenes/SceneCommon.h"
+#include "services/BannerControl.h"
 #include "shooting/BubbleBasket.h"
 #include "shooting/BubbleBasketMoveHelper.h"
 #include "shooting/CameraControl.h"
@@ -63,14 +68,15 @@ void AddBackgrounds(World& world, const GameLayout& layout) {
     // the rows: inside the walls, so both its sides show.
     Sprite(Place(world, "Field Panel", {0.0f, 2.55f}), art::FieldPanel(), {kFieldPanelWidth, 8.3f},
            sorting::kBackground, 1);
-    Sprite(Place(world, "Deck", {0.0f, -layout.orthographicSize + 1.1f}), art::Deck(),
+    Sprite(Place(world, "Deck", {0.0f, layout.bottom + 1.1f}), art::Deck(),
            {kViewWidth + 0.5f, 2.4f}, sorting::kBackground, 2);
     // A screen narrower than the layout shows more above and below the view: the sky and the
-    // deck go on there, each fill overlapping the picture it carries on so no seam shows.
+    // deck go on there (the deck also under a banner), each fill overlapping the picture it
+    // carries on so no seam shows.
     constexpr float kFill = 10.0f;
     Sprite(Place(world, "Sky Above", {0.0f, height / 2.0f + kFill / 2.0f}), art::SkyAbove(),
            {kViewWidth + 0.5f, kFill + 0.5f}, sorting::kBackground);
-    Sprite(Place(world, "Deck Below", {0.0f, -height / 2.0f - kFill / 2.0f}), art::DeckBelow(),
+    Sprite(Place(world, "Deck Below", {0.0f, layout.bottom - kFill / 2.0f}), art::DeckBelow(),
            {kViewWidth + 0.5f, kFill}, sorting::kBackground, 2);
 }
 
@@ -94,6 +100,13 @@ Shooter& AddShooter(World& world, const GameLayout& layout) {
     Sprite(marker, art::LandingMarker(), {1.0f, 1.0f}, sorting::kAim);
     marker.SetActive(false);
     shooter.shooterSignEffect = &marker;
+
+    GameObject& noLanding = Place(world, "No Landing Mark", {0.0f, 0.0f}, &root);
+    Sprite(noLanding, art::NoLandingMark(), {0.7f, 0.7f}, sorting::kAim, 2);
+    noLanding.SetActive(false);
+    shooter.noLandingSignEffect = &noLanding;
+    // Just above the centres of the highest row, under the score bar.
+    shooter.fieldTop = 6.2f;
 
     GameObject& smoke = Place(world, "Gun Smoke", layout.gun + Vec2{0.0f, 0.7f}, &root);
     auto& puff = smoke.AddComponent<engine::ParticleSystem>();
@@ -184,21 +197,37 @@ void AddBonusBasket(World& world, const GameLayout& layout) {
     Sprite(root, art::BonusBasket(), {1.2f, 1.2f}, sorting::kField);
 }
 
+// On the advertising path the banner takes the bottom of the screen: the controls are raised
+// above it. The banner's pixels are measured on the screen as the camera shows the view, less
+// what the screen already shows below the view.
+GameLayout LayoutForBanner(World& world, const GameLayout& layout) {
+    if (world.application().platform() != engine::RuntimePlatform::Android) return layout;
+    const float screenHeight = static_cast<float>(engine::Screen::height());
+    const Vec2 view{kViewWidth, layout.orthographicSize * 2.0f};
+    const float shown = CameraControl::ShownHeight(
+        view, static_cast<float>(engine::Screen::width()) / screenHeight);
+    const float banner =
+        static_cast<float>(BannerControl::HeightPixels(world)) * shown / screenHeight;
+    return WithBannerSpace(layout, std::max(0.0f, banner - (shown - view.y) / 2.0f));
+}
+
 }  // namespace
 
-void BuildGameScene(World& world, const GameLayout& layout) {
+void BuildGameScene(World& world, const GameLayout& screenLayout) {
+    const GameLayout layout = LayoutForBanner(world, screenLayout);
     // The menu reads and writes the player file by itself: start from what the file holds.
     PlayerDataControl::Instance().Reload();
     SetLayerCollisions(world);
     AddSoundControl(world);
     AddServices(world);
     engine::Camera& camera = AddMainCamera(world, layout.orthographicSize);
-    camera.gameObject().AddComponent<CameraControl>().viewSize = {kViewWidth,
-                                                                  layout.orthographicSize * 2.0f};
+    auto& cameraControl = camera.gameObject().AddComponent<CameraControl>();
+    cameraControl.viewSize = {kViewWidth, layout.orthographicSize * 2.0f};
+    cameraControl.bottomSpace = layout.bottom + layout.orthographicSize;
     AddBackgrounds(world, layout);
 
     // The rows' ground for falling effects to bounce on.
-    GameObject& floor = Place(world, "Floor", {0.0f, -layout.orthographicSize});
+    GameObject& floor = Place(world, "Floor", {0.0f, layout.bottom});
     floor.SetTag("Floor");
 
     const BubbleTemplateSet templates = MakeBubbleTemplates(world);

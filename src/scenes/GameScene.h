@@ -6,6 +6,7 @@
 
 namespace twofold {
 
+// On the advertising path the layout's controls are raised above the banner.
 void BuildGameScene(engine::World& world, const GameLayout& layout);
 
 }  // namespace twofold

@@ -3,7 +3,6 @@
 // of sound, rate, leaderboard and reset buttons, the reset and quit questions, and the keys.
 #include "scenes/MenuScene.h"
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "platform/UIRect.h"
 #include "scenes/Art.h"
 #include "scenes/MenuArt.h"
+#include "scenes/MenuLayout.h"
 #include "scenes/MenuNames.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SceneCommon.h"
@@ -37,10 +37,6 @@ constexpr Color kSoft = Color::Rgb(0xdfe6ff);
 
 // Drawing order inside the UI layer: the questions lie over everything.
 constexpr int kPanelOrder = 20;
-// How far the daily-gift notice sits below the top of the view, and the button row above
-// the bottom; the level map and the play button share the space between.
-constexpr float kGiftBelowTop = 6.4f;
-constexpr float kButtonRowAboveBottom = 1.45f;
 
 // A click handler that reaches the menu through a handle, so it never outlives it.
 std::function<void()> On(const Ref<MenuControl>& menu, void (MenuControl::*operation)()) {
@@ -49,25 +45,16 @@ std::function<void()> On(const Ref<MenuControl>& menu, void (MenuControl::*opera
     };
 }
 
-void AddBackground(World& world) {
-    const float half = widgets::ViewHalfHeight();
-    const float width = widgets::ViewWidth() + 0.5f;
+void AddBackground(World& world, MenuLayout& layout) {
     GameObject& root = world.CreateObject("Background");
     auto& control = root.AddComponent<BackgroundControl>();
 
     GameObject& sky = world.CreateObject("Sky", &root);
     auto& skySprite = sky.AddComponent<engine::SpriteRenderer>();
-    // The skies keep their shape and cover the view, however wide the window.
-    const float skyAspect = art::MenuSkies().front()->aspect();
-    const float skyHeight = std::max(2.0f * half + 0.5f, width / skyAspect);
-    skySprite.size = {skyHeight * skyAspect, skyHeight};
     skySprite.sortingLayer = sorting::kBackground;
 
-    constexpr float kGroundHeight = 4.2f;
     GameObject& ground = world.CreateObject("Ground", &root);
-    ground.SetPosition({0.0f, -half + kGroundHeight * 0.5f - 0.1f, 0.0f});
     auto& groundSprite = ground.AddComponent<engine::SpriteRenderer>();
-    groundSprite.size = {width, kGroundHeight};
     groundSprite.sortingLayer = sorting::kBackground;
     groundSprite.sortingOrder = 1;
 
@@ -79,22 +66,33 @@ void AddBackground(World& world) {
     // with day and night.
     control.grounds = {Grounds{{true, true, true}}, Grounds{{true, true, false}},
                        Grounds{{true, false, true}}};
+    layout.sky = &skySprite;
+    layout.skyAspect = art::MenuSkies().front()->aspect();
+    layout.ground = &groundSprite;
 }
 
-void AddScoreAndBubbles(World& world, MenuControl& menu, float top) {
-    widgets::Text(world, "Title", nullptr, {0.0f, top - 1.35f}, {8.0f, 1.3f}, "TWOFOLD", 104.0f);
+// A block's root at its anchor: its widgets are placed under it.
+GameObject& Block(World& world, const char* name, float y) {
+    GameObject& root = world.CreateObject(name);
+    root.SetPosition({0.0f, y, 0.0f});
+    return root;
+}
 
-    widgets::Image(world, "Best Score Plaque", nullptr, {0.0f, top - 3.05f}, {4.6f, 1.6f},
+void AddScoreAndBubbles(World& world, MenuControl& menu, GameObject& block) {
+    const float top = block.position().y;
+    GameObject* const at = &block;
+    widgets::Text(world, "Title", at, {0.0f, top - 1.35f}, {8.0f, 1.3f}, "TWOFOLD", 104.0f);
+
+    widgets::Image(world, "Best Score Plaque", at, {0.0f, top - 3.05f}, {4.6f, 1.6f},
                    art::Plaque());
-    widgets::Text(world, "Best Score Label", nullptr, {0.0f, top - 2.62f}, {4.4f, 0.4f},
-                  "BEST SCORE", 28.0f, kSoft);
-    menu.textBestScore = &widgets::Text(world, "Text Best Score", nullptr, {0.0f, top - 3.2f},
+    widgets::Text(world, "Best Score Label", at, {0.0f, top - 2.62f}, {4.4f, 0.4f}, "BEST SCORE",
+                  28.0f, kSoft);
+    menu.textBestScore = &widgets::Text(world, "Text Best Score", at, {0.0f, top - 3.2f},
                                         {4.4f, 0.8f}, "0", 64.0f, kGold);
 
     const float rowY = top - 4.85f;
-    widgets::Image(world, "Bonus Bubbles Plaque", nullptr, {-0.55f, rowY}, {4.3f, 1.4f},
-                   art::Plaque());
-    GameObject& effect = world.CreateObject("Daily Bonus Effect");
+    widgets::Image(world, "Bonus Bubbles Plaque", at, {-0.55f, rowY}, {4.3f, 1.4f}, art::Plaque());
+    GameObject& effect = world.CreateObject("Daily Bonus Effect", at);
     effect.SetPosition({-1.85f, rowY, 0.0f});
     widgets::Image(world, "Gift Rays", &effect, {-1.85f, rowY}, {2.6f, 2.6f}, art::GiftRays(), 1);
     auto& pulse = effect.AddComponent<ScaleObject>();
@@ -118,25 +116,25 @@ void AddScoreAndBubbles(World& world, MenuControl& menu, float top) {
     effect.SetActive(false);
     menu.dailyBonusEffect = &effect;
 
-    widgets::Image(world, "Bonus Bubble Icon", nullptr, {-1.85f, rowY}, {1.1f, 1.1f},
+    widgets::Image(world, "Bonus Bubble Icon", at, {-1.85f, rowY}, {1.1f, 1.1f},
                    art::ElectricBubble(), 2);
-    menu.textBonusBubbleCount =
-        &widgets::Text(world, "Text Bonus Bubble Count", nullptr, {0.15f, rowY}, {2.4f, 0.9f}, "0",
-                       64.0f, Color::White(), 2);
+    menu.textBonusBubbleCount = &widgets::Text(world, "Text Bonus Bubble Count", at, {0.15f, rowY},
+                                               {2.4f, 0.9f}, "0", 64.0f, Color::White(), 2);
     const Ref<MenuControl> handle = &menu;
-    widgets::Button(world, menu_names::kDailyVideo, nullptr, {2.55f, rowY}, {1.35f, 1.35f},
+    widgets::Button(world, menu_names::kDailyVideo, at, {2.55f, rowY}, {1.35f, 1.35f},
                     art::IconButton(art::MenuIcon::Video),
                     On(handle, &MenuControl::AddBonusBubble));
-    widgets::Text(world, "Daily Video Label", nullptr, {2.55f, rowY - 0.85f}, {1.8f, 0.45f}, "+2",
-                  34.0f, kGold, 2);
+    widgets::Text(world, "Daily Video Label", at, {2.55f, rowY - 0.85f}, {1.8f, 0.45f}, "+2", 34.0f,
+                  kGold, 2);
 
-    auto& gift = widgets::Text(world, "Text Daily Gift", nullptr, {0.0f, top - kGiftBelowTop},
-                               {8.0f, 0.6f}, "Daily gift: +1 electric bubble!", 40.0f, kGold, 2);
+    auto& gift =
+        widgets::Text(world, "Text Daily Gift", at, {0.0f, top - MenuLayout::kGiftBelowTop},
+                      {8.0f, 0.6f}, "Daily gift: +1 electric bubble!", 40.0f, kGold, 2);
     gift.gameObject().SetActive(false);
     menu.textDailyGift = &gift;
 }
 
-void AddLevelMap(World& world, float y) {
+GameObject& AddLevelMap(World& world, float y) {
     GameObject& root = world.CreateObject("Level Map");
     root.SetPosition({0.0f, y, 0.0f});
     auto& map = root.AddComponent<MenuMapControl>();
@@ -171,29 +169,31 @@ void AddLevelMap(World& world, float y) {
         });
         map.cells.push_back(&level);
     }
+    return root;
 }
 
-void AddButtons(World& world, MenuControl& menu, float playY, float bottom) {
+void AddButtons(World& world, MenuControl& menu, GameObject& play, GameObject& row) {
     const Ref<MenuControl> handle = &menu;
-    widgets::Button(world, menu_names::kPlay, nullptr, {0.0f, playY}, {4.5f, 1.5f},
-                    art::PlayButton(), On(handle, &MenuControl::Play));
-    widgets::Text(world, "Play Label", nullptr, {0.35f, playY + 0.04f}, {3.0f, 1.0f}, "PLAY", 72.0f,
+    const float playY = play.position().y;
+    widgets::Button(world, menu_names::kPlay, &play, {0.0f, playY}, {4.5f, 1.5f}, art::PlayButton(),
+                    On(handle, &MenuControl::Play));
+    widgets::Text(world, "Play Label", &play, {0.35f, playY + 0.04f}, {3.0f, 1.0f}, "PLAY", 72.0f,
                   Color::White(), 1);
 
-    const float rowY = bottom + kButtonRowAboveBottom;
+    const float rowY = row.position().y;
     constexpr float kSize = 1.4f;
-    auto& sound = widgets::Button(world, menu_names::kSound, nullptr, {-2.85f, rowY},
-                                  {kSize, kSize}, art::IconButton(art::MenuIcon::SoundOn),
+    auto& sound = widgets::Button(world, menu_names::kSound, &row, {-2.85f, rowY}, {kSize, kSize},
+                                  art::IconButton(art::MenuIcon::SoundOn),
                                   On(handle, &MenuControl::SoundOnOff));
     menu.imageButtonSoundOnOff = sound.GetComponent<engine::UIImage>();
     menu.spriteSoundOnOff = {art::IconButton(art::MenuIcon::SoundOn),
                              art::IconButton(art::MenuIcon::SoundOff)};
-    widgets::Button(world, menu_names::kRate, nullptr, {-0.95f, rowY}, {kSize, kSize},
+    widgets::Button(world, menu_names::kRate, &row, {-0.95f, rowY}, {kSize, kSize},
                     art::IconButton(art::MenuIcon::Rate), On(handle, &MenuControl::Rate));
-    widgets::Button(world, menu_names::kLeaderboard, nullptr, {0.95f, rowY}, {kSize, kSize},
+    widgets::Button(world, menu_names::kLeaderboard, &row, {0.95f, rowY}, {kSize, kSize},
                     art::IconButton(art::MenuIcon::Leaderboard),
                     On(handle, &MenuControl::ShowLeaderboard));
-    widgets::Button(world, menu_names::kReset, nullptr, {2.85f, rowY}, {kSize, kSize},
+    widgets::Button(world, menu_names::kReset, &row, {2.85f, rowY}, {kSize, kSize},
                     art::IconButton(art::MenuIcon::Reset), [handle] {
                         if (MenuControl* m = handle.get()) m->ShowPanelResetConfirm(true);
                     });
@@ -213,16 +213,15 @@ struct Question {
     std::function<void()> onCancel;
 };
 
-GameObject& AddQuestion(World& world, const Question& q) {
+GameObject& AddQuestion(World& world, MenuLayout& layout, const Question& q) {
     const std::string word = q.word;
     GameObject& panel = world.CreateObject(q.name);
     // The dimmer takes every touch, so nothing behind the dialog can be pressed.
-    auto& dim =
-        widgets::Image(world, "Dimmer", &panel, {0.0f, 0.0f},
-                       {widgets::ViewWidth() + 1.0f, 2.0f * widgets::ViewHalfHeight() + 1.0f},
-                       engine::Texture::White(), kPanelOrder);
+    auto& dim = widgets::Image(world, "Dimmer", &panel, {0.0f, 0.0f}, {1.0f, 1.0f},
+                               engine::Texture::White(), kPanelOrder);
     dim.color = Color::Rgb(0x05081a, 0.7f);
     dim.GetComponent<engine::UIRect>()->raycastTarget = true;
+    layout.dimmers.push_back(dim.GetComponent<engine::UIRect>());
     widgets::Image(world, "Dialog", &panel, {0.0f, 0.2f}, {7.4f, 6.2f}, art::DialogPanel(),
                    kPanelOrder + 1);
     widgets::Text(world, word + " Title", &panel, {0.0f, 2.45f}, {7.0f, 0.8f}, q.title, 56.0f,
@@ -241,23 +240,25 @@ GameObject& AddQuestion(World& world, const Question& q) {
     return panel;
 }
 
-void AddQuestions(World& world, MenuControl& menu) {
+void AddQuestions(World& world, MenuControl& menu, MenuLayout& layout) {
     const Ref<MenuControl> handle = &menu;
-    menu.panelResetConfirm = &AddQuestion(
-        world, {"Panel Reset Confirm", "Reset", "Reset progress?",
-                "Your level and stored bonuses\nstart again from zero.\nYour best score and "
-                "electric\nbubbles are kept.",
-                menu_names::kResetConfirm, "RESET", menu_names::kResetCancel,
-                On(handle, &MenuControl::ResetGame), [handle] {
-                    if (MenuControl* m = handle.get()) m->ShowPanelResetConfirm(false);
-                }});
-    menu.panelQuitConfirm = &AddQuestion(
-        world, {"Panel Quit Confirm", "Quit", "Quit Twofold?",
-                "Your progress is kept.\nThe next game starts\nat the level you reached.",
-                menu_names::kQuitConfirm, "QUIT", menu_names::kQuitCancel,
-                On(handle, &MenuControl::QuitGame), [handle] {
-                    if (MenuControl* m = handle.get()) m->ShowPanelQuitConfirm(false);
-                }});
+    menu.panelResetConfirm =
+        &AddQuestion(world, layout,
+                     {"Panel Reset Confirm", "Reset", "Reset progress?",
+                      "Your level and stored bonuses\nstart again from zero.\nYour best score and "
+                      "electric\nbubbles are kept.",
+                      menu_names::kResetConfirm, "RESET", menu_names::kResetCancel,
+                      On(handle, &MenuControl::ResetGame), [handle] {
+                          if (MenuControl* m = handle.get()) m->ShowPanelResetConfirm(false);
+                      }});
+    menu.panelQuitConfirm =
+        &AddQuestion(world, layout,
+                     {"Panel Quit Confirm", "Quit", "Quit Twofold?",
+                      "Your progress is kept.\nThe next game starts\nat the level you reached.",
+                      menu_names::kQuitConfirm, "QUIT", menu_names::kQuitCancel,
+                      On(handle, &MenuControl::QuitGame), [handle] {
+                          if (MenuControl* m = handle.get()) m->ShowPanelQuitConfirm(false);
+                      }});
 }
 
 }  // namespace
@@ -267,14 +268,19 @@ void BuildMenuScene(World& world) {
     AddServices(world);
     const float half = widgets::ViewHalfHeight();
     AddMainCamera(world, half);
-    AddBackground(world);
-    const float free = (half - kGiftBelowTop) - (-half + kButtonRowAboveBottom);
-    AddLevelMap(world, half - kGiftBelowTop - 0.36f * free);
+    auto& layout = world.CreateObject("Menu Layout").AddComponent<MenuLayout>();
+    AddBackground(world, layout);
+    const MenuLayout::Anchors at = MenuLayout::AnchorsFor(half);
+    layout.levelMap = &AddLevelMap(world, at.levelMap);
     auto& menu = world.CreateObject("Menu Control").AddComponent<MenuControl>();
-    AddScoreAndBubbles(world, menu, half);
-    AddButtons(world, menu, half - kGiftBelowTop - 0.72f * free, -half);
-    AddQuestions(world, menu);
+    layout.top = &Block(world, "Top Block", at.top);
+    AddScoreAndBubbles(world, menu, *layout.top);
+    layout.play = &Block(world, "Play Block", at.play);
+    layout.bottom = &Block(world, "Button Row", at.bottom);
+    AddButtons(world, menu, *layout.play, *layout.bottom);
+    AddQuestions(world, menu, layout);
     world.CreateObject("Menu Keys").AddComponent<MenuKeyControl>();
+    layout.Arrange();
 }
 
 }  // namespace twofold

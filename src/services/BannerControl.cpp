@@ -13,6 +13,11 @@ void BannerControl::OnCreate() {
     ClaimInstance(instance, *this);
 }
 
+int BannerControl::HeightPixels(engine::World& world) {
+    // The size RequestBanner asks for.
+    return world.ads().BannerHeightPixels(engine::ads::AdSize::SmartBanner);
+}
+
 void BannerControl::RequestBanner() {
     // A game scene may start again without the menu in between: the old banner goes first.
     RemoveBanner();

@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/World.h"
 #include "platform/ads/AdsSdk.h"
 
 namespace twofold {
@@ -18,6 +19,9 @@ public:
 
     BannerControl() = default;
     BannerControl(const BannerControl& other) : ComponentOf<BannerControl>(other) {}
+
+    // The height in pixels the game's banner takes along the bottom of the current screen.
+    static int HeightPixels(engine::World& world);
 
     void LoadBanner() { RequestBanner(); }
     void RequestBanner();

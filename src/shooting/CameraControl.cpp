@@ -31,7 +31,11 @@ void CameraControl::FitView() {
     engine::Camera& camera = *GetComponent<engine::Camera>();
     // Tall enough for the view's height and wide enough for its width, whichever the
     // screen's shape asks for more.
-    camera.orthographicSize = std::max(viewSize.y, viewSize.x / camera.aspect()) / 2.0f;
+    camera.orthographicSize = ShownHeight(viewSize, camera.aspect()) / 2.0f;
+}
+
+float CameraControl::ShownHeight(engine::Vec2 viewSize, float aspect) {
+    return std::max(viewSize.y, viewSize.x / aspect);
 }
 
 void CameraControl::SetBorder() {
@@ -45,7 +49,8 @@ void CameraControl::SetBorder() {
     // window. Open at the top: left edge, bottom edge, right edge.
     const engine::Vec2 half = viewSize * 0.5f;
     auto corner = [&](float x, float y) { return startPos + engine::Vec2{x * half.x, y * half.y}; };
-    edge.SetPoints({corner(-1, 1), corner(-1, -1), corner(1, -1), corner(1, 1)});
+    const engine::Vec2 floor{0.0f, bottomSpace};
+    edge.SetPoints({corner(-1, 1), corner(-1, -1) + floor, corner(1, -1) + floor, corner(1, 1)});
 }
 
 void CameraControl::ShakeMainCamera(engine::World& world, float power, float duration) {

@@ -16,12 +16,18 @@ public:
     // the field between its walls, the bars and the controls below. Set by the scene. Screens
     // of another shape see more of the background beside or above and below it.
     engine::Vec2 viewSize;
+    // Kept free along the bottom of the view for a banner; the border's floor stands above
+    // it. Set by the scene.
+    float bottomSpace = 0.0f;
     // The camera's rest position and depth, taken when first updated.
     engine::Vec2 startPos;
     float cameraDepth = 0.0f;
 
     // Restarts the shake with this power (world units) and duration (seconds).
     void CameraShake(float power, float duration);
+    // How tall a view of this size is shown on a screen of this aspect (width over height): at
+    // least its height, more when the screen is narrower than the view.
+    static float ShownHeight(engine::Vec2 viewSize, float aspect);
     // Shakes the scene's main camera, which is how every caller reaches the shake.
     static void ShakeMainCamera(engine::World& world, float power, float duration);
 

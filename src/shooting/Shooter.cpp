@@ -135,7 +135,9 @@ void Shooter::CreateShooterLine(Vec3 touchPosition) {
     hit = physics.Raycast(g, direction, kRayLength, mask);
     points.assign(1, Vec3{g, 0.0f});
     if (!hit) {
+        // Up an open column: no landing slot, shown up to where the aim leaves the field.
         DisableLine();
+        EndLineAtFieldTop(g, direction);
         DrawLine();
         return;
     }
@@ -154,11 +156,15 @@ void Shooter::CreateShooterLine(Vec3 touchPosition) {
         hit = physics.Raycast(hitPoint, mirrorDirection, kRayLength, mask);
         if (!hit) {
             DisableLine();
+            EndLineAtFieldTop(hitPoint, mirrorDirection);
             DrawLine();
             return;
         }
         if (!IsTagged(*hit, "Bubble")) {
+            // A second wall ends the aim there, with no landing slot.
             DisableLine();
+            points.emplace_back(hit->point, 0.0f);
+            DrawLine();
             return;
         }
         SetTarget(borderHitPoint, mirrorDirection, *hit);
@@ -167,10 +173,30 @@ void Shooter::CreateShooterLine(Vec3 touchPosition) {
     DrawLine();
 }
 
+void Shooter::EndLineAtFieldTop(Vec2 from, Vec2 along) {
+    if (along.y <= 0.0f || from.y >= fieldTop) return;
+    points.emplace_back(from + along * ((fieldTop - from.y) / along.y), 0.0f);
+}
+
 void Shooter::DrawLine() {
+    // Without a landing slot the release fires nothing: the line says so, dimmed and marked
+    // at its end.
+    const bool lands = isTargetEnable;
     if (lineRenderer) {
         lineRenderer->SetEnabled(true);
         lineRenderer->SetPositions(points);
+        lineRenderer->color = lands ? engine::Color::White() : noLandingLineColor;
+    }
+    if (noLandingSignEffect) {
+        noLandingSignEffect->SetActive(!lands && points.size() > 1);
+        if (points.size() > 1) {
+            // On the line just short of its end, so the mark stays whole inside the walls
+            // and under the score bar.
+            const Vec2 end = points.back().xy();
+            const Vec2 before = points[points.size() - 2].xy();
+            const float inset = std::min(noLandingSignInset, Vec2::Distance(end, before));
+            noLandingSignEffect->SetPosition(Vec3{end - (end - before).Normalized() * inset, 0.0f});
+        }
     }
     shooterGun->SetRotation(engine::AngleOfUp(direction));
 }
@@ -303,6 +329,7 @@ void Shooter::BubbleMagnetSignControl() {
 void Shooter::DisableLine() {
     isTargetEnable = false;
     if (shooterSignEffect) shooterSignEffect->SetActive(false);
+    if (noLandingSignEffect) noLandingSignEffect->SetActive(false);
     if (lineRenderer) lineRenderer->SetEnabled(false);
     if (fireballSignsParent) world().Destroy(fireballSignsParent.get());
     fireballSignsParent = nullptr;

@@ -10,6 +10,7 @@
 #include "grid/Bubble.h"
 #include "grid/Neighbor.h"
 #include "platform/Animator.h"
+#include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/LineRenderer.h"
@@ -35,12 +36,20 @@ public:
     // The landing marker, moved and shown; also copied as the fireball's empty-slot sign.
     engine::Ref<engine::GameObject> shooterSignEffect;
     engine::Ref<engine::GameObject> fireballSignEffect;
+    // The mark at the end of an aim that finds no landing slot; its line is drawn dimmed.
+    engine::Ref<engine::GameObject> noLandingSignEffect;
+    // How far back from the line's end the mark sits.
+    float noLandingSignInset = 0.35f;
+    engine::Color noLandingLineColor = engine::Color::White().WithAlpha(0.4f);
+    // Where an aim that meets nothing leaves the field at its top: its line ends there. Set
+    // by the scene.
+    float fieldTop = 0.0f;
     engine::Ref<engine::GameObject> magnetSignEffect;
     engine::Ref<engine::GameObject> gunSmokeEffect;
     engine::Ref<engine::GameObject> shooterGun;
     uint32_t layerShooterHelper = 0;
-    // Indexed by the loaded number (2 gives 0 ... 4096 gives 11, beyond 12); the last entry
-    // is for fireballs and electric bubbles.
+    // Indexed by the loaded number (2 gives 0, each doubling one more, numbers past the last
+    // number entry share it); the last entry is for fireballs and electric bubbles.
     std::vector<engine::TexturePtr> lineDotTextures;
     float moveSpeed = 40.0f;
     float lineSensitivity = 0.01f;
@@ -120,6 +129,8 @@ private:
     void CreateElectricSigns();
     void BubbleMagnetSignControl();
     void CreateBlockers();
+    // Ends the line where the aim from this point leaves the field at its top.
+    void EndLineAtFieldTop(engine::Vec2 from, engine::Vec2 along);
     void DrawLine();
     const TargetNeighborInfo* FindTargetInfo(const engine::GameObject* helper) const;
 

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "game/GameSceneFixture.h"
+#include "merge/BubbleLabel.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
 #include "rules/BubbleConstants.h"
+#include "scenes/Art.h"
 
 namespace twofold::testing {
 namespace {
@@ -195,16 +197,24 @@ TEST_P(BubbleFromValueTest, CopiesTheTemplateOfTheValueOrRelabelsTheLargestOne) 
     const Bubble& b = bubbles().CreateBubbleFromValue(c.value);
     EXPECT_EQ(b.type, BubbleTypes::BUBBLE);
     EXPECT_EQ(b.value, c.value);
-    EXPECT_EQ(b.gameObject().GetComponentInChildren<engine::TextLabel>(true)->text, c.label);
+    const engine::TextLabel& label =
+        *b.gameObject().GetComponentInChildren<engine::TextLabel>(true);
+    EXPECT_EQ(label.text, c.label);
+    // Sized for its own text, so a long label stays inside the bubble.
+    EXPECT_EQ(label.fontSize, BubbleLabelPoints(c.label));
     const engine::GameObject& source = *bubbles().templateBubbles[c.templateIndex];
+    EXPECT_EQ(b.gameObject().name(), source.name());
+    // Each number wears its own look, also past the largest template.
     EXPECT_EQ(b.gameObject().GetComponentInChildren<engine::SpriteRenderer>(true)->texture,
-              source.GetComponentInChildren<engine::SpriteRenderer>(true)->texture);
+              art::NumberBubble(c.value));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BubbleFromValueTest,
                          ::testing::Values(ValueCase{2, "2", 0}, ValueCase{2048, "2048", 10},
                                            ValueCase{4096, "4K", 11}, ValueCase{8192, "8K", 11},
-                                           ValueCase{65536, "65K", 11}),
+                                           ValueCase{65536, "65K", 11},
+                                           ValueCase{1 << 20, "1048K", 11},
+                                           ValueCase{1 << 24, "16777K", 11}),
                          [](const auto& info) { return std::to_string(info.param.value); });
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The aim on the game scene: straight and wall-reflected aims choose the slot the bubble lands
-// in; aims that drop below the gun, meet a second wall, reach a bubble past every landing
-// target or come from two fingers fire nothing.
+// in; aims that drop below the gun or come from two fingers show nothing and fire nothing;
+// aims that find no landing slot (up an open column, a bounce that meets no bubble, a second
+// wall, a bubble past every landing target) show a dimmed line with a "no landing" mark at its
+// end and fire nothing.
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -20,6 +23,14 @@ const std::vector<std::vector<std::string>> kFullBottomRow = {
     {".", ".", ".", ".", ".", ".", ".", "."},
     {"2", "4", "8", "16", "32", "64", "128", "256"},
     {"512", "2", "4", "8", "16", "32", "64", "128"},
+};
+
+// Four rows of four in the middle, as at a game start: the side columns are open.
+const std::vector<std::vector<std::string>> kMiddleRows = {
+    {".", ".", "2", "4", "8", "16", ".", "."},
+    {".", ".", "4", "8", "16", "2", ".", "."},
+    {".", ".", "8", "16", "2", "4", ".", "."},
+    {".", ".", "16", "2", "4", "8", ".", "."},
 };
 
 class AimTest : public GameSceneFixture {
@@ -44,6 +55,10 @@ protected:
         return engine::Camera::Main(world())->ViewportToWorldPoint({1.0f, 0.5f, 0.0f}).x;
     }
     bool LineShown() { return shooter().lineRenderer->enabled(); }
+    bool NoLandingShown() {
+        const engine::GameObject* mark = shooter().noLandingSignEffect.get();
+        return mark != nullptr && mark->activeInHierarchy();
+    }
 
     // Nothing was fired: the launcher is ready with the same bubble, the field unchanged.
     void ExpectNothingFired(const Bubble* loaded) {
@@ -127,6 +142,7 @@ TEST_P(DeadAimTest, ShowsNoLineAndReleasingFiresNothing) {
     Move(at);
     EXPECT_EQ(Target(), std::nullopt);
     EXPECT_FALSE(LineShown());
+    EXPECT_FALSE(NoLandingShown());
     EXPECT_EQ(shooter().shooterGun->rotation(), gunAngle);
     Release();
     ExpectNothingFired(loaded);
@@ -143,32 +159,103 @@ INSTANTIATE_TEST_SUITE_P(Aims, DeadAimTest,
                              DeadAim{"NearlySideways",
                                      [](float wall, Vec2 gun) {
                                          return Vec2{wall + 0.5f, gun.y + 0.6f};
-                                     }},
-                             // Off the right wall 2 units above the gun, so flat that the
-                             // reflection meets the left wall below the field.
-                             DeadAim{"SecondWall",
-                                     [](float wall, Vec2 gun) {
-                                         return Vec2{wall, gun.y + 2.0f};
                                      }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Reflected off the left wall just below the lowest row, the aim reaches the blocker that closes
-// the gap beside the edge bubble, and no landing target lies on the short way back.
-TEST_F(AimTest, AimThatReachesTheFieldPastEveryTargetDrawsTheLineButFiresNothing) {
+// Aims that find no landing slot: the gun turns, the line is drawn dimmed as far as the aim
+// reaches, with the "no landing" mark at its end, and releasing fires nothing.
+struct MissedAim {
+    const char* name;
+    const std::vector<std::vector<std::string>>* field;
+    // Where the finger aims, from the right wall's x, the gun and the lowest row's height.
+    Vec2 (*point)(float wall, Vec2 gun, float rowY);
+    // Vertices of the line: gun, then the wall point when it bounces, then its end.
+    size_t vertices;
+    // The line ends where the aim leaves the field at its top.
+    bool leavesAtTheTop;
+};
+
+void PrintTo(const MissedAim& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MissedAimTest : public AimTest, public ::testing::WithParamInterface<MissedAim> {};
+
+TEST_P(MissedAimTest, DrawsADimmedLineWithTheNoLandingMarkAndReleasingFiresNothing) {
+    const MissedAim& c = GetParam();
+    SetField(*c.field);
+    Frames(1);
     const Bubble* loaded = shooter().shooterBubble.get();
-    const float wall = -RightWall();
-    const float y = rows().GetRow(0).gameObject().position().y - 0.45f;
-    const Vec2 wallPoint{wall, y};
-    Touch(wallPoint);
-    Move(wallPoint);
-    ASSERT_TRUE(shooter().hit.has_value());
-    EXPECT_EQ(shooter().hit->collider->gameObject().tag(), "Bubble");
-    EXPECT_EQ(shooter().hit->collider->gameObject().name(), "Shooter Blocker");
-    EXPECT_EQ(shooter().points.size(), 3u);
-    EXPECT_TRUE(LineShown());
+    const float gunAngle = shooter().shooterGun->rotation();
+    const Vec2 at = c.point(RightWall(), Gun(), rows().GetRow(0).gameObject().position().y);
+    Touch(at);
+    Move(at);
     EXPECT_EQ(Target(), std::nullopt);
+    ASSERT_TRUE(LineShown());
+    EXPECT_LT(shooter().lineRenderer->color.a, 0.7f) << "the line is dimmed";
+    const std::vector<engine::Vec3>& line = shooter().points;
+    ASSERT_EQ(line.size(), c.vertices);
+    if (c.leavesAtTheTop) {
+        EXPECT_NEAR(line.back().y, shooter().fieldTop, 1e-3f);
+    }
+    ASSERT_TRUE(NoLandingShown());
+    // On the last piece of the line, just short of its end.
+    const Vec2 mark = shooter().noLandingSignEffect->position().xy();
+    const Vec2 end = line.back().xy();
+    const Vec2 before = line[line.size() - 2].xy();
+    EXPECT_NEAR(Vec2::Distance(mark, end),
+                std::min(shooter().noLandingSignInset, Vec2::Distance(before, end)), 1e-3f);
+    EXPECT_NEAR(Vec2::Distance(before, mark) + Vec2::Distance(mark, end),
+                Vec2::Distance(before, end), 1e-3f);
+    EXPECT_NE(shooter().shooterGun->rotation(), gunAngle) << "the gun follows the aim";
     Release();
+    EXPECT_FALSE(NoLandingShown());
+    EXPECT_FALSE(LineShown());
     ExpectNothingFired(loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aims, MissedAimTest,
+    ::testing::Values(
+        // Straight up past the right of the rows, where nothing is met.
+        MissedAim{"UpAnOpenColumn", &kMiddleRows,
+                  [](float, Vec2 gun, float) {
+                      return gun + Vec2{5.8f, 20.0f};
+                  },
+                  2, true},
+        // Off the right wall high up: the reflection rises out of the field.
+        MissedAim{"BounceThatMeetsNothing", &kMiddleRows,
+                  [](float wall, Vec2, float rowY) {
+                      return Vec2{wall, rowY + 1.0f};
+                  },
+                  3, true},
+        // Off the right wall 2 units above the gun, so flat that the reflection meets the
+        // left wall below the field.
+        MissedAim{"SecondWall", &kMiddleRows,
+                  [](float wall, Vec2 gun, float) {
+                      return Vec2{wall, gun.y + 2.0f};
+                  },
+                  3, false},
+        // Off the left wall just below the lowest row, the aim reaches the blocker that closes
+        // the gap beside the edge bubble, and no landing target lies on the short way back.
+        MissedAim{"BubblePastEveryTarget", &kFullBottomRow,
+                  [](float wall, Vec2, float rowY) {
+                      return Vec2{-wall, rowY - 0.45f};
+                  },
+                  3, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AimTest, AnAimThatLandsAfterOneThatDoesNotIsDrawnFullWithoutTheMark) {
+    SetField(kMiddleRows);
+    Frames(1);
+    Touch(Gun() + Vec2{5.8f, 20.0f});
+    Move(Gun() + Vec2{5.8f, 20.0f});
+    ASSERT_TRUE(NoLandingShown());
+    Move(FieldEditor(world()).SlotCenter(-1, 3));
+    EXPECT_EQ(Target(), (std::pair{-1, 3}));
+    EXPECT_TRUE(LineShown());
+    EXPECT_FALSE(NoLandingShown());
+    EXPECT_EQ(shooter().lineRenderer->color.a, 1.0f);
 }
 
 TEST_F(AimTest, TwoFingersNeitherAimNorFire) {

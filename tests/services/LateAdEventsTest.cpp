@@ -41,6 +41,7 @@ public:
         return std::make_unique<Interstitial>(*this);
     }
     ads::RewardBasedVideoAd& RewardBasedVideo() override { return video_; }
+    int BannerHeightPixels(ads::AdSize) const override { return 0; }
     // The shared video object lives on with the SDK; its events may come at any time.
     void RaiseVideoEvents() {
         video_.OnAdLoaded.Raise();

@@ -81,6 +81,9 @@ public:
                                                          AdPosition position) = 0;
     virtual std::unique_ptr<InterstitialAd> CreateInterstitialAd(const std::string& adUnitId) = 0;
     virtual RewardBasedVideoAd& RewardBasedVideo() = 0;
+    // The height in pixels that a banner of this size takes on the current screen, so a
+    // layout can leave it free before the banner has loaded.
+    virtual int BannerHeightPixels(AdSize size) const = 0;
 };
 
 }  // namespace engine::ads

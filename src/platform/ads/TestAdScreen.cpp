@@ -71,7 +71,7 @@ TestAdScreen& TestAdScreen::Show(World& world, Kind kind, double seconds, Action
     ScreenOverlay& overlay = ScreenOverlay::Create(
         world, &SdkHost::Of(world).gameObject(), banner ? "Test Banner" : "Test Advertisement",
         banner ? ScreenOverlay::Anchor::Bottom : ScreenOverlay::Anchor::Fill,
-        banner ? Color::Rgb(0x2c3d6b, 0.97f) : Color::Rgb(0x0b0f1c, 0.96f), 0.7f);
+        banner ? Color::Rgb(0x2c3d6b, 0.97f) : Color::Rgb(0x0b0f1c, 0.96f), kBannerHeight);
     auto& screen = overlay.gameObject().AddComponent<TestAdScreen>();
     screen.kind = kind;
     screen.remaining = seconds;

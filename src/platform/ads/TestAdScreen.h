@@ -20,6 +20,8 @@ namespace engine::ads {
 class TestAdScreen : public ComponentOf<TestAdScreen> {
 public:
     enum class Kind { Rewarded, Interstitial, Banner };
+    // The banner strip's height in the overlay's design units.
+    static constexpr float kBannerHeight = 0.7f;
 
     struct Actions {
         // The countdown reached zero (the video was watched to the end).

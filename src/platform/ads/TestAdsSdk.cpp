@@ -2,10 +2,13 @@
 #include "platform/ads/TestAdsSdk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 
 #include "platform/Application.h"
+#include "platform/Screen.h"
+#include "platform/ScreenOverlay.h"
 #include "platform/SdkHost.h"
 #include "platform/World.h"
 #include "platform/ads/TestAdScreen.h"
@@ -270,6 +273,14 @@ std::unique_ptr<InterstitialAd> TestAdsSdk::CreateInterstitialAd(const std::stri
 
 RewardBasedVideoAd& TestAdsSdk::RewardBasedVideo() {
     return *rewarded_;
+}
+
+int TestAdsSdk::BannerHeightPixels(AdSize) const {
+    // The strip's design height scaled as ScreenOverlay scales it to fit the screen.
+    const float scale =
+        std::min(static_cast<float>(Screen::height()) / ScreenOverlay::kDesignHeight,
+                 static_cast<float>(Screen::width()) / ScreenOverlay::kDesignWidth);
+    return static_cast<int>(std::ceil(TestAdScreen::kBannerHeight * scale));
 }
 
 RewardedOutcome TestAdsSdk::TakeRewardedOutcome() {

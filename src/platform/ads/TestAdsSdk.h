@@ -46,6 +46,8 @@ public:
                                                  AdPosition position) override;
     std::unique_ptr<InterstitialAd> CreateInterstitialAd(const std::string& adUnitId) override;
     RewardBasedVideoAd& RewardBasedVideo() override;
+    // The strip's height on the current screen, whatever the size asked for.
+    int BannerHeightPixels(AdSize size) const override;
 
     TestAdSettings& settings() { return settings_; }
     // Holds for the next rewarded video shown, then returns to Rewarded.

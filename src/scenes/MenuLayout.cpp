@@ -1,0 +1,62 @@
+// The menu's layout for the current screen.
+#include "scenes/MenuLayout.h"
+
+#include <algorithm>
+
+#include "platform/Camera.h"
+#include "platform/Screen.h"
+#include "platform/World.h"
+#include "scenes/MenuWidgets.h"
+
+namespace twofold {
+
+namespace {
+
+// The button row's root above the bottom of the view; the level map and the play button
+// share the space between it and the daily-gift notice.
+constexpr float kButtonRowAboveBottom = 1.45f;
+constexpr float kGroundHeight = 4.2f;
+
+void MoveTo(const engine::Ref<engine::GameObject>& object, float y) {
+    if (object) object->SetPosition({0.0f, y, 0.0f});
+}
+
+}  // namespace
+
+MenuLayout::Anchors MenuLayout::AnchorsFor(float halfHeight) {
+    const float giftY = halfHeight - kGiftBelowTop;
+    const float free = giftY - (-halfHeight + kButtonRowAboveBottom);
+    return {halfHeight, giftY - 0.36f * free, giftY - 0.72f * free,
+            -halfHeight + kButtonRowAboveBottom};
+}
+
+void MenuLayout::Arrange() {
+    width_ = engine::Screen::width();
+    height_ = engine::Screen::height();
+    const float half = widgets::ViewHalfHeight();
+    const float width = widgets::ViewWidth() + 0.5f;
+    if (engine::Camera* camera = engine::Camera::Main(world())) camera->orthographicSize = half;
+    const Anchors at = AnchorsFor(half);
+    MoveTo(top, at.top);
+    MoveTo(levelMap, at.levelMap);
+    MoveTo(play, at.play);
+    MoveTo(bottom, at.bottom);
+    if (sky) {
+        // The sky keeps its shape and covers the view, however wide the window.
+        const float skyHeight = std::max(2.0f * half + 0.5f, width / skyAspect);
+        sky->size = {skyHeight * skyAspect, skyHeight};
+    }
+    if (ground) {
+        ground->gameObject().SetPosition({0.0f, -half + kGroundHeight * 0.5f - 0.1f, 0.0f});
+        ground->size = {width, kGroundHeight};
+    }
+    for (const engine::Ref<engine::UIRect>& dimmer : dimmers) {
+        if (dimmer) dimmer->size = {width + 0.5f, 2.0f * half + 1.0f};
+    }
+}
+
+void MenuLayout::OnUpdate() {
+    if (engine::Screen::width() != width_ || engine::Screen::height() != height_) Arrange();
+}
+
+}  // namespace twofold
