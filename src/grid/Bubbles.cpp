@@ -315,6 +315,7 @@ void Bubbles::DestroyElectricBubbles(Bubble& bubble) {
 }
 
 void Bubbles::LoadBackupBubbles() {
+    BubbleFall::Instance().DropShotFalls();
     Rows::Instance().LoadBackupRows();
     shooter->CreateHelpers();
     const bool fireball = ShooterBubbleType == BubbleTypes::FIREBALL;
@@ -333,6 +334,10 @@ void Bubbles::LoadBackupBubbles() {
     bubbleBasket->ChangeBubble(basket);
     bubbleBasket->SetShooterBubble(loaded);
     scores->BackToLastScores();
+    if (ShooterBubbleHeldRowTimer) {
+        scores->IsPaused = true;
+        if (ShooterBubbleType == BubbleTypes::ELECTRIC) shooter->isBonusUsing = true;
+    }
 }
 
 void Bubbles::ChangeBubble(int bubbleValue) {

@@ -43,6 +43,9 @@ public:
     bool HasHiddenBubble = false;
     BubbleTypes HiddenBubbleType = BubbleTypes::BUBBLE;
     int HiddenBubbleValue = 0;
+    // The loaded bonus bubble held the row timer then, as a bonus electric bubble or fireball
+    // does until it lands; restored, it holds the timer again.
+    bool ShooterBubbleHeldRowTimer = false;
 
     std::vector<int> bubbleNumberIndexList;
     float random = 0.0f;

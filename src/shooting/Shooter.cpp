@@ -5,6 +5,7 @@
 
 #include "flow/GameControl.h"
 #include "flow/Scores.h"
+#include "grid/BubbleFall.h"
 #include "grid/Bubbles.h"
 #include "grid/Rows.h"
 #include "merge/BubbleControl.h"
@@ -388,9 +389,10 @@ void Shooter::Shoot() {
     SoundControl::Play(fireball ? SoundIndex::FIRE : SoundIndex::BUBBLE_SHOOT);
     if (animGun) animGun->SetTrigger("IsShoot");
     CreateGunSmoke();
+    const bool heldRowTimer = fireball ? scores->IsPaused : isBonusUsing;
     isBonusUsing = false;
     IsShooting = true;
-    CreateBackup();
+    CreateBackup(heldRowTimer);
     SetBubbleMovePoints();
     DisableLine();
     StartRoutine(MoveBubble());
@@ -409,11 +411,13 @@ void Shooter::CreateGunSmoke() {
     world().Destroy(&smoke, 2.0);
 }
 
-void Shooter::CreateBackup() {
+void Shooter::CreateBackup(bool heldRowTimer) {
     scores->CreateCheckPoint();
     Rows::Instance().CreateBackupRows();
+    BubbleFall::Instance().StartShotFalls();
     bubbles->ShooterBubbleValue = shooterBubble->value;
     bubbles->ShooterBubbleType = shooterBubble->type;
+    bubbles->ShooterBubbleHeldRowTimer = heldRowTimer;
     bubbles->BasketBubbleValue = bubbleBasket->GetBasketBubbleValue();
     if (const Bubble* held = bubbleBasket->bubbleInBasket.get()) {
         bubbles->BasketBubbleType = held->type;

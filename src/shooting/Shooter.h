@@ -124,7 +124,8 @@ private:
     const TargetNeighborInfo* FindTargetInfo(const engine::GameObject* helper) const;
 
     void CreateGunSmoke();
-    void CreateBackup();
+    // heldRowTimer: the loaded bonus bubble holds the row timer until it lands.
+    void CreateBackup(bool heldRowTimer);
     void SetBubbleMovePoints();
     engine::Routine MoveBubble();
     void FireballShootEnd();
