@@ -192,7 +192,7 @@ void GameControl::SetRewardedItemsCount() {
 }
 
 bool GameControl::IsBusy() const {
-    return !shooter || shooter->IsShooting || shooter->IsPaused;
+    return !shooter || shooter->IsShooting || shooter->IsPaused || shooter->IsNextBubbleOnItsWay();
 }
 
 void GameControl::UseBonusElectric() {

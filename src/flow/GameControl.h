@@ -112,6 +112,8 @@ private:
     void HoldForVideo();
     void ReleaseFromVideo();
     void HideByTime(const engine::Ref<BonusButtons>& button, float duration);
+    // The bonuses wait: a turn runs, a panel holds the launcher, or its next bubble is on its
+    // way.
     bool IsBusy() const;
     bool OnAndroid() const;
     engine::Routine ShowNoConnectionMessage();

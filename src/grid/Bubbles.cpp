@@ -330,7 +330,8 @@ void Bubbles::LoadBackupBubbles() {
         ball.bubblePosition = BubblePosition::SHOOTER;
         shooter->SetBubbleFireball(ball);
     }
-    Bubble& basket = CreateBubbleOfType(BasketBubbleType, BasketBubbleValue);
+    Bubble& basket = HasBasketBubble ? CreateBubbleOfType(BasketBubbleType, BasketBubbleValue)
+                                     : CreateBubble(BubblePosition::BASKET);
     bubbleBasket->ChangeBubble(basket);
     bubbleBasket->SetShooterBubble(loaded);
     scores->BackToLastScores();

@@ -40,6 +40,9 @@ public:
     // 0, so the value alone cannot make them again.
     BubbleTypes ShooterBubbleType = BubbleTypes::BUBBLE;
     BubbleTypes BasketBubbleType = BubbleTypes::BUBBLE;
+    // The basket held a bubble then. A basket always holds one, so when it held none the
+    // restore draws a new one rather than make one of an older backup's kind.
+    bool HasBasketBubble = true;
     bool HasHiddenBubble = false;
     BubbleTypes HiddenBubbleType = BubbleTypes::BUBBLE;
     int HiddenBubbleValue = 0;

@@ -418,10 +418,10 @@ void Shooter::CreateBackup(bool heldRowTimer) {
     bubbles->ShooterBubbleValue = shooterBubble->value;
     bubbles->ShooterBubbleType = shooterBubble->type;
     bubbles->ShooterBubbleHeldRowTimer = heldRowTimer;
+    const Bubble* held = bubbleBasket->bubbleInBasket.get();
+    bubbles->HasBasketBubble = held != nullptr;
     bubbles->BasketBubbleValue = bubbleBasket->GetBasketBubbleValue();
-    if (const Bubble* held = bubbleBasket->bubbleInBasket.get()) {
-        bubbles->BasketBubbleType = held->type;
-    }
+    bubbles->BasketBubbleType = held != nullptr ? held->type : BubbleTypes::BUBBLE;
     const Bubble* hidden = HiddenBubble();
     bubbles->HasHiddenBubble = hidden != nullptr;
     if (hidden != nullptr) {

@@ -106,6 +106,10 @@ public:
     void SetShooterBubble();
     // A load of the next bubble is still waiting; the launcher takes no input meanwhile.
     bool IsLoading() const { return pendingLoads_ > 0; }
+    // The next bubble is on its way to the gun (a swap, the basket's bubble after a shot) or
+    // has arrived and waits to be loaded. Meanwhile shooterBubble may name a bubble that is
+    // no longer the launcher's (it may be in the basket), so nothing may replace it.
+    bool IsNextBubbleOnItsWay() const { return !isNewBubbleReady || pendingLoads_ > 0; }
 
 protected:
     void OnCreate() override;

@@ -1,5 +1,6 @@
-// Back to last shot against what the undone turn left running: bubbles it cut that are still
-// falling, and a bonus bubble that held the row timer until it was fired.
+// Back to last shot against what the undone turn left running or lacking: bubbles it cut that
+// are still falling, a bonus bubble that held the row timer until it was fired, an empty
+// basket.
 #include <functional>
 #include <string>
 #include <vector>
@@ -87,6 +88,30 @@ const std::vector<std::vector<std::string>> kRockField = {
     {"R", "R", "R", "R", "R", "R", "R", "R"}, {"R", "R", "8", "R", "R", "4", "R", "R"},
     {"R", "R", ".", ".", "R", "R", "R", "R"},
 };
+
+// Should the basket be empty at a shot (a fireball shot leaves it alone), the restore fills it
+// with a drawn bubble, not one of the kind an older backup recorded.
+TEST_F(TurnUndoTest, AShotWithAnEmptyBasketComesBackWithADrawnBasketBubble) {
+    StartWithUndos(1);
+    SetField(kRockField);
+    SetLauncher("16");
+    SetBasket("Z");
+    Frames(1);
+    // This shot's backup records an electric bubble in the basket.
+    ShootSlot(0, 3);
+    ASSERT_TRUE(Settle());
+    world().DestroyImmediate(&basket().bubbleInBasket->gameObject());
+    SetLauncher("F");
+    Shoot(At(1, 2)->gameObject().position().xy());
+    ASSERT_TRUE(Settle());
+
+    gameControl().BackToLastShoot();
+    ASSERT_TRUE(Settle());
+    const Bubble* held = basket().bubbleInBasket.get();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->type, BubbleTypes::BUBBLE);
+    EXPECT_GE(held->value, 2);
+}
 
 struct HoldCase {
     const char* name;
