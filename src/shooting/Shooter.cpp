@@ -555,10 +555,16 @@ void Shooter::SetNextBubble(Bubble& bubble) {
 }
 
 void Shooter::ChangeBubble(Bubble& bubble) {
+    ReplaceLoaded(bubble, false);
+}
+
+void Shooter::ReplaceLoaded(Bubble& bubble, bool isDestroyImmediate) {
     const bool special = IsSpecialLoaded();
     if (Bubble* hidden = HiddenBubble()) world().Destroy(&hidden->gameObject());
     shooterBubbleHide = nullptr;
-    if (shooterBubble) shooterBubble->GetComponent<BubbleControl>()->Remove(false, false);
+    if (shooterBubble) {
+        shooterBubble->GetComponent<BubbleControl>()->Remove(false, isDestroyImmediate);
+    }
     if (special) {
         // The bonus bubble it replaces will never land, and the landing is what would start
         // the level timer again.

@@ -96,6 +96,10 @@ public:
     void SetFirstBubble(Bubble& bubble);
     void SetNextBubble(Bubble& bubble);
     void ChangeBubble(Bubble& bubble);
+    // Loads bubble at once in place of the loaded one, and of the number a loaded fireball
+    // hides, as the change-bubble bonus does; a replaced bonus bubble gives the row timer
+    // back. The replaced bubble plays its death, or goes at once when isDestroyImmediate.
+    void ReplaceLoaded(Bubble& bubble, bool isDestroyImmediate);
     void SetBonusBubble(Bubble& bubble);
     void SetBubbleFireball(Bubble& bubble);
     void AddTimeUpRow();
