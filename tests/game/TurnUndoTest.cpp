@@ -134,6 +134,14 @@ public:
     static void FireballBonus(TurnUndoTest& t) {
         static_cast<UndoneBubbleHold&>(t).gameControl().Fireball();
     }
+    // A fireball at the 8 of row 1, anything else into row 0's free slots.
+    void FireLoaded() {
+        if (shooter().shooterBubble->type == BubbleTypes::FIREBALL) {
+            Shoot(At(1, 2)->gameObject().position().xy());
+        } else {
+            ShootSlot(0, 3);
+        }
+    }
     static void DrawnElectric(TurnUndoTest& t) {
         static_cast<UndoneBubbleHold&>(t).SetLauncher("Z");
     }
@@ -153,11 +161,7 @@ TEST_P(UndoneBubbleHold, ComesBackHoldingTheRowTimerAsItWasLoaded) {
     c.load(*this);
     ASSERT_EQ(shooter().shooterBubble->type, c.type);
     ASSERT_EQ(scores().IsPaused, c.holds);
-    if (c.type == BubbleTypes::FIREBALL) {
-        Shoot(At(1, 2)->gameObject().position().xy());
-    } else {
-        ShootSlot(0, 3);
-    }
+    FireLoaded();
     ASSERT_TRUE(TurnOver());
     ASSERT_FALSE(scores().IsPaused) << "the landing starts the timer again";
 
@@ -174,11 +178,7 @@ TEST_P(UndoneBubbleHold, ComesBackHoldingTheRowTimerAsItWasLoaded) {
         EXPECT_LT(scores().imageTimeBar->fillAmount, fill);
     }
     // Fired again, it lands and lets the timer run.
-    if (c.type == BubbleTypes::FIREBALL) {
-        Shoot(At(1, 2)->gameObject().position().xy());
-    } else {
-        ShootSlot(0, 3);
-    }
+    FireLoaded();
     ASSERT_TRUE(TurnOver());
     EXPECT_FALSE(scores().IsPaused);
 }
