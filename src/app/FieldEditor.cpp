@@ -7,7 +7,6 @@
 #include "grid/Bubbles.h"
 #include "grid/Neighbors.h"
 #include "grid/Rows.h"
-#include "merge/BubbleControl.h"
 #include "rules/BubbleConstants.h"
 #include "shooting/BubbleBasket.h"
 #include "shooting/Shooter.h"
@@ -84,18 +83,9 @@ void FieldEditor::SetLauncher(const BubbleToken& token) {
         shooter.SetBubbleFireball(b);
         return;
     }
-    if (Bubble* old = shooter.shooterBubble.get()) {
-        // A fireball replaced by another bubble takes the number hidden under it along.
-        Bubble* hidden = shooter.shooterBubbleHide.get();
-        if (old->type == BubbleTypes::FIREBALL && hidden != nullptr && hidden != old) {
-            world_.Destroy(&hidden->gameObject());
-            shooter.shooterBubbleHide = nullptr;
-        }
-        old->GetComponent<BubbleControl>()->Remove(false, true);
-    }
-    shooter.SetNextBubble(b);
-    shooter.SetShooterBubble();
-    if (BubbleBasket* basket = world_.FindObjectOfType<BubbleBasket>()) basket->SetShooterBubble(b);
+    // As the change-bubble bonus loads it: a bonus bubble it replaces no longer holds the
+    // row timer, and a fireball takes the number hidden under it along.
+    shooter.ReplaceLoaded(b, true);
 }
 
 void FieldEditor::SetBasket(const BubbleToken& token) {

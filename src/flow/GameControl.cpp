@@ -195,7 +195,8 @@ void GameControl::SetRewardedItemsCount() {
 }
 
 bool GameControl::IsBusy() const {
-    return !shooter || shooter->IsShooting || shooter->IsPaused || IsHeldByAd();
+    return !shooter || shooter->IsShooting || shooter->IsPaused || IsHeldByAd() ||
+           shooter->IsNextBubbleOnItsWay();
 }
 
 bool GameControl::IsHeldByAd() const {

@@ -117,6 +117,8 @@ private:
     // Asks for a rewarded video for rewardType; where the platform has none, grants at once.
     void ShowRewardedVideo();
     void HideByTime(const engine::Ref<BonusButtons>& button, float duration);
+    // The bonuses wait: a turn runs, a panel or an advertisement holds the launcher, or its
+    // next bubble is on its way.
     bool IsBusy() const;
     bool OnAndroid() const;
     engine::Routine ShowNoConnectionMessage();

@@ -42,7 +42,26 @@ void BubbleFall::SearchFallingBubble(Bubble& bubble) {
 void BubbleFall::FallBubbles() {
     const std::vector<engine::Ref<Bubble>> falling = fallingList;
     for (const auto& b : falling) {
-        if (b) b->GetComponent<BubbleControl>()->Fall();
+        if (!b) continue;
+        b->GetComponent<BubbleControl>()->Fall();
+        shotFalls_.push_back(b);
+    }
+}
+
+void BubbleFall::StartShotFalls() {
+    shotFalls_.clear();
+}
+
+void BubbleFall::DropShotFalls() {
+    const std::vector<engine::Ref<Bubble>> falls = std::move(shotFalls_);
+    shotFalls_.clear();
+    for (const auto& b : falls) {
+        // Gone already when its fall has ended (it has scored) or it vanished at once.
+        if (!b) continue;
+        BubbleControl& control = *b->GetComponent<BubbleControl>();
+        // The fall routine scores when it ends; it must not end now.
+        control.StopAllRoutines();
+        control.Remove(false, true);
     }
 }
 

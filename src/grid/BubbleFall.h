@@ -15,11 +15,19 @@ public:
     std::vector<engine::Ref<Bubble>> fallingList;
 
     void BubbleFallControl();
+    // A new shot begins: the falls made from now on are the ones back to last shot takes back.
+    void StartShotFalls();
+    // Back to last shot: the bubbles the undone shot made fall and that are still on their way
+    // down go at once, without points; falls of earlier shots go on and score.
+    void DropShotFalls();
 
 private:
     void SetFallingList();
     void SearchFallingBubble(Bubble& bubble);
     void FallBubbles();
+
+    // The bubbles made to fall since the last shot began.
+    std::vector<engine::Ref<Bubble>> shotFalls_;
 };
 
 }  // namespace twofold

@@ -315,6 +315,7 @@ void Bubbles::DestroyElectricBubbles(Bubble& bubble) {
 }
 
 void Bubbles::LoadBackupBubbles() {
+    BubbleFall::Instance().DropShotFalls();
     Rows::Instance().LoadBackupRows();
     shooter->CreateHelpers();
     const bool fireball = ShooterBubbleType == BubbleTypes::FIREBALL;
@@ -329,10 +330,15 @@ void Bubbles::LoadBackupBubbles() {
         ball.bubblePosition = BubblePosition::SHOOTER;
         shooter->SetBubbleFireball(ball);
     }
-    Bubble& basket = CreateBubbleOfType(BasketBubbleType, BasketBubbleValue);
+    Bubble& basket = HasBasketBubble ? CreateBubbleOfType(BasketBubbleType, BasketBubbleValue)
+                                     : CreateBubble(BubblePosition::BASKET);
     bubbleBasket->ChangeBubble(basket);
     bubbleBasket->SetShooterBubble(loaded);
     scores->BackToLastScores();
+    if (ShooterBubbleHeldRowTimer) {
+        scores->IsPaused = true;
+        if (ShooterBubbleType == BubbleTypes::ELECTRIC) shooter->isBonusUsing = true;
+    }
 }
 
 void Bubbles::ChangeBubble(int bubbleValue) {

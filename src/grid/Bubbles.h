@@ -40,9 +40,15 @@ public:
     // 0, so the value alone cannot make them again.
     BubbleTypes ShooterBubbleType = BubbleTypes::BUBBLE;
     BubbleTypes BasketBubbleType = BubbleTypes::BUBBLE;
+    // The basket held a bubble then. A basket always holds one, so when it held none the
+    // restore draws a new one rather than make one of an older backup's kind.
+    bool HasBasketBubble = true;
     bool HasHiddenBubble = false;
     BubbleTypes HiddenBubbleType = BubbleTypes::BUBBLE;
     int HiddenBubbleValue = 0;
+    // The loaded bonus bubble held the row timer then, as a bonus electric bubble or fireball
+    // does until it lands; restored, it holds the timer again.
+    bool ShooterBubbleHeldRowTimer = false;
 
     std::vector<int> bubbleNumberIndexList;
     float random = 0.0f;

@@ -5,6 +5,7 @@
 
 #include "flow/GameControl.h"
 #include "flow/Scores.h"
+#include "grid/BubbleFall.h"
 #include "grid/Bubbles.h"
 #include "grid/Rows.h"
 #include "merge/BubbleControl.h"
@@ -416,9 +417,10 @@ void Shooter::Shoot() {
     SoundControl::Play(fireball ? SoundIndex::FIRE : SoundIndex::BUBBLE_SHOOT);
     if (animGun) animGun->SetTrigger("IsShoot");
     CreateGunSmoke();
+    const bool heldRowTimer = fireball ? scores->IsPaused : isBonusUsing;
     isBonusUsing = false;
     IsShooting = true;
-    CreateBackup();
+    CreateBackup(heldRowTimer);
     SetBubbleMovePoints();
     DisableLine();
     StartRoutine(MoveBubble());
@@ -437,15 +439,17 @@ void Shooter::CreateGunSmoke() {
     world().Destroy(&smoke, 2.0);
 }
 
-void Shooter::CreateBackup() {
+void Shooter::CreateBackup(bool heldRowTimer) {
     scores->CreateCheckPoint();
     Rows::Instance().CreateBackupRows();
+    BubbleFall::Instance().StartShotFalls();
     bubbles->ShooterBubbleValue = shooterBubble->value;
     bubbles->ShooterBubbleType = shooterBubble->type;
+    bubbles->ShooterBubbleHeldRowTimer = heldRowTimer;
+    const Bubble* held = bubbleBasket->bubbleInBasket.get();
+    bubbles->HasBasketBubble = held != nullptr;
     bubbles->BasketBubbleValue = bubbleBasket->GetBasketBubbleValue();
-    if (const Bubble* held = bubbleBasket->bubbleInBasket.get()) {
-        bubbles->BasketBubbleType = held->type;
-    }
+    bubbles->BasketBubbleType = held != nullptr ? held->type : BubbleTypes::BUBBLE;
     const Bubble* hidden = HiddenBubble();
     bubbles->HasHiddenBubble = hidden != nullptr;
     if (hidden != nullptr) {
@@ -579,10 +583,16 @@ void Shooter::SetNextBubble(Bubble& bubble) {
 }
 
 void Shooter::ChangeBubble(Bubble& bubble) {
+    ReplaceLoaded(bubble, false);
+}
+
+void Shooter::ReplaceLoaded(Bubble& bubble, bool isDestroyImmediate) {
     const bool special = IsSpecialLoaded();
     if (Bubble* hidden = HiddenBubble()) world().Destroy(&hidden->gameObject());
     shooterBubbleHide = nullptr;
-    if (shooterBubble) shooterBubble->GetComponent<BubbleControl>()->Remove(false, false);
+    if (shooterBubble) {
+        shooterBubble->GetComponent<BubbleControl>()->Remove(false, isDestroyImmediate);
+    }
     if (special) {
         // The bonus bubble it replaces will never land, and the landing is what would start
         // the level timer again.

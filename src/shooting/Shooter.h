@@ -105,6 +105,10 @@ public:
     void SetFirstBubble(Bubble& bubble);
     void SetNextBubble(Bubble& bubble);
     void ChangeBubble(Bubble& bubble);
+    // Loads bubble at once in place of the loaded one, and of the number a loaded fireball
+    // hides, as the change-bubble bonus does; a replaced bonus bubble gives the row timer
+    // back. The replaced bubble plays its death, or goes at once when isDestroyImmediate.
+    void ReplaceLoaded(Bubble& bubble, bool isDestroyImmediate);
     void SetBonusBubble(Bubble& bubble);
     void SetBubbleFireball(Bubble& bubble);
     void AddTimeUpRow();
@@ -115,6 +119,10 @@ public:
     void SetShooterBubble();
     // A load of the next bubble is still waiting; the launcher takes no input meanwhile.
     bool IsLoading() const { return pendingLoads_ > 0; }
+    // The next bubble is on its way to the gun (a swap, the basket's bubble after a shot) or
+    // has arrived and waits to be loaded. Meanwhile shooterBubble may name a bubble that is
+    // no longer the launcher's (it may be in the basket), so nothing may replace it.
+    bool IsNextBubbleOnItsWay() const { return !isNewBubbleReady || pendingLoads_ > 0; }
 
 protected:
     void OnCreate() override;
@@ -135,7 +143,8 @@ private:
     const TargetNeighborInfo* FindTargetInfo(const engine::GameObject* helper) const;
 
     void CreateGunSmoke();
-    void CreateBackup();
+    // heldRowTimer: the loaded bonus bubble holds the row timer until it lands.
+    void CreateBackup(bool heldRowTimer);
     void SetBubbleMovePoints();
     engine::Routine MoveBubble();
     void FireballShootEnd();

@@ -1,6 +1,7 @@
-// The loaded bubble after the change-bubble bonus, a swap and back to last shot: every record
-// of it stays in step, a restored bubble is of the kind it was, restored bubbles rest at their
-// own size, and only the loaded number's bubbles are highlighted.
+// The loaded bubble after the change-bubble bonus, the launcher command, a swap and back to
+// last shot: every record of it stays in step, a restored bubble is of the kind it was,
+// restored bubbles rest at their own size, and only the loaded number's bubbles are
+// highlighted.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -140,6 +141,59 @@ TEST_F(LoadedBubbleTest, ChangeOverAFireballReplacesItAndTheNumberBehindIt) {
     ExpectInStep();
     EXPECT_EQ(shooter().shooterBubble->value, 4);
 }
+
+// ---------------------------------------------------------------- the launcher command
+
+// A number loaded by the launcher command over a bonus bubble that holds the row timer loads
+// as the change-bubble bonus does: the timer runs again and the basket swaps again.
+struct OverBonusCase {
+    const char* name;
+    std::function<void(LoadedBubbleTest&)> bonus;
+};
+
+void PrintTo(const OverBonusCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LauncherOverBonus : public LoadedBubbleTest,
+                          public ::testing::WithParamInterface<OverBonusCase> {
+public:
+    static void Electric(LoadedBubbleTest& t) {
+        static_cast<LauncherOverBonus&>(t).bubbles().CreateBonusBubble();
+    }
+    static void Fireball(LoadedBubbleTest& t) {
+        auto& self = static_cast<LauncherOverBonus&>(t);
+        self.bubbles().CreateBubbleFireball();
+        self.scores().IsPaused = true;  // as the fireball reward leaves it
+    }
+};
+
+TEST_P(LauncherOverBonus, LetsTheRowTimerRunAgain) {
+    Build("8", "4");
+    GetParam().bonus(*this);
+    Frames(1);
+    ASSERT_TRUE(scores().IsPaused);
+    SetLauncher("16");
+    Frames(1);
+    EXPECT_FALSE(scores().IsPaused);
+    EXPECT_FALSE(shooter().isBonusUsing);
+    EXPECT_EQ(shooter().shooterBubbleHide.get(), nullptr);
+    ExpectInStep();
+    EXPECT_EQ(shooter().shooterBubble->value, 16);
+    const float fill = scores().imageTimeBar->fillAmount;
+    Frames(60);
+    EXPECT_LT(scores().imageTimeBar->fillAmount, fill);
+
+    TapSwap();
+    ASSERT_TRUE(Settle());
+    ExpectInStep();
+    EXPECT_EQ(shooter().shooterBubble->value, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bonuses, LauncherOverBonus,
+                         ::testing::Values(OverBonusCase{"Electric", &LauncherOverBonus::Electric},
+                                           OverBonusCase{"Fireball", &LauncherOverBonus::Fireball}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- back to last shot
 
