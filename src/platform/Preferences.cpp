@@ -93,9 +93,14 @@ const char* KindName() {
     return "a text";
 }
 
+// A value as the store's file writes it: a whole float keeps its point (1.0).
 std::string Held(const Value& value) {
     if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
-    if (const float* f = std::get_if<float>(&value)) return FloatText(*f);
+    if (const float* f = std::get_if<float>(&value)) {
+        const std::string text = FloatText(*f);
+        return std::isfinite(*f) && text.find_first_of(".e") == std::string::npos ? text + ".0"
+                                                                                  : text;
+    }
     return "\"" + std::get<std::string>(value) + "\"";
 }
 
