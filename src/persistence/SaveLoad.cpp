@@ -71,6 +71,7 @@ void SaveLoad::SetBool(const std::string& name, bool booleanValue) {
 bool SaveLoad::GetBool(const std::string& name) {
     return GetInt(name) == 1;
 }
+
 engine::Preferences::Batch SaveLoad::PreferenceBatch() {
     return engine::Preferences::Batch(Prefs());
 }

@@ -21,8 +21,6 @@ class SaveLoad {
 public:
     // The player file's name in the private data directory.
     static constexpr const char* PLAYER_DATA_FILE = "pl.dat";
-    // Where a broken player file is kept aside; later ones are numbered "pl.dat.bad.1" and on.
-    static constexpr const char* PLAYER_DATA_BAD_FILE = "pl.dat.bad";
 
     // The single instance, created on first use; it holds no state.
     static SaveLoad& GetInstance();

@@ -14,7 +14,6 @@ class Preferences {
 public:
     // The name of the store's file in the data directory.
     static constexpr const char* kFileName = "prefs.json";
-    static constexpr const char* kBadFileName = "prefs.json.bad";
 
     // A store held in memory only, until Open gives it a directory.
     Preferences();
@@ -34,8 +33,8 @@ public:
     };
 
     // Loads the store from the directory's file and writes every later change there. A file
-    // whose text is not a store is kept aside under kBadFileName (numbered when that name is
-    // taken) and the store starts empty. A file that cannot be opened or read, or something
+    // whose text is not a store is kept aside as "prefs.json.bad" (numbered when that name
+    // is taken) and the store starts empty. A file that cannot be opened or read, or something
     // other than a file in its place (a directory), is logged once and left alone: the store
     // lives in memory and is never saved over it.
     void Open(const std::string& directory);

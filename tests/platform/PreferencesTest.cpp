@@ -140,8 +140,8 @@ TEST_F(PreferencesFixture, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         Preferences again = Reopened();
         EXPECT_TRUE(again.Keys().empty());
         EXPECT_EQ(errors.lines.size(), 1u);
-        const std::string copy = dir.File(std::string(Preferences::kBadFileName) +
-                                          (i == 0 ? "" : "." + std::to_string(i)));
+        const std::string copy =
+            dir.File(std::string("prefs.json.bad") + (i == 0 ? "" : "." + std::to_string(i)));
         EXPECT_EQ(Files::ReadTextFile(copy).value_or("?"), content) << "each copy is kept";
         EXPECT_NE(errors.lines[0].find(copy), std::string::npos) << errors.lines[0];
         EXPECT_FALSE(Files::FileExists(file));
@@ -201,7 +201,7 @@ TEST_F(PreferencesFixture, AFileThatCannotBeOpenedIsLeftAloneAndNeverSavedOver) 
         EXPECT_EQ(again.GetInt("isSoundOn"), 1);
         ASSERT_EQ(errors.lines.size(), 1u);
         EXPECT_NE(errors.lines[0].find(file), std::string::npos) << errors.lines[0];
-        EXPECT_FALSE(Files::PathExists(dir.File(Preferences::kBadFileName)));
+        EXPECT_FALSE(Files::PathExists(dir.File("prefs.json.bad")));
     }
     ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
     EXPECT_EQ(Files::ReadTextFile(file).value_or("?"), before);
