@@ -105,7 +105,7 @@ std::optional<PlayerData> SaveLoad::LoadPlayerData() {
     const bool replaced = WriteDataFile(PLAYER_DATA_FILE, EncodeNrbf(fresh));
     engine::Log::Error(
         "The player file is unreadable (" + read.error + "); kept aside as " + *keptAs +
-        (replaced ? " and replaced by a fresh record" : "; no fresh record written"));
+        (replaced ? " and replaced by a fresh record" : "; a fresh record could not be written"));
     return fresh;
 }
 
