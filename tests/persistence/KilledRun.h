@@ -51,8 +51,11 @@ inline std::string ReadTraceeText(pid_t pid, uint64_t address) {
 // The destination path of a rename family call, or none for any other call.
 inline std::optional<std::string> RenameDestination(pid_t pid, const __ptrace_syscall_info& info) {
     switch (info.entry.nr) {
+#ifdef SYS_rename
+        // Newer architectures have only the renameat calls.
         case SYS_rename:
             return ReadTraceeText(pid, info.entry.args[1]);
+#endif
         case SYS_renameat:
         case SYS_renameat2:
             return ReadTraceeText(pid, info.entry.args[3]);
