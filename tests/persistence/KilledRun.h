@@ -52,11 +52,13 @@ inline std::string ReadTraceeText(pid_t pid, uint64_t address) {
 inline std::optional<std::string> RenameDestination(pid_t pid, const __ptrace_syscall_info& info) {
     switch (info.entry.nr) {
 #ifdef SYS_rename
-        // Newer architectures have only the renameat calls.
+        // Newer architectures leave out the older rename calls.
         case SYS_rename:
             return ReadTraceeText(pid, info.entry.args[1]);
 #endif
+#ifdef SYS_renameat
         case SYS_renameat:
+#endif
         case SYS_renameat2:
             return ReadTraceeText(pid, info.entry.args[3]);
         default:
