@@ -72,15 +72,23 @@ void MenuControl::DailyBonusControl() {
     const engine::DateTime today = world().application().Now();
     const bool gifted = store.GetBool(Settings::FIRST_DAILY_GIFT);
     if (engine::DateTime::SameDay(last, today) && gifted) return;
+    // A gift could not be kept in a player file that could not be read; it waits for a day
+    // when the file can be read again.
+    if (!store.CanSavePlayerData()) return;
 
     SoundControl::Play(SoundIndex::WHEEL_SPIN_SUCCESS);
     playerData.BONUS_BUBBLE = AddCapped(playerData.BONUS_BUBBLE, 1);
+    // The day's gift is marked, its date and flag in one save, before the record is written:
+    // an app killed in between has given it once at most.
+    {
+        const engine::Preferences::Batch batch = store.PreferenceBatch();
+        store.SetGeneral(Settings::GAME_OPEN_DATE, today.ToText());
+        store.SetBool(Settings::FIRST_DAILY_GIFT, true);
+    }
     store.SavePlayerData(playerData);
     RefreshBonusBubbleCount();
     if (dailyBonusEffect) dailyBonusEffect->SetActive(true);
     if (textDailyGift) textDailyGift->gameObject().SetActive(true);
-    store.SetGeneral(Settings::GAME_OPEN_DATE, today.ToText());
-    store.SetBool(Settings::FIRST_DAILY_GIFT, true);
 }
 
 void MenuControl::Play() {

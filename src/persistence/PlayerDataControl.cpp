@@ -22,7 +22,9 @@ void PlayerDataControl::Save() {
 void PlayerDataControl::Reload() {
     loaded_ = true;
     // A missing file (deleted, or never written because the directory refused it) starts the
-    // player from a zero record, as the menu does, so the progress of this game is saved.
+    // player from a zero record, as the menu does, so the progress of this game is saved. So
+    // does a file that cannot be read, but that progress stays in memory: nothing is saved
+    // over such a file.
     record_ = SaveLoad::Instance().LoadPlayerData().value_or(::twofold::PlayerData{});
 }
 

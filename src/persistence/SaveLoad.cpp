@@ -2,13 +2,12 @@
 #include "persistence/SaveLoad.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "merge/SoundControl.h"
 #include "persistence/AspectRatio.h"
 #include "persistence/MemoryDataFiles.h"
 #include "persistence/Settings.h"
+#include "persistence/UnreadableDataFiles.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
@@ -73,31 +72,51 @@ bool SaveLoad::GetBool(const std::string& name) {
     return GetInt(name) == 1;
 }
 
+engine::Preferences::Batch SaveLoad::PreferenceBatch() {
+    return engine::Preferences::Batch(Prefs());
+}
+
 void SaveLoad::SavePlayerData(const PlayerData& playerData) {
     SaveData(playerData, PLAYER_DATA_FILE);
 }
 
 std::optional<PlayerData> SaveLoad::LoadPlayerData() {
-    if (!DataFileExists(PLAYER_DATA_FILE)) {
-        engine::Log::Error("File not found!");
+    const Read<PlayerData> read = ReadRecord<PlayerData>(PLAYER_DATA_FILE);
+    switch (read.outcome) {
+        case ReadOutcome::Read:
+            return read.value;
+        case ReadOutcome::Missing:
+            engine::Log::Error("File not found!");
+            return std::nullopt;
+        case ReadOutcome::NotReadable:
+            return std::nullopt;
+        case ReadOutcome::Broken:
+            break;
+    }
+    // Kept aside rather than lost, and replaced so that every scene finds a record.
+    std::string whyNotKept;
+    const std::optional<std::string> keptAs = KeepAside(PLAYER_DATA_FILE, &whyNotKept);
+    if (!keptAs) {
+        NoteUnreadable(PLAYER_DATA_FILE,
+                       read.error + ", and it cannot be kept aside: " + whyNotKept);
         return std::nullopt;
     }
-    std::string error;
-    std::optional<PlayerData> data = ReadRecord<PlayerData>(PLAYER_DATA_FILE, &error);
-    if (data) return data;
-    // Kept aside rather than lost, and replaced so that every scene finds a record.
-    const bool keptAside = RenameDataFile(PLAYER_DATA_FILE, PLAYER_DATA_BAD_FILE);
-    engine::Log::Error(std::string("The player file is unreadable (") + error + "); " +
-                       (keptAside ? "kept aside as pl.dat.bad" : "it could not be kept aside") +
-                       " and replaced by a fresh record");
     const PlayerData fresh;
-    SavePlayerData(fresh);
+    const bool replaced = WriteDataFile(PLAYER_DATA_FILE, EncodeNrbf(fresh));
+    engine::Log::Error(
+        "The player file is unreadable (" + read.error + "); kept aside as " + *keptAs +
+        (replaced ? " and replaced by a fresh record" : "; a fresh record could not be written"));
     return fresh;
 }
 
 std::optional<PlayerData> SaveLoad::PeekPlayerData() {
     if (!DataFileExists(PLAYER_DATA_FILE)) return std::nullopt;
-    return ReadRecord<PlayerData>(PLAYER_DATA_FILE, nullptr);
+    const std::optional<std::vector<uint8_t>> bytes = ReadDataFile(PLAYER_DATA_FILE, nullptr);
+    return bytes ? DecodeNrbf<PlayerData>(*bytes, nullptr) : std::nullopt;
+}
+
+bool SaveLoad::CanSavePlayerData() {
+    return !IsUnreadable(PLAYER_DATA_FILE);
 }
 
 void SaveLoad::CLearAllData() {
@@ -106,31 +125,40 @@ void SaveLoad::CLearAllData() {
 
 void SaveLoad::ResetGame() {
     const std::optional<PlayerData> before = LoadPlayerData();
-    const int rateUsStatus = GetInt(Settings::RATE_US_STATUS);
-    SetInt(Settings::IS_FIRST_DATA_LOAD, 0);
-    SetFirstData();
-    // The fresh record with what survives a reset, built here rather than read back, so that
-    // a failed write of the zero record cannot bring the old progress back.
+    // Its record could not be written over a file that could not be read: no half reset.
+    if (!CanSavePlayerData()) return;
     PlayerData after;
     if (before) {
         after.HIGH_SCORE = before->HIGH_SCORE;
         after.BONUS_BUBBLE = before->BONUS_BUBBLE;
     }
-    SavePlayerData(after);
-    SetInt(Settings::RATE_US_STATUS, rateUsStatus);
+    // The final record first, in one save: a reset cut short at any point leaves the old
+    // record or this one, and the first-run set-up below reads it rather than writing zeros.
+    if (!WriteDataFile(PLAYER_DATA_FILE, EncodeNrbf(after))) return;
+    {
+        const engine::Preferences::Batch batch = PreferenceBatch();
+        const int rateUsStatus = GetInt(Settings::RATE_US_STATUS);
+        SetInt(Settings::IS_FIRST_DATA_LOAD, 0);
+        SetFirstData();
+        SetInt(Settings::RATE_US_STATUS, rateUsStatus);
+    }
     // The setup turned sound on; the music follows.
     if (SoundControl* sound = SoundControl::Instance()) sound->SetMusic();
 }
 
 void SaveLoad::SetFirstData() {
+    const engine::Preferences::Batch batch = PreferenceBatch();
     SetDates();
     SetAspectRatio();
     SetInt(Settings::VERSION, 1);
     if (GetInt(Settings::IS_FIRST_DATA_LOAD) == 1) return;
     SetBool(Settings::IS_SOUND_ON, true);
-    // Preferences that could not be read say nothing about the player file: a readable one
-    // holds the player's progress and stays, rather than being replaced by a zero record.
-    if (!Prefs().lostStoredFile() || !PeekPlayerData()) SavePlayerData(PlayerData{});
+    // A first-run flag that is lost, cut short or of another type says nothing about the
+    // player file: one that is there holds the player's progress and is read, not replaced.
+    if (DataFileExists(PLAYER_DATA_FILE))
+        LoadPlayerData();
+    else
+        SavePlayerData(PlayerData{});
     SetInt(Settings::RATE_US_STATUS, static_cast<int>(RateUsStatus::REMIND_ME_LATER));
     SetInt(Settings::RATE_US_SHOW_TARGET_POINT, GameConstants::RATE_US_SHOW_POINTS[0]);
     SetBool(Settings::FIRST_DAILY_GIFT, false);
@@ -155,6 +183,8 @@ bool SaveLoad::WriteDataFile(const std::string& fileName, std::span<const uint8_
         engine::Log::Error("Save Error: '" + fileName + "' is not a plain file name");
         return false;
     }
+    // Said when the file could not be read; what it holds is kept.
+    if (IsUnreadable(fileName)) return false;
     if (DataDirectory().empty()) {
         MemoryDataFiles::Instance().files[PlainName(fileName)].assign(bytes.begin(), bytes.end());
         return true;
@@ -178,15 +208,9 @@ std::optional<std::vector<uint8_t>> SaveLoad::ReadDataFile(const std::string& fi
         if (found == files.end()) return fail("File not found!");
         return found->second;
     }
-    // One byte more than a record can take is enough to refuse an oversized file.
-    const std::string path = engine::Files::Join(DataDirectory(), fileName);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail("cannot open " + path);
-    std::vector<uint8_t> bytes(kNrbfMaxBytes + 1);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return fail("cannot read " + path);
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return bytes;
+    // A record ends within the first bytes; whatever follows it is never read.
+    return engine::Files::ReadFile(engine::Files::Join(DataDirectory(), fileName), error,
+                                   kNrbfMaxBytes);
 }
 
 bool SaveLoad::DataFileExists(const std::string& fileName) {
@@ -196,19 +220,45 @@ bool SaveLoad::DataFileExists(const std::string& fileName) {
     return engine::Files::FileExists(engine::Files::Join(DataDirectory(), fileName));
 }
 
-bool SaveLoad::RenameDataFile(const std::string& from, const std::string& to) {
-    if (!IsPlainFileName(from) || !IsPlainFileName(to)) return false;
+void SaveLoad::NoteUnreadable(const std::string& fileName, const std::string& error) {
+    if (!UnreadableDataFiles::Instance().names.insert(PlainName(fileName)).second) return;
+    engine::Log::Error("The file " + PlainName(fileName) + " cannot be read (" + error +
+                       "); it is left as it is, progress is kept in memory, and nothing is "
+                       "saved to it until it can be read");
+}
+
+void SaveLoad::NoteReadable(const std::string& fileName) {
+    if (IsPlainFileName(fileName)) UnreadableDataFiles::Instance().names.erase(PlainName(fileName));
+}
+
+bool SaveLoad::IsUnreadable(const std::string& fileName) {
+    return IsPlainFileName(fileName) &&
+           UnreadableDataFiles::Instance().names.count(PlainName(fileName)) > 0;
+}
+
+std::optional<std::string> SaveLoad::KeepAside(const std::string& fileName, std::string* error) {
     if (DataDirectory().empty()) {
         auto& files = MemoryDataFiles::Instance().files;
-        auto node = files.extract(PlainName(from));
-        if (node.empty()) return false;
-        node.key() = PlainName(to);
-        files.insert_or_assign(node.key(), std::move(node.mapped()));
-        return true;
+        auto node = files.extract(PlainName(fileName));
+        if (node.empty()) {
+            *error = "it is gone";
+            return std::nullopt;
+        }
+        std::string copy = PlainName(fileName) + ".bad";
+        for (int n = 1; files.count(copy) > 0; ++n)
+            copy = PlainName(fileName) + ".bad." + std::to_string(n);
+        node.key() = copy;
+        files.insert(std::move(node));
+        return copy;
     }
-    return engine::Files::RenameFile(engine::Files::Join(DataDirectory(), from),
-                                     engine::Files::Join(DataDirectory(), to))
-        .ok;
+    std::string keptAs;
+    const engine::Files::Result moved =
+        engine::Files::MoveAside(engine::Files::Join(DataDirectory(), fileName), &keptAs);
+    if (!moved.ok) {
+        *error = moved.error;
+        return std::nullopt;
+    }
+    return std::filesystem::path(keptAs).filename().string();
 }
 
 }  // namespace twofold

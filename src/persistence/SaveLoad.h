@@ -13,6 +13,7 @@
 #include "persistence/NrbfClass.h"
 #include "persistence/PlayerData.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 
 namespace twofold {
 
@@ -20,8 +21,6 @@ class SaveLoad {
 public:
     // The player file's name in the private data directory.
     static constexpr const char* PLAYER_DATA_FILE = "pl.dat";
-    // Where an unreadable player file is kept aside.
-    static constexpr const char* PLAYER_DATA_BAD_FILE = "pl.dat.bad";
 
     // The single instance, created on first use; it holds no state.
     static SaveLoad& GetInstance();
@@ -37,6 +36,8 @@ public:
     // Flags are integers: true is written as 1, and only 1 reads as true.
     void SetBool(const std::string& name, bool booleanValue);
     bool GetBool(const std::string& name);
+    // The preference changes made while the batch lives reach the file in one save.
+    [[nodiscard]] engine::Preferences::Batch PreferenceBatch();
 
     // A list kept as the JSON text of one key, wrapped in a JSonList.
     template <class T>
@@ -57,42 +58,48 @@ public:
     }
 
     // Writes the record to "/pl.dat"; an error is logged as "Save Error: ..." and the old file
-    // stays as it was.
+    // stays as it was. Nothing is written over a player file that could not be read.
     void SavePlayerData(const PlayerData& playerData);
-    // The record in "/pl.dat"; none (logged "File not found!") when there is no file. A file
-    // that cannot be read as a record is kept aside as "pl.dat.bad", logged, and replaced by a
-    // fresh all-zero record, which is returned.
+    // The record in "/pl.dat", read from the file's start; what follows the record is left
+    // alone. None (logged "File not found!") when there is no file. A file whose bytes are no
+    // record is kept aside under a name of its own ("pl.dat.bad", then numbered), logged, and
+    // replaced by a fresh all-zero record, which is returned. A file that cannot be opened or
+    // read is not broken: it is left as it is, said once, and never saved over until it can
+    // be read; none is returned.
     std::optional<PlayerData> LoadPlayerData();
     // The record the file holds now, read without logging or changing anything; none when
     // there is no readable record.
     std::optional<PlayerData> PeekPlayerData();
+    // False while a player file exists that could not be read, so nothing may be saved to it.
+    bool CanSavePlayerData();
 
     // Any record with an NrbfClass, in the same format, in the file "/" + fileName.
     template <class T>
     void SaveData(const T& dataType, const std::string& fileName) {
         WriteDataFile(fileName, EncodeNrbf(dataType));
     }
-    // None when the file is missing (logged "File not found!") or does not hold a T (logged).
+    // None when the file is missing (logged "File not found!"), cannot be read (logged once,
+    // and the file is not saved over until it can) or does not hold a T (logged).
     template <class T>
     std::optional<T> LoadData(const std::string& fileName) {
-        if (!DataFileExists(fileName)) {
-            engine::Log::Error("File not found!");
-            return std::nullopt;
-        }
-        std::string error;
-        std::optional<T> value = ReadRecord<T>(fileName, &error);
-        if (!value) engine::Log::Error("Cannot read " + fileName + ": " + error);
-        return value;
+        const Read<T> read = ReadRecord<T>(fileName);
+        if (read.outcome == ReadOutcome::Missing) engine::Log::Error("File not found!");
+        if (read.outcome == ReadOutcome::Broken)
+            engine::Log::Error("Cannot read " + fileName + ": " + read.error);
+        return read.value;
     }
 
     // Deletes every preference key.
     void CLearAllData();
     // Resets the progress: level and bonus counts to 0 and the first-run preferences, keeping
-    // the high score, the owned electric bubbles and the rating status.
+    // the high score, the owned electric bubbles and the rating status. The new record is
+    // written first, in one save, then the preferences in one more. Nothing is reset while the
+    // player file cannot be read.
     void ResetGame();
     // Run at every app start: the open date while none is stored, the game scene for the
-    // screen, the version; on the first run also the sound, a zero record and the rating and
-    // daily-gift defaults.
+    // screen, the version; on the first run also the sound, the rating and daily-gift defaults
+    // and a zero record where there is no player file (one that is there is read, not
+    // replaced). The preferences are written in one save, after the record.
     void SetFirstData();
     void AllOpen();
 
@@ -102,20 +109,56 @@ private:
     void SetDates();
     void SetAspectRatio();
 
+    enum class ReadOutcome {
+        Read,
+        Missing,
+        // There, but it could not be opened or read: not known to be broken.
+        NotReadable,
+        // Read, and its bytes are not the record.
+        Broken,
+    };
+    template <class T>
+    struct Read {
+        std::optional<T> value;
+        ReadOutcome outcome = ReadOutcome::Read;
+        std::string error;
+    };
+
     // The file layer: the data directory, or memory when the app has none. Names are plain
-    // file names; a name with a path separator or "." / ".." is refused.
+    // file names; a name with a path separator or "." / ".." is refused, and so is a file
+    // that could not be read.
     static bool WriteDataFile(const std::string& fileName, std::span<const uint8_t> bytes);
-    // At most one byte more than a record can take; none with the reason in error.
+    // At most the bytes a record can take, from the file's start; none with the reason in
+    // error.
     static std::optional<std::vector<uint8_t>> ReadDataFile(const std::string& fileName,
                                                             std::string* error);
     static bool DataFileExists(const std::string& fileName);
-    // The T that the file holds; none with the reason in error (when given).
+    // The T that the file holds. A file that cannot be read is noted (logged once) so that
+    // nothing is written over it, and one that was read is no longer noted.
     template <class T>
-    static std::optional<T> ReadRecord(const std::string& fileName, std::string* error) {
-        const std::optional<std::vector<uint8_t>> bytes = ReadDataFile(fileName, error);
-        return bytes ? DecodeNrbf<T>(*bytes, error) : std::nullopt;
+    static Read<T> ReadRecord(const std::string& fileName) {
+        Read<T> read;
+        if (!DataFileExists(fileName)) {
+            NoteReadable(fileName);
+            read.outcome = ReadOutcome::Missing;
+            return read;
+        }
+        const std::optional<std::vector<uint8_t>> bytes = ReadDataFile(fileName, &read.error);
+        if (!bytes) {
+            NoteUnreadable(fileName, read.error);
+            read.outcome = ReadOutcome::NotReadable;
+            return read;
+        }
+        NoteReadable(fileName);
+        read.value = DecodeNrbf<T>(*bytes, &read.error);
+        if (!read.value) read.outcome = ReadOutcome::Broken;
+        return read;
     }
-    static bool RenameDataFile(const std::string& from, const std::string& to);
+    static void NoteUnreadable(const std::string& fileName, const std::string& error);
+    static void NoteReadable(const std::string& fileName);
+    static bool IsUnreadable(const std::string& fileName);
+    // Moves a broken file out of the way under a name of its own; none when it cannot be.
+    static std::optional<std::string> KeepAside(const std::string& fileName, std::string* error);
 };
 
 }  // namespace twofold

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -113,7 +114,8 @@ Files::Result Files::WriteFileAtomic(const std::string& path, std::string_view t
         path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-std::optional<std::vector<uint8_t>> Files::ReadFile(const std::string& path, std::string* error) {
+std::optional<std::vector<uint8_t>> Files::ReadFile(const std::string& path, std::string* error,
+                                                    size_t maxBytes) {
     auto fail = [&](const std::string& what) -> std::optional<std::vector<uint8_t>> {
         if (error != nullptr) *error = ErrnoText(what, path);
         return std::nullopt;
@@ -122,8 +124,8 @@ std::optional<std::vector<uint8_t>> Files::ReadFile(const std::string& path, std
     if (fd < 0) return fail("cannot open");
     std::vector<uint8_t> out;
     uint8_t buffer[8192];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+    while (out.size() < maxBytes) {
+        ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, maxBytes - out.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
             auto failed = fail("cannot read");
@@ -162,6 +164,27 @@ Files::Result Files::RenameFile(const std::string& from, const std::string& to) 
     if (std::rename(from.c_str(), to.c_str()) != 0)
         return {false, ErrnoText("cannot rename " + from + " to", to)};
     return {true, {}};
+}
+
+Files::Result Files::MoveAside(const std::string& path, std::string* keptAs) {
+    // Far more copies than broken files a device will ever see; it bounds the search.
+    constexpr int kMostCopies = 1000;
+    for (int n = 0; n < kMostCopies; ++n) {
+        const std::string copy = path + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
+        // Taken by anything, a dangling link included.
+        struct stat st {};
+        if (::lstat(copy.c_str(), &st) == 0) continue;
+        int moved = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE);
+        // A file system without the no-replace rename: the name was found free just above.
+        if (moved != 0 && errno == EINVAL) moved = std::rename(path.c_str(), copy.c_str());
+        if (moved == 0) {
+            if (keptAs != nullptr) *keptAs = copy;
+            return {true, {}};
+        }
+        if (errno == EEXIST) continue;
+        return {false, ErrnoText("cannot move " + path + " to", copy)};
+    }
+    return {false, "no free name to keep " + path + " under"};
 }
 
 }  // namespace engine

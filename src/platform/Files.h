@@ -1,6 +1,7 @@
 // Files in the app's private data directory: atomic writes, reads, existence, removal, renames.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -34,8 +35,11 @@ public:
     static Result WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes);
     static Result WriteFileAtomic(const std::string& path, std::string_view text);
 
+    // The file's bytes, or at most its first maxBytes; none with the reason in error when it
+    // cannot be opened or read.
     static std::optional<std::vector<uint8_t>> ReadFile(const std::string& path,
-                                                        std::string* error = nullptr);
+                                                        std::string* error = nullptr,
+                                                        size_t maxBytes = SIZE_MAX);
     static std::optional<std::string> ReadTextFile(const std::string& path,
                                                    std::string* error = nullptr);
 
@@ -46,6 +50,9 @@ public:
     static Result RemoveFile(const std::string& path);
     // Replaces the destination when it exists.
     static Result RenameFile(const std::string& from, const std::string& to);
+    // Moves a file out of the way under the first of path + ".bad", ".bad.1", ".bad.2" ...
+    // that nothing holds, never replacing anything there; keptAs receives the name used.
+    static Result MoveAside(const std::string& path, std::string* keptAs);
 
     // The name of the temporary file that an atomic write of path goes through.
     static std::string TemporaryPathFor(const std::string& path);

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,24 +14,36 @@ class Preferences {
 public:
     // The name of the store's file in the data directory.
     static constexpr const char* kFileName = "prefs.json";
-    static constexpr const char* kBadFileName = "prefs.json.bad";
 
     // A store held in memory only, until Open gives it a directory.
     Preferences();
     ~Preferences();
 
+    // While a Batch lives its store's changes stay in memory; as the outermost one ends they
+    // are written in one save, so keys that belong together never reach the file half done.
+    class Batch {
+    public:
+        explicit Batch(Preferences& prefs);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Preferences& prefs_;
+    };
+
     // Loads the store from the directory's file and writes every later change there. A file
-    // that cannot be read as a store is kept aside under kBadFileName and the store starts
-    // empty; something other than a file in its place (a directory) is logged, left alone,
-    // and the store lives in memory.
+    // whose text is not a store is kept aside as "prefs.json.bad" (numbered when that name
+    // is taken) and the store starts empty. A file that cannot be opened or read, or something
+    // other than a file in its place (a directory), is logged once and left alone: the store
+    // lives in memory and is never saved over it.
     void Open(const std::string& directory);
     // The file the store is kept in; empty while it lives in memory only.
     const std::string& path() const { return path_; }
-    // Whether Open found something in the file's place that it could not read, so the store
-    // started without what was kept before.
-    bool lostStoredFile() const { return lostStoredFile_; }
 
-    // A missing key, or a key holding another kind of value, reads 0, 0.0 or empty text.
+    // A missing key reads 0, 0.0 or empty text. A key holding another kind of value, as
+    // another hand may have stored it, reads as what it plainly means (1.0 or "1" as the
+    // integer 1, 3 as the text "3"), else as a missing key; it is logged once per key.
     int GetInt(const std::string& key) const;
     float GetFloat(const std::string& key) const;
     std::string GetString(const std::string& key) const;
@@ -54,12 +67,19 @@ private:
     template <class T>
     T Get(const std::string& key) const;
     void Set(const std::string& key, Value value);
+    // Saves at once, or when the open batches end.
+    void SaveOrHold();
+    // Logs, once per key, that the key holds a value of another kind than its reader wants.
+    void SayOtherKind(const std::string& key, const std::string& held, const char* wanted,
+                      const std::string& readAs) const;
     void Load();
 
     std::map<std::string, Value> values_;
     std::string directory_;
     std::string path_;
-    bool lostStoredFile_ = false;
+    int openBatches_ = 0;
+    bool heldChanges_ = false;
+    mutable std::set<std::string> saidOtherKind_;
 };
 
 }  // namespace engine

@@ -1,6 +1,12 @@
 // The daily gift: one electric bubble at the first menu visit of each calendar day, half a
 // second after the menu starts; a stored date that does not parse counts as no gift yet.
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+
 #include "menus/MenuFixture.h"
+#include "platform/NoFileAccessOverride.h"
 
 namespace twofold::testing {
 namespace {
@@ -71,6 +77,30 @@ TEST_F(DailyGift, AResetGivesItAgainTheSameDay) {
     Wait(1.0);
     EXPECT_EQ(Stored().BONUS_BUBBLE, 2);
     EXPECT_TRUE(Shown("daily-gift"));
+}
+
+// A gift could not be kept in a player file the menu may not read: the day's gift waits, and
+// the file is neither marked nor written.
+TEST_F(DailyGift, WaitsWhileThePlayerFileCannotBeRead) {
+    const std::string file = dir.File("pl.dat");
+    const std::vector<uint8_t> bytes = EncodeNrbf(PlayerData{3, 900, 5});
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    prefs().SetInt(Settings::IS_FIRST_DATA_LOAD, 1);
+    ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+    {
+        const testing_support::NoFileAccessOverride ordinaryUser;
+        if (std::ifstream(file).is_open()) GTEST_SKIP() << "mode 000 does not keep us out";
+        StartMenu();
+        EXPECT_FALSE(Shown("daily-gift"));
+        EXPECT_FALSE(store().GetBool(Settings::FIRST_DAILY_GIFT));
+    }
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), bytes);
+    ReturnToMenu();
+    EXPECT_EQ(Stored().BONUS_BUBBLE, 6) << "given once the file can be read";
 }
 
 }  // namespace

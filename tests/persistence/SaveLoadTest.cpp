@@ -2,7 +2,9 @@
 // first-run setup, the game scene by screen shape, and the reset.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +21,7 @@
 #include "platform/AudioSource.h"
 #include "platform/ErrorLines.h"
 #include "platform/Log.h"
+#include "platform/NoFileAccessOverride.h"
 #include "platform/Preferences.h"
 #include "platform/Screen.h"
 #include "platform/TempDirectory.h"
@@ -128,6 +131,107 @@ TEST_F(StoreFixture, UnreadablePreferencesKeepAReadablePlayerFileButReplaceABrok
     }
 }
 
+// A first-run flag left at 0 by a reset that was cut short, or stored as a value of another
+// type, never costs the player a readable record: the set-up reads it instead of writing zeros.
+TEST_F(StoreFixture, TheFirstRunSetUpKeepsAReadablePlayerFileWhateverTheFlagHolds) {
+    const PlayerData played{15, 4200, 3, 1, 0, 2, 0};
+    const struct {
+        const char* name;
+        const char* prefs;
+        size_t errorLines;
+        bool readsAsOne;
+    } cases[] = {
+        {"flag 0", R"({"isFirstDataLoad": 0, "isSoundOn": 0})", 0, false},
+        {"no flag", R"({"isSoundOn": 0})", 0, false},
+        {"flag 1.0", R"({"isFirstDataLoad": 1.0, "isSoundOn": 0})", 1, true},
+        {"flag \"1\"", R"({"isFirstDataLoad": "1", "isSoundOn": 0})", 1, true},
+        {"flag true", R"({"isFirstDataLoad": true, "isSoundOn": 0})", 1, true},
+        {"flag 2147483648", R"({"isFirstDataLoad": 2147483648, "isSoundOn": 0})", 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.SavePlayerData(played);
+        const std::string text = c.prefs;
+        WriteBytes(dir.File("prefs.json"), std::vector<uint8_t>(text.begin(), text.end()));
+        ErrorLines errors;
+        ASSERT_TRUE(world.application().UseDataDirectory(dir.path()));
+        store.SetFirstData();
+        EXPECT_EQ(store.PeekPlayerData(), played);
+        EXPECT_FALSE(std::filesystem::exists(dir.File("pl.dat.bad")));
+        EXPECT_EQ(store.GetInt(Settings::IS_FIRST_DATA_LOAD), 1);
+        // Only a real first run turns the sound on.
+        EXPECT_EQ(store.GetInt(Settings::IS_SOUND_ON), c.readsAsOne ? 0 : 1);
+        EXPECT_EQ(errors.lines.size(), c.errorLines);
+        for (const std::string& line : errors.lines)
+            EXPECT_NE(line.find("isFirstDataLoad"), std::string::npos) << line;
+    }
+}
+
+// A file the game may not open is not a broken one: it stays where it is, untouched, it is
+// said once, and nothing is saved over it until it can be read again.
+TEST_F(StoreFixture, APlayerFileThatCannotBeOpenedIsLeftAloneAndNeverSavedOver) {
+    const PlayerData played{9, 7000, 2, 0, 1, 0, 3};
+    store.SetFirstData();
+    store.SavePlayerData(played);
+    const std::vector<uint8_t> bytes = ReadBytes(playerFile);
+    ASSERT_EQ(::chmod(playerFile.c_str(), 0), 0);
+    {
+        const testing_support::NoFileAccessOverride ordinaryUser;
+        if (std::ifstream(playerFile).is_open()) GTEST_SKIP() << "mode 000 does not keep us out";
+        ErrorLines errors;
+        EXPECT_FALSE(store.LoadPlayerData());
+        store.SavePlayerData(PlayerData{});
+        store.SetInt(Settings::IS_FIRST_DATA_LOAD, 0);
+        store.SetFirstData();
+        EXPECT_FALSE(store.LoadPlayerData());
+        store.ResetGame();
+        ASSERT_EQ(errors.lines.size(), 1u) << "said once";
+        EXPECT_NE(errors.lines[0].find("cannot be read"), std::string::npos) << errors.lines[0];
+        EXPECT_FALSE(std::filesystem::exists(dir.File("pl.dat.bad")));
+    }
+    ASSERT_EQ(::chmod(playerFile.c_str(), 0644), 0);
+    EXPECT_EQ(ReadBytes(playerFile), bytes);
+    EXPECT_EQ(store.LoadPlayerData(), played);
+    store.SavePlayerData({10, 7000, 2, 0, 1, 0, 3});
+    EXPECT_EQ(store.PeekPlayerData(), (PlayerData{10, 7000, 2, 0, 1, 0, 3}));
+}
+
+// A reader stops at the record's end, as the runtime that wrote such files does; the size
+// guard still refuses a record that does not end within it.
+TEST_F(StoreFixture, ARecordIsReadFromTheFileStartWhateverFollowsIt) {
+    const PlayerData played{4, 321, 1, 0, 0, 0, 2};
+    std::vector<uint8_t> followed = EncodeNrbf(played);
+    followed.resize(followed.size() + 70 * 1024, 0xAB);
+    WriteBytes(playerFile, followed);
+    const ErrorLines errors;
+    EXPECT_EQ(store.LoadPlayerData(), played);
+    EXPECT_TRUE(errors.lines.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.File("pl.dat.bad")));
+
+    const std::vector<uint8_t> endless = EncodeNrbf(played, std::string(kNrbfMaxBytes, 'L'));
+    WriteBytes(playerFile, endless);
+    EXPECT_EQ(store.LoadPlayerData(), PlayerData{});
+    EXPECT_EQ(ReadBytes(dir.File("pl.dat.bad")), endless);
+}
+
+// Each broken file gets a copy of its own, and a directory under a copy's name is passed by.
+TEST_F(StoreFixture, EveryBrokenFileIsKeptUnderItsOwnNumberedName) {
+    std::filesystem::create_directory(dir.File("pl.dat.bad"));
+    const std::vector<std::vector<uint8_t>> broken{{'o', 'n', 'e'}, {'t', 'w', 'o'}, {3}};
+    for (const auto& bad : broken) {
+        WriteBytes(playerFile, bad);
+        const ErrorLines errors;
+        EXPECT_EQ(store.LoadPlayerData(), PlayerData{});
+        EXPECT_EQ(errors.lines.size(), 1u);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("pl.dat.bad")));
+    for (size_t i = 0; i < broken.size(); ++i) {
+        const std::string copy = dir.File("pl.dat.bad." + std::to_string(i + 1));
+        EXPECT_EQ(ReadBytes(copy), broken[i]) << copy;
+    }
+    EXPECT_EQ(store.PeekPlayerData(), PlayerData{});
+}
+
 TEST_F(StoreFixture, TheGameSceneIsTheNearestScreenShapeAndTheEarlierOnATie) {
     const struct {
         int width, height, scene;
@@ -153,8 +257,13 @@ TEST_F(StoreFixture, FlagsAreIntegersAndOnlyOneIsTrue) {
         EXPECT_FALSE(store.GetBool("flag")) << stored;
     }
     EXPECT_FALSE(store.GetBool("never written"));
+    // A text stored by another hand reads as the number it spells.
+    const ErrorLines errors;
     store.SetGeneral("text", "1");
-    EXPECT_FALSE(store.GetBool("text"));
+    EXPECT_TRUE(store.GetBool("text"));
+    store.SetGeneral("word", "true");
+    EXPECT_FALSE(store.GetBool("word"));
+    EXPECT_EQ(errors.lines.size(), 2u);
 }
 
 TEST_F(StoreFixture, AResetKeepsTheHighScoreTheElectricBubblesAndTheRatingAnswersOnly) {

@@ -91,6 +91,36 @@ TEST_F(FilesFixture, ExistsRenameAndRemove) {
     EXPECT_FALSE(Files::RenameFile(path, moved).ok);
 }
 
+TEST_F(FilesFixture, AReadWithALimitGivesTheFirstBytes) {
+    ASSERT_TRUE(Files::WriteFileAtomic(path, std::string_view("record and more")).ok);
+    EXPECT_EQ(Files::ReadFile(path, nullptr, 6),
+              (std::vector<uint8_t>{'r', 'e', 'c', 'o', 'r', 'd'}));
+    EXPECT_EQ(Files::ReadFile(path, nullptr, 100).value_or(std::vector<uint8_t>{}).size(), 15u);
+}
+
+// A file moved aside takes the first name that nothing holds, so no earlier copy, directory
+// or link is replaced or written through.
+TEST_F(FilesFixture, AFileMovedAsideTakesTheFirstFreeNumberedName) {
+    std::filesystem::create_directory(dir.File("pl.dat.bad.1"));
+    std::filesystem::create_symlink(dir.File("elsewhere"), dir.File("pl.dat.bad.2"));
+    const std::vector<std::string> expected{"pl.dat.bad", "pl.dat.bad.3", "pl.dat.bad.4"};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const std::string content = "copy " + std::to_string(i);
+        ASSERT_TRUE(Files::WriteFileAtomic(path, std::string_view(content)).ok);
+        std::string keptAs;
+        const Files::Result moved = Files::MoveAside(path, &keptAs);
+        ASSERT_TRUE(moved.ok) << moved.error;
+        EXPECT_EQ(keptAs, dir.File(expected[i]));
+        EXPECT_EQ(Files::ReadTextFile(keptAs).value_or("?"), content);
+        EXPECT_FALSE(Files::PathExists(path));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("pl.dat.bad.1")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("pl.dat.bad.2")));
+    EXPECT_FALSE(Files::PathExists(dir.File("elsewhere")));
+    std::string keptAs;
+    EXPECT_FALSE(Files::MoveAside(path, &keptAs).ok) << "nothing to move";
+}
+
 TEST(Files, JoinNeedsADirectory) {
     EXPECT_EQ(Files::Join("/data", "/pl.dat"), "/data/pl.dat");
     EXPECT_EQ(Files::Join("/data/", "prefs.json"), "/data/prefs.json");

@@ -2,13 +2,17 @@
 // writes that cannot complete.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/ErrorLines.h"
 #include "platform/Files.h"
+#include "platform/NoFileAccessOverride.h"
 #include "platform/Preferences.h"
 #include "platform/TempDirectory.h"
 
@@ -46,7 +50,8 @@ TEST_F(PreferencesFixture, ValuesSurviveAReloadWithTheirKinds) {
     EXPECT_EQ(again.GetInt("negative"), -2147483647 - 1);
     EXPECT_EQ(again.GetFloat("volume"), 0.1f);
     EXPECT_EQ(again.GetFloat("whole"), 2.0f);
-    EXPECT_EQ(again.GetInt("whole"), 0) << "a float stays a float after a reload";
+    EXPECT_EQ(again.ToJson()["whole"], 2.0) << "a float stays a float after a reload";
+    EXPECT_TRUE(again.ToJson()["whole"].is_number_float());
     EXPECT_EQ(again.GetString("gameOpenDate"), "2026-12-23 03:37:48");
     EXPECT_EQ(again.GetString("unicode"), "gr\xC3\xBC\xC3\x9F \"quoted\"");
     EXPECT_EQ(again.Keys(), prefs.Keys());
@@ -62,17 +67,44 @@ TEST_F(PreferencesFixture, EveryChangeIsOnDiskAtOnce) {
     EXPECT_FALSE(std::filesystem::exists(Files::TemporaryPathFor(file)));
 }
 
-TEST_F(PreferencesFixture, MissingKeysAndOtherKindsReadAsEmpty) {
-    prefs.SetString("text", "12");
-    prefs.SetInt("number", 3);
+TEST_F(PreferencesFixture, MissingKeysReadAsEmpty) {
+    const ErrorLines errors;
     EXPECT_EQ(prefs.GetInt("never"), 0);
     EXPECT_EQ(prefs.GetFloat("never"), 0.0f);
     EXPECT_EQ(prefs.GetString("never"), "");
     EXPECT_FALSE(prefs.HasKey("never"));
-    EXPECT_EQ(prefs.GetInt("text"), 0);
-    EXPECT_EQ(prefs.GetString("number"), "");
-    EXPECT_EQ(prefs.GetFloat("number"), 0.0f);
-    EXPECT_TRUE(prefs.HasKey("number"));
+    EXPECT_TRUE(errors.lines.empty());
+}
+
+// A value stored by another hand with another type is read as what it plainly means, and
+// said once per key; what has no such meaning reads as a missing key.
+TEST_F(PreferencesFixture, AValueOfAnotherTypeIsReadSensiblyAndSaidOnce) {
+    Store(R"({"float one": 1.0, "text one": "1", "true": true, "false": false,
+              "half": 1.5, "word": "yes", "text float": "0.25", "whole": 3, "fraction": 0.5})");
+    ErrorLines errors;
+    Preferences again = Reopened();
+    const struct {
+        const char* key;
+        int asInt;
+        float asFloat;
+        const char* asText;
+    } cases[] = {
+        {"float one", 1, 1.0f, "1"},      {"text one", 1, 1.0f, "1"}, {"true", 1, 1.0f, "1"},
+        {"false", 0, 0.0f, "0"},          {"half", 0, 1.5f, "1.5"},   {"word", 0, 0.0f, "yes"},
+        {"text float", 0, 0.25f, "0.25"}, {"whole", 3, 3.0f, "3"},    {"fraction", 0, 0.5f, "0.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        for (int twice = 0; twice < 2; ++twice) {
+            EXPECT_EQ(again.GetInt(c.key), c.asInt);
+            EXPECT_EQ(again.GetFloat(c.key), c.asFloat);
+            EXPECT_EQ(again.GetString(c.key), c.asText);
+        }
+        size_t said = 0;
+        for (const std::string& line : errors.lines)
+            said += line.find("preference " + std::string(c.key) + " ") != std::string::npos;
+        EXPECT_EQ(said, 1u);
+    }
 }
 
 TEST_F(PreferencesFixture, DeleteAllEmptiesTheStoreAndItsFile) {
@@ -100,14 +132,18 @@ TEST_F(PreferencesFixture, ListsEveryKeyWithItsValueForTheDump) {
 
 TEST_F(PreferencesFixture, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::vector<std::string> damaged{"{\"a\": 1,", "[1, 2]", "", "\x01\x02garbage"};
-    for (const std::string& content : damaged) {
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        const std::string& content = damaged[i];
         SCOPED_TRACE(content);
         Store(content);
         ErrorLines errors;
         Preferences again = Reopened();
         EXPECT_TRUE(again.Keys().empty());
         EXPECT_EQ(errors.lines.size(), 1u);
-        EXPECT_EQ(Files::ReadTextFile(dir.File(Preferences::kBadFileName)).value_or("?"), content);
+        const std::string copy =
+            dir.File(std::string("prefs.json.bad") + (i == 0 ? "" : "." + std::to_string(i)));
+        EXPECT_EQ(Files::ReadTextFile(copy).value_or("?"), content) << "each copy is kept";
+        EXPECT_NE(errors.lines[0].find(copy), std::string::npos) << errors.lines[0];
         EXPECT_FALSE(Files::FileExists(file));
         again.SetInt("fresh", 1);
         EXPECT_EQ(Reopened().GetInt("fresh"), 1);
@@ -146,6 +182,51 @@ TEST_F(PreferencesFixture, ADirectoryInPlaceOfTheFileIsLoggedAndTheStoreLivesInM
     EXPECT_EQ(again.GetInt("level"), 3);
     EXPECT_EQ(errors.lines.size(), 1u) << "one line, not one per change";
     EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+// A store file the game may not open is left as it is, said once, never saved over; the
+// store lives in memory, and the file reads as before once it may be opened again.
+TEST_F(PreferencesFixture, AFileThatCannotBeOpenedIsLeftAloneAndNeverSavedOver) {
+    prefs.SetInt("isSoundOn", 0);
+    prefs.SetInt("rateUsStatus", 0);
+    const std::string before = Files::ReadTextFile(file).value_or("?");
+    ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+    {
+        const testing_support::NoFileAccessOverride ordinaryUser;
+        if (std::ifstream(file).is_open()) GTEST_SKIP() << "mode 000 does not keep us out";
+        ErrorLines errors;
+        Preferences again = Reopened();
+        again.SetInt("isSoundOn", 1);
+        again.SetInt("other", 2);
+        EXPECT_EQ(again.GetInt("isSoundOn"), 1);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_NE(errors.lines[0].find(file), std::string::npos) << errors.lines[0];
+        EXPECT_FALSE(Files::PathExists(dir.File("prefs.json.bad")));
+    }
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    EXPECT_EQ(Files::ReadTextFile(file).value_or("?"), before);
+    EXPECT_EQ(Reopened().GetInt("isSoundOn"), 0);
+}
+
+// The keys of one batch reach the file together, in one save when the batch ends.
+TEST_F(PreferencesFixture, ABatchIsWrittenInOneSaveWhenItEnds) {
+    prefs.SetString("gameOpenDate", "2026-12-22 10:00:00");
+    prefs.SetInt("firstDailyGift", 1);
+    {
+        const Preferences::Batch batch(prefs);
+        prefs.SetString("gameOpenDate", "2026-12-23 10:00:00");
+        EXPECT_EQ(Reopened().GetString("gameOpenDate"), "2026-12-22 10:00:00");
+        prefs.SetInt("firstDailyGift", 0);
+        {
+            const Preferences::Batch inner(prefs);
+            prefs.SetInt("firstDailyGift", 2);
+        }
+        EXPECT_EQ(Reopened().GetInt("firstDailyGift"), 1) << "an inner batch waits for the outer";
+        EXPECT_EQ(prefs.GetString("gameOpenDate"), "2026-12-23 10:00:00");
+    }
+    Preferences again = Reopened();
+    EXPECT_EQ(again.GetString("gameOpenDate"), "2026-12-23 10:00:00");
+    EXPECT_EQ(again.GetInt("firstDailyGift"), 2);
 }
 
 // The temporary file cannot be made: the change is kept in memory, logged, and the file on
