@@ -14,6 +14,7 @@
 #include "merge/SoundIndex.h"
 #include "persistence/PlayerDataControl.h"
 #include "persistence/SaveLoad.h"
+#include "persistence/SaveUnsavedProgress.h"
 #include "persistence/Settings.h"
 #include "platform/Animator.h"
 #include "platform/Application.h"
@@ -434,10 +435,12 @@ void GameControl::GameOver(int score, bool isHighScoreChanged) {
 }
 
 void GameControl::GameRestart() {
+    SaveUnsavedProgress();
     world().LoadScene(SaveLoad::Instance().GetInt(Settings::GAME_SCENE_INDEX));
 }
 
 void GameControl::ReturnMenu() {
+    SaveUnsavedProgress();
     world().LoadScene(SceneIndex::MENU);
 }
 

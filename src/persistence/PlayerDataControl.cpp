@@ -2,6 +2,7 @@
 #include "persistence/PlayerDataControl.h"
 
 #include "persistence/SaveLoad.h"
+#include "persistence/SaveStatus.h"
 
 namespace twofold {
 
@@ -16,7 +17,12 @@ void PlayerDataControl::SetPlayerData(const ::twofold::PlayerData& data) {
 }
 
 void PlayerDataControl::Save() {
-    if (record_) SaveLoad::Instance().SavePlayerData(*record_);
+    if (!record_) return;
+    if (record_ == saved_) {
+        SaveStatus::Instance().dataFiles.Settled();
+        return;
+    }
+    if (SaveLoad::Instance().SavePlayerData(*record_)) saved_ = record_;
 }
 
 void PlayerDataControl::Reload() {
@@ -24,6 +30,7 @@ void PlayerDataControl::Reload() {
     // A missing file (deleted, or never written because the directory refused it) starts the
     // player from a zero record, as the menu does, so the progress of this game is saved.
     record_ = SaveLoad::Instance().LoadPlayerData().value_or(::twofold::PlayerData{});
+    saved_ = SaveLoad::Instance().PeekPlayerData();
 }
 
 }  // namespace twofold

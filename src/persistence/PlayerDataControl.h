@@ -14,7 +14,9 @@ public:
     // file. Never null.
     ::twofold::PlayerData* PlayerData();
     void SetPlayerData(const ::twofold::PlayerData& data);
-    // Writes the held record to the player file.
+    // Writes the held record to the player file unless the file holds it already. Every
+    // change calls it; called again (at a pause, before the background, at the end, on leaving
+    // the game) it writes what a failed write left unsaved.
     void Save();
     // Reads the file again. A game scene does this as it is built, so the holder holds what
     // the menu wrote by itself.
@@ -23,6 +25,8 @@ public:
 private:
     bool loaded_ = false;
     std::optional<::twofold::PlayerData> record_;
+    // What the file holds as far as the holder knows: as read, or as last written.
+    std::optional<::twofold::PlayerData> saved_;
 };
 
 }  // namespace twofold

@@ -8,6 +8,7 @@
 #include "merge/SoundControl.h"
 #include "persistence/AspectRatio.h"
 #include "persistence/MemoryDataFiles.h"
+#include "persistence/SaveStatus.h"
 #include "persistence/Settings.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -73,8 +74,8 @@ bool SaveLoad::GetBool(const std::string& name) {
     return GetInt(name) == 1;
 }
 
-void SaveLoad::SavePlayerData(const PlayerData& playerData) {
-    SaveData(playerData, PLAYER_DATA_FILE);
+bool SaveLoad::SavePlayerData(const PlayerData& playerData) {
+    return SaveData(playerData, PLAYER_DATA_FILE);
 }
 
 std::optional<PlayerData> SaveLoad::LoadPlayerData() {
@@ -87,11 +88,12 @@ std::optional<PlayerData> SaveLoad::LoadPlayerData() {
     if (data) return data;
     // Kept aside rather than lost, and replaced so that every scene finds a record.
     const bool keptAside = RenameDataFile(PLAYER_DATA_FILE, PLAYER_DATA_BAD_FILE);
-    engine::Log::Error(std::string("The player file is unreadable (") + error + "); " +
-                       (keptAside ? "kept aside as pl.dat.bad" : "it could not be kept aside") +
-                       " and replaced by a fresh record");
     const PlayerData fresh;
-    SavePlayerData(fresh);
+    const bool replaced = SavePlayerData(fresh);
+    engine::Log::Error(
+        std::string("The player file is unreadable (") + error + "); " +
+        (keptAside ? "kept aside as pl.dat.bad" : "it could not be kept aside") +
+        (replaced ? " and replaced by a fresh record" : "; a fresh record could not be written"));
     return fresh;
 }
 
@@ -159,9 +161,9 @@ bool SaveLoad::WriteDataFile(const std::string& fileName, std::span<const uint8_
         MemoryDataFiles::Instance().files[PlainName(fileName)].assign(bytes.begin(), bytes.end());
         return true;
     }
-    const engine::Files::Result written =
-        engine::Files::WriteFileAtomic(engine::Files::Join(DataDirectory(), fileName), bytes);
-    if (!written.ok) engine::Log::Error("Save Error: " + written.error);
+    const std::string path = engine::Files::Join(DataDirectory(), fileName);
+    const engine::Files::Result written = engine::Files::WriteFileAtomic(path, bytes);
+    SaveStatus::Instance().dataFiles.Record(path, written);
     return written.ok;
 }
 

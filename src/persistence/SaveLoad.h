@@ -56,9 +56,9 @@ public:
         }
     }
 
-    // Writes the record to "/pl.dat"; an error is logged as "Save Error: ..." and the old file
-    // stays as it was.
-    void SavePlayerData(const PlayerData& playerData);
+    // Writes the record to "/pl.dat"; false when it could not, and the old file stays as it
+    // was. The first error of each kind is logged as "Save Error: ..." (SaveStatus).
+    bool SavePlayerData(const PlayerData& playerData);
     // The record in "/pl.dat"; none (logged "File not found!") when there is no file. A file
     // that cannot be read as a record is kept aside as "pl.dat.bad", logged, and replaced by a
     // fresh all-zero record, which is returned.
@@ -69,8 +69,8 @@ public:
 
     // Any record with an NrbfClass, in the same format, in the file "/" + fileName.
     template <class T>
-    void SaveData(const T& dataType, const std::string& fileName) {
-        WriteDataFile(fileName, EncodeNrbf(dataType));
+    bool SaveData(const T& dataType, const std::string& fileName) {
+        return WriteDataFile(fileName, EncodeNrbf(dataType));
     }
     // None when the file is missing (logged "File not found!") or does not hold a T (logged).
     template <class T>

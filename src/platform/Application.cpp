@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <string>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -32,8 +33,7 @@ RuntimePlatform BuiltPlatform() {
 DateTime LocalClock() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
-    if (localtime_r(&now, &local) == nullptr)
-        return DateTime::Min();
+    if (localtime_r(&now, &local) == nullptr) return DateTime::Min();
     return DateTime::FromFields(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                                 local.tm_hour, local.tm_min, std::min(local.tm_sec, 59))
         .value_or(DateTime::Min());
@@ -69,6 +69,9 @@ bool Application::UseDataDirectory(const std::string& directory) {
         return false;
     }
     dataDirectory_ = directory;
+    // Writes cut short by an earlier end of the app leave their temporary files behind.
+    if (const int removed = Files::RemoveStaleTemporaries(directory); removed > 0)
+        Log::Debug("removed " + std::to_string(removed) + " unfinished save(s) from " + directory);
     world_.preferences().Open(directory);
     return true;
 }
@@ -79,13 +82,11 @@ std::string Application::DataPath(std::string_view name) const {
 
 void Application::OpenURL(const std::string& url) {
     lastOpenedURL_ = url;
-    if (urlOpener_ && !urlOpener_(url))
-        Log::Error("cannot open " + url);
+    if (urlOpener_ && !urlOpener_(url)) Log::Error("cannot open " + url);
 }
 
 DateTime Application::Now() const {
-    if (!override_)
-        return LocalClock();
+    if (!override_) return LocalClock();
     // Whole seconds of game time since the override; the epsilon keeps 60 frames of 1/60 s
     // at one full second.
     const double elapsed = world_.clock().time() - override_->gameTime;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,9 @@ public:
     struct Result {
         bool ok = false;
         std::string error;  // empty when ok
+        // A short cause for the player ("no space left on device"); the same cause gives the
+        // same text, so it also tells one kind of failure from another.
+        std::string reason;
     };
 
     // The platform's per-user data directory for this app (created by the platform), or empty
@@ -29,8 +33,9 @@ public:
     static std::string Join(const std::string& directory, std::string_view name);
 
     // Writes the whole file or leaves the old one as it was: the bytes go to a temporary file
-    // in the same directory, are flushed to the disk, and the temporary file is renamed over
-    // the old one.
+    // made afresh beside it (a unique name, created exclusively, never through a link), are
+    // flushed to the disk, and the temporary file is renamed over the old one. A path that is
+    // a symbolic link is refused: the link is neither written through nor replaced.
     static Result WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes);
     static Result WriteFileAtomic(const std::string& path, std::string_view text);
 
@@ -47,8 +52,19 @@ public:
     // Replaces the destination when it exists.
     static Result RenameFile(const std::string& from, const std::string& to);
 
-    // The name of the temporary file that an atomic write of path goes through.
-    static std::string TemporaryPathFor(const std::string& path);
+    // Whether a file name has the form of an atomic write's temporary file:
+    // "<name>.tmp-" followed by six letters or digits.
+    static bool IsTemporaryName(std::string_view name);
+    // Removes what interrupted atomic writes left in the directory: entries named as
+    // temporary files that are plain files or links (a link is removed itself, never what it
+    // points at). Anything else is left alone. Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::string& directory);
+
+    // For tests: called with the destination before every atomic write; a nonzero error
+    // number makes that write fail as a disk giving that error would (ENOSPC, EIO, EROFS).
+    // An empty hook ends it.
+    using WriteHook = std::function<int(const std::string& path)>;
+    static void SetWriteHook(WriteHook hook);
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// The preference store, rewritten atomically as one JSON file on every change.
+// The preference store, rewritten atomically as one JSON file whenever a change alters it.
 #include "platform/Preferences.h"
 
 #include <charconv>
@@ -48,6 +48,8 @@ void Preferences::Open(const std::string& directory) {
     path_ = Files::Join(directory, kFileName);
     values_.clear();
     lostStoredFile_ = false;
+    fileText_.reset();
+    saveFailures_ = SaveFailures(kSaveErrorPrefix);
     Load();
 }
 
@@ -141,6 +143,7 @@ void Preferences::Load() {
         lostStoredFile_ = true;
         return;
     }
+    fileText_ = *text;
     for (const auto& [key, value] : doc.items()) {
         if (FitsInt(value))
             values_[key] = value.get<int>();
@@ -153,12 +156,17 @@ void Preferences::Load() {
     }
 }
 
-void Preferences::Save() const {
+void Preferences::Save() {
     if (path_.empty()) return;
-    const std::string text =
+    std::string text =
         ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    Files::Result written = Files::WriteFileAtomic(path_, std::string_view(text));
-    if (!written.ok) Log::Error("could not save preferences: " + written.error);
+    if (fileText_ == text) {
+        saveFailures_.Settled();
+        return;
+    }
+    const Files::Result written = Files::WriteFileAtomic(path_, std::string_view(text));
+    saveFailures_.Record(path_, written);
+    if (written.ok) fileText_ = std::move(text);
 }
 
 }  // namespace engine

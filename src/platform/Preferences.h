@@ -3,9 +3,12 @@
 
 #include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "platform/SaveFailures.h"
 
 namespace engine {
 
@@ -42,6 +45,13 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
+    // Writes the store to its file unless the file already holds exactly these bytes. Every
+    // change calls it; called again (at a pause, before the background, at the end) it writes
+    // what a failed write left unsaved.
+    void Save();
+    // Why the store could not be written the last time it tried; empty while it saves.
+    const std::string& saveFailure() const { return saveFailures_.reason(); }
+
     // Every key in order with its value: integers and floats as numbers, texts as strings.
     nlohmann::json ToJson() const;
     std::vector<std::string> Keys() const;
@@ -52,12 +62,15 @@ private:
     T Get(const std::string& key) const;
     void Set(const std::string& key, Value value);
     void Load();
-    void Save() const;
 
     std::map<std::string, Value> values_;
     std::string directory_;
     std::string path_;
     bool lostStoredFile_ = false;
+    // The text the file holds as far as the store knows: as read, or as last written.
+    std::optional<std::string> fileText_;
+    static constexpr const char* kSaveErrorPrefix = "could not save preferences: ";
+    SaveFailures saveFailures_{kSaveErrorPrefix};
 };
 
 }  // namespace engine

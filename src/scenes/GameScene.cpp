@@ -20,6 +20,7 @@
 #include "scenes/BubbleTemplates.h"
 #include "scenes/GameHud.h"
 #include "scenes/Layers.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/SceneCommon.h"
 #include "shooting/BubbleBasket.h"
 #include "shooting/BubbleBasketMoveHelper.h"
@@ -53,6 +54,8 @@ void SetLayerCollisions(World& world) {
 }
 
 constexpr float kFieldPanelWidth = kViewWidth - 0.08f;
+// The can't-save notice sits under the death bar, above the bonus buttons.
+constexpr float kSaveNoticeY = -1.95f;
 
 void AddBackgrounds(World& world, const GameLayout& layout) {
     const float height = layout.orthographicSize * 2.0f;
@@ -227,6 +230,7 @@ void BuildGameScene(World& world, const GameLayout& layout) {
     auto& control = Place(world, "Game Control", {0.0f, 0.0f}).AddComponent<GameControl>();
     AddBonusControls(world, layout, control);
     AddGamePanels(world, layout, control);
+    AddSaveNotice(world, {0.0f, kSaveNoticeY}, kViewWidth - 0.6f);
 }
 
 }  // namespace twofold

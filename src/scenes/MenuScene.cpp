@@ -18,6 +18,7 @@
 #include "scenes/MenuArt.h"
 #include "scenes/MenuNames.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/SceneCommon.h"
 
 namespace twofold {
@@ -39,6 +40,8 @@ constexpr int kPanelOrder = 20;
 // the bottom; the level map and the play button share the space between.
 constexpr float kGiftBelowTop = 6.4f;
 constexpr float kButtonRowAboveBottom = 1.45f;
+// The can't-save notice sits under the button row.
+constexpr float kSaveNoticeAboveBottom = 0.32f;
 
 // A click handler that reaches the menu through a handle, so it never outlives it.
 std::function<void()> On(const Ref<MenuControl>& menu, void (MenuControl::*operation)()) {
@@ -247,6 +250,7 @@ void BuildMenuScene(World& world) {
     AddScoreAndBubbles(world, menu, half);
     AddButtons(world, menu, half - kGiftBelowTop - 0.72f * free, -half);
     AddResetConfirm(world, menu);
+    AddSaveNotice(world, {0.0f, -half + kSaveNoticeAboveBottom}, widgets::ViewWidth() - 0.6f);
 }
 
 }  // namespace twofold
