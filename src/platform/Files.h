@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,6 +15,10 @@ namespace engine {
 class Files {
 public:
     struct Result {
+        Result() = default;
+        Result(bool succeeded, std::string what, std::string why = {})
+            : ok(succeeded), error(std::move(what)), reason(std::move(why)) {}
+
         bool ok = false;
         std::string error;  // empty when ok
         // A short cause for the player ("no space left on device"); the same cause gives the

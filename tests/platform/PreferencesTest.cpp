@@ -203,6 +203,24 @@ TEST_F(PreferencesFixture, FailedWritesKeepTheLastCompleteFileAndAreWrittenOnceT
     EXPECT_NE(errors.lines[2].find("Saving works again"), std::string::npos) << errors.lines[2];
 }
 
+// A failed change undone before the disk heals leaves nothing unsaved: no reason is shown any
+// more and nothing more is logged, and the recovery is still said once saving works.
+TEST_F(PreferencesFixture, AFailedChangeUndoneLeavesNothingUnsaved) {
+    prefs.SetInt("isSoundOn", 1);
+    ErrorLines errors;
+    FailingDisk disk(EROFS);
+    prefs.SetInt("isSoundOn", 0);
+    EXPECT_EQ(prefs.saveFailure(), "read-only file system");
+    prefs.SetInt("isSoundOn", 1);
+    EXPECT_EQ(prefs.saveFailure(), "");
+    prefs.SetInt("isSoundOn", 0);
+    EXPECT_EQ(errors.lines.size(), 1u);
+    disk.Heal();
+    prefs.Save();
+    EXPECT_EQ(Reopened().GetInt("isSoundOn"), 0);
+    EXPECT_EQ(errors.lines.size(), 2u);
+}
+
 TEST(Preferences, WithoutADirectoryItLivesInMemory) {
     Preferences prefs;
     prefs.SetInt("a", 1);
