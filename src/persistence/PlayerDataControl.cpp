@@ -26,6 +26,10 @@ void PlayerDataControl::Save() {
 }
 
 void PlayerDataControl::Reload() {
+    // Progress that a failed save left unsaved stays while the file still holds what the
+    // holder last knew there: nobody has written it since, and the next save writes it.
+    const bool unsaved = loaded_ && record_ && record_ != saved_;
+    if (unsaved && SaveLoad::Instance().PeekPlayerData() == saved_) return;
     loaded_ = true;
     // A missing file (deleted, or never written because the directory refused it) starts the
     // player from a zero record, as the menu does, so the progress of this game is saved.

@@ -19,7 +19,8 @@ public:
     // the game) it writes what a failed write left unsaved.
     void Save();
     // Reads the file again. A game scene does this as it is built, so the holder holds what
-    // the menu wrote by itself.
+    // the menu wrote by itself; progress a failed save left unsaved is kept instead while the
+    // file is as the holder last knew it.
     void Reload();
 
 private:

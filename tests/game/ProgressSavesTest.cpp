@@ -3,6 +3,7 @@
 // while saves fail.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "persistence/SaveLoad.h"
 #include "platform/Application.h"
 #include "platform/ErrorLines.h"
+#include "platform/FailingDisk.h"
 #include "platform/FileWrites.h"
 #include "platform/TempDirectory.h"
 #include "platform/UIText.h"
@@ -22,6 +24,7 @@ namespace twofold::testing {
 namespace {
 
 using testing_support::ErrorLines;
+using testing_support::FailingDisk;
 using testing_support::FileWrites;
 using testing_support::TempDirectory;
 using Tokens = std::vector<std::string>;
@@ -148,6 +151,23 @@ TEST_F(ProgressSaves, WhileSavesFailTheNoticeShowsAndThePauseWritesWhatWasLeft) 
     EXPECT_EQ(StoredPlayer().FIREBALL_COUNT, 3);
     EXPECT_GT(StoredPlayer().HIGH_SCORE, 0);
     EXPECT_EQ(Lines(errors, "Saving works again"), 1);
+}
+
+// A restart on a full disk builds a new game scene: the progress left unsaved is not dropped
+// for the older file, and is written once the disk has room again.
+TEST_F(ProgressSaves, ARestartOnAFullDiskKeepsTheUnsavedProgress) {
+    StartWithFiles({2, 500, 0, 0, 0, 0, 0});
+    const ErrorLines errors;
+    FailingDisk disk(ENOSPC);
+    holder().PlayerData()->HIGH_SCORE = 9000;
+    holder().Save();
+    gameControl().GameRestart();
+    Frames(2);
+    EXPECT_EQ(scores().highScore, 9000);
+    EXPECT_EQ(StoredPlayer().HIGH_SCORE, 500);
+    disk.Heal();
+    world().FindObjectOfType<PanelPause>(true)->ShowHidePauseMenu(true);
+    EXPECT_EQ(StoredPlayer(), (PlayerData{2, 9000, 0, 0, 0, 0, 0}));
 }
 
 TEST(SaveNotice, TheMenuShowsItWhileThePreferencesCannotBeSaved) {
