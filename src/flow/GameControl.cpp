@@ -16,6 +16,7 @@
 #include "merge/SoundIndex.h"
 #include "persistence/PlayerDataControl.h"
 #include "persistence/SaveLoad.h"
+#include "persistence/SaveUnsavedProgress.h"
 #include "persistence/Settings.h"
 #include "platform/Animator.h"
 #include "platform/Application.h"
@@ -434,11 +435,11 @@ void GameControl::OnApplicationFocus(bool hasFocus) {
 void GameControl::OnApplicationPause(bool isPaused) {
     if (!isPaused) return;
     PauseForLeaving();
-    SaveBeforeLeaving();
+    SaveUnsavedProgress();
 }
 
 void GameControl::OnApplicationQuit() {
-    SaveBeforeLeaving();
+    SaveUnsavedProgress();
 }
 
 void GameControl::PauseForLeaving() {
@@ -449,16 +450,13 @@ void GameControl::PauseForLeaving() {
     if (auto* pause = world().FindObjectOfType<PanelPause>(true)) pause->SetShown(true);
 }
 
-void GameControl::SaveBeforeLeaving() {
-    SavePlayer();
-    world().preferences().Save();
-}
-
 void GameControl::GameRestart() {
+    SaveUnsavedProgress();
     world().LoadScene(SaveLoad::Instance().GetInt(Settings::GAME_SCENE_INDEX));
 }
 
 void GameControl::ReturnMenu() {
+    SaveUnsavedProgress();
     world().LoadScene(SceneIndex::MENU);
 }
 

@@ -124,7 +124,6 @@ private:
     engine::Routine ShowNoConnectionMessage();
     // Drops the aim and opens the pause panel unless a panel holds the game already.
     void PauseForLeaving();
-    void SaveBeforeLeaving();
 };
 
 }  // namespace twofold

@@ -5,6 +5,7 @@
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
 #include "persistence/PlayerDataControl.h"
+#include "persistence/SaveUnsavedProgress.h"
 #include "platform/World.h"
 #include "rules/SceneIndex.h"
 #include "shooting/Shooter.h"
@@ -19,6 +20,8 @@ void PanelPause::ShowHidePauseMenu(bool isShow) {
 void PanelPause::SetShown(bool isShow) {
     if (!shooter) shooter = world().FindObjectOfType<Shooter>();
     if (shooter) shooter->IsPaused = isShow;
+    // A player who pauses may leave the app next.
+    if (isShow) SaveUnsavedProgress();
     gameObject().SetActive(isShow);
 }
 
@@ -28,9 +31,9 @@ void PanelPause::MenuHome() {
     if (PlayerData* data = control.PlayerData(); scores && data != nullptr) {
         if (scores->GetLevelScore() > data->HIGH_SCORE) {
             data->HIGH_SCORE = scores->GetLevelScore();
-            control.Save();
         }
     }
+    SaveUnsavedProgress();
     SoundControl::Play(SoundIndex::BUTTON_CLICK);
     world().LoadScene(SceneIndex::MENU);
 }

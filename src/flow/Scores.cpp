@@ -110,7 +110,9 @@ void Scores::SetSliderValues() {
     for (int i = currentLevel; i < level; ++i)
         sliderValues.push_back(1.0f);
     currentLevel = level;
-    if (PlayerData* data = PlayerDataControl::Instance().PlayerData()) {
+    // Only a new level changes the record; the file is written when it does.
+    PlayerData* data = PlayerDataControl::Instance().PlayerData();
+    if (data != nullptr && data->CURRENT_LEVEL != currentLevel) {
         data->CURRENT_LEVEL = currentLevel;
         SavePlayer();
     }

@@ -6,6 +6,7 @@
 #include "merge/SoundControl.h"
 #include "persistence/AspectRatio.h"
 #include "persistence/MemoryDataFiles.h"
+#include "persistence/SaveStatus.h"
 #include "persistence/Settings.h"
 #include "persistence/UnreadableDataFiles.h"
 #include "platform/Application.h"
@@ -76,8 +77,8 @@ engine::Preferences::Batch SaveLoad::PreferenceBatch() {
     return engine::Preferences::Batch(Prefs());
 }
 
-void SaveLoad::SavePlayerData(const PlayerData& playerData) {
-    SaveData(playerData, PLAYER_DATA_FILE);
+bool SaveLoad::SavePlayerData(const PlayerData& playerData) {
+    return SaveData(playerData, PLAYER_DATA_FILE);
 }
 
 std::optional<PlayerData> SaveLoad::LoadPlayerData() {
@@ -189,9 +190,9 @@ bool SaveLoad::WriteDataFile(const std::string& fileName, std::span<const uint8_
         MemoryDataFiles::Instance().files[PlainName(fileName)].assign(bytes.begin(), bytes.end());
         return true;
     }
-    const engine::Files::Result written =
-        engine::Files::WriteFileAtomic(engine::Files::Join(DataDirectory(), fileName), bytes);
-    if (!written.ok) engine::Log::Error("Save Error: " + written.error);
+    const std::string path = engine::Files::Join(DataDirectory(), fileName);
+    const engine::Files::Result written = engine::Files::WriteFileAtomic(path, bytes);
+    SaveStatus::Instance().dataFiles.Record(path, written);
     return written.ok;
 }
 

@@ -57,9 +57,10 @@ public:
         }
     }
 
-    // Writes the record to "/pl.dat"; an error is logged as "Save Error: ..." and the old file
-    // stays as it was. Nothing is written over a player file that could not be read.
-    void SavePlayerData(const PlayerData& playerData);
+    // Writes the record to "/pl.dat"; false when it could not, and the old file stays as it
+    // was. The first error of each kind is logged as "Save Error: ..." (SaveStatus). Nothing
+    // is written over a player file that could not be read.
+    bool SavePlayerData(const PlayerData& playerData);
     // The record in "/pl.dat", read from the file's start; what follows the record is left
     // alone. None (logged "File not found!") when there is no file. A file whose bytes are no
     // record is kept aside under a name of its own ("pl.dat.bad", then numbered), logged, and
@@ -75,8 +76,8 @@ public:
 
     // Any record with an NrbfClass, in the same format, in the file "/" + fileName.
     template <class T>
-    void SaveData(const T& dataType, const std::string& fileName) {
-        WriteDataFile(fileName, EncodeNrbf(dataType));
+    bool SaveData(const T& dataType, const std::string& fileName) {
+        return WriteDataFile(fileName, EncodeNrbf(dataType));
     }
     // None when the file is missing (logged "File not found!"), cannot be read (logged once,
     // and the file is not saved over until it can) or does not hold a T (logged).

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <string>
 #include <utility>
 
 #include "platform/Files.h"
@@ -69,6 +70,9 @@ bool Application::UseDataDirectory(const std::string& directory) {
         return false;
     }
     dataDirectory_ = directory;
+    // Writes cut short by an earlier end of the app leave their temporary files behind.
+    if (const int removed = Files::RemoveStaleTemporaries(directory); removed > 0)
+        Log::Debug("removed " + std::to_string(removed) + " unfinished save(s) from " + directory);
     world_.preferences().Open(directory);
     return true;
 }

@@ -52,8 +52,9 @@ public:
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
-    // The app's private data directory: created when missing, and the preference store is
-    // opened in it. Returns false (and keeps everything in memory) when it cannot be made.
+    // The app's private data directory: created when missing, cleared of the temporary files
+    // of interrupted saves, and the preference store is opened in it. Returns false (and keeps
+    // everything in memory) when it cannot be made.
     bool UseDataDirectory(const std::string& directory);
     // Empty until UseDataDirectory succeeds.
     const std::string& dataDirectory() const { return dataDirectory_; }

@@ -3,10 +3,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,8 +16,15 @@ namespace engine {
 class Files {
 public:
     struct Result {
+        Result() = default;
+        Result(bool succeeded, std::string what, std::string why = {})
+            : ok(succeeded), error(std::move(what)), reason(std::move(why)) {}
+
         bool ok = false;
         std::string error;  // empty when ok
+        // A short cause for the player ("no space left on device"); the same cause gives the
+        // same text, so it also tells one kind of failure from another.
+        std::string reason;
     };
 
     // The platform's per-user data directory for this app (created by the platform), or empty
@@ -30,8 +39,9 @@ public:
     static std::string Join(const std::string& directory, std::string_view name);
 
     // Writes the whole file or leaves the old one as it was: the bytes go to a temporary file
-    // in the same directory, are flushed to the disk, and the temporary file is renamed over
-    // the old one.
+    // made afresh beside it (a unique name, created exclusively, never through a link), are
+    // flushed to the disk, and the temporary file is renamed over the old one. A path that is
+    // a symbolic link is refused: the link is neither written through nor replaced.
     static Result WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes);
     static Result WriteFileAtomic(const std::string& path, std::string_view text);
 
@@ -54,8 +64,19 @@ public:
     // that nothing holds, never replacing anything there; keptAs receives the name used.
     static Result MoveAside(const std::string& path, std::string* keptAs);
 
-    // The name of the temporary file that an atomic write of path goes through.
-    static std::string TemporaryPathFor(const std::string& path);
+    // Whether a file name has the form of an atomic write's temporary file:
+    // "<name>.tmp-" followed by six letters or digits.
+    static bool IsTemporaryName(std::string_view name);
+    // Removes what interrupted atomic writes left in the directory: entries named as
+    // temporary files that are plain files or links (a link is removed itself, never what it
+    // points at). Anything else is left alone. Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::string& directory);
+
+    // For tests: called with the destination before every atomic write; a nonzero error
+    // number makes that write fail as a disk giving that error would (ENOSPC, EIO, EROFS).
+    // An empty hook ends it.
+    using WriteHook = std::function<int(const std::string& path)>;
+    static void SetWriteHook(WriteHook hook);
 };
 
 }  // namespace engine

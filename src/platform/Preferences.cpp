@@ -124,6 +124,8 @@ void Preferences::Open(const std::string& directory) {
     path_ = Files::Join(directory, kFileName);
     values_.clear();
     saidOtherKind_.clear();
+    fileText_.reset();
+    saveFailures_ = SaveFailures(kSaveErrorPrefix);
     Load();
 }
 
@@ -239,6 +241,7 @@ void Preferences::Load() {
                    keptAs + "; starting empty");
         return;
     }
+    fileText_ = *text;
     for (const auto& [key, value] : doc.items()) {
         if (FitsInt(value)) {
             values_[key] = value.get<int>();
@@ -256,12 +259,17 @@ void Preferences::Load() {
     }
 }
 
-void Preferences::Save() const {
+void Preferences::Save() {
     if (path_.empty()) return;
-    const std::string text =
+    std::string text =
         ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    Files::Result written = Files::WriteFileAtomic(path_, std::string_view(text));
-    if (!written.ok) Log::Error("could not save preferences: " + written.error);
+    if (fileText_ == text) {
+        saveFailures_.Settled();
+        return;
+    }
+    const Files::Result written = Files::WriteFileAtomic(path_, std::string_view(text));
+    saveFailures_.Record(path_, written);
+    if (written.ok) fileText_ = std::move(text);
 }
 
 }  // namespace engine

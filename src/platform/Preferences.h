@@ -3,10 +3,13 @@
 
 #include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "platform/SaveFailures.h"
 
 namespace engine {
 
@@ -55,8 +58,12 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes the store to its file (every change does; the app also asks before it leaves).
-    void Save() const;
+    // Writes the store to its file unless the file already holds exactly these bytes. Every
+    // change calls it; called again (at a pause, before the background, at the end) it writes
+    // what a failed write left unsaved.
+    void Save();
+    // Why the store could not be written the last time it tried; empty while it saves.
+    const std::string& saveFailure() const { return saveFailures_.reason(); }
 
     // Every key in order with its value: integers and floats as numbers, texts as strings.
     nlohmann::json ToJson() const;
@@ -80,6 +87,10 @@ private:
     int openBatches_ = 0;
     bool heldChanges_ = false;
     mutable std::set<std::string> saidOtherKind_;
+    // The text the file holds as far as the store knows: as read, or as last written.
+    std::optional<std::string> fileText_;
+    static constexpr const char* kSaveErrorPrefix = "could not save preferences: ";
+    SaveFailures saveFailures_{kSaveErrorPrefix};
 };
 
 }  // namespace engine

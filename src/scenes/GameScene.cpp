@@ -25,6 +25,7 @@
 #include "scenes/BubbleTemplates.h"
 #include "scenes/GameHud.h"
 #include "scenes/Layers.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/SceneCommon.h"
 #include "services/BannerControl.h"
 #include "shooting/BubbleBasket.h"
@@ -59,6 +60,8 @@ void SetLayerCollisions(World& world) {
 }
 
 constexpr float kFieldPanelWidth = kViewWidth - 0.08f;
+// The can't-save notice sits under the death bar, above the bonus buttons.
+constexpr float kSaveNoticeY = -1.95f;
 
 void AddBackgrounds(World& world, const GameLayout& layout) {
     const float height = layout.orthographicSize * 2.0f;
@@ -258,6 +261,7 @@ void BuildGameScene(World& world, const GameLayout& screenLayout) {
     AddBonusControls(world, layout, control);
     AddGamePanels(world, layout, control);
     Place(world, "Game Keys", {0.0f, 0.0f}).AddComponent<GameKeyControl>();
+    AddSaveNotice(world, {0.0f, kSaveNoticeY}, kViewWidth - 0.6f);
 }
 
 }  // namespace twofold

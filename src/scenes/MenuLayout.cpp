@@ -12,9 +12,6 @@ namespace twofold {
 
 namespace {
 
-// The button row's root above the bottom of the view; the level map and the play button
-// share the space between it and the daily-gift notice.
-constexpr float kButtonRowAboveBottom = 1.45f;
 constexpr float kGroundHeight = 4.2f;
 
 void MoveTo(const engine::Ref<engine::GameObject>& object, float y) {

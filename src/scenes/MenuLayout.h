@@ -25,6 +25,9 @@ public:
     static Anchors AnchorsFor(float halfHeight);
     // How far the daily-gift notice, the lowest line of the top block, sits below the top.
     static constexpr float kGiftBelowTop = 6.4f;
+    // The button row's root above the bottom of the view; the level map and the play button
+    // share the space between it and the daily-gift notice.
+    static constexpr float kButtonRowAboveBottom = 1.45f;
 
     // The blocks' roots; their children keep their places under them. Set by the scene.
     engine::Ref<engine::GameObject> top;

@@ -20,6 +20,7 @@
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuNames.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/SceneCommon.h"
 
 namespace twofold {
@@ -37,6 +38,8 @@ constexpr Color kSoft = Color::Rgb(0xdfe6ff);
 
 // Drawing order inside the UI layer: the questions lie over everything.
 constexpr int kPanelOrder = 20;
+// The can't-save notice sits under the button row.
+constexpr float kSaveNoticeAboveBottom = 0.32f;
 
 // A click handler that reaches the menu through a handle, so it never outlives it.
 std::function<void()> On(const Ref<MenuControl>& menu, void (MenuControl::*operation)()) {
@@ -280,6 +283,9 @@ void BuildMenuScene(World& world) {
     AddButtons(world, menu, *layout.play, *layout.bottom);
     AddQuestions(world, menu, layout);
     world.CreateObject("Menu Keys").AddComponent<MenuKeyControl>();
+    AddSaveNotice(world,
+                  {0.0f, at.bottom - MenuLayout::kButtonRowAboveBottom + kSaveNoticeAboveBottom},
+                  widgets::ViewWidth() - 0.6f, layout.bottom.get());
     layout.Arrange();
 }
 

@@ -12,7 +12,9 @@
 #include "app/RunBinary.h"
 #include "game/GameSceneFixture.h"
 #include "game/GameScript.h"
+#include "persistence/Settings.h"
 #include "platform/Application.h"
+#include "platform/FailingDisk.h"
 #include "platform/TempDirectory.h"
 
 namespace twofold::testing {
@@ -107,13 +109,17 @@ protected:
         data.FIREBALL_COUNT = 3;
         SetPlayer(data);
         StartGame();
+        // The disk refuses the saves of a new best score and a changed preference, so both
+        // are still to be written when the app leaves.
+        testing_support::FailingDisk disk;
         PlayerDataControl::Instance().PlayerData()->HIGH_SCORE = 777;
-        std::filesystem::remove(dir.File("pl.dat"));
-        std::filesystem::remove(dir.File("prefs.json"));
+        PlayerDataControl::Instance().Save();
+        world().preferences().SetInt(Settings::RATE_US_SHOW_POINTS_INDEX, 5);
+        ASSERT_GT(disk.writesTried, 0);
     }
     void ExpectWritten() {
-        ASSERT_TRUE(std::filesystem::exists(dir.File("prefs.json")));
-        EXPECT_NE(ReadAll(dir.File("prefs.json")).find("isHelpScreenShowed"), std::string::npos);
+        const auto prefs = nlohmann::json::parse(ReadAll(dir.File("prefs.json")));
+        EXPECT_EQ(prefs.value(Settings::RATE_US_SHOW_POINTS_INDEX, 0), 5);
         const PlayerData stored = StoredPlayer();
         EXPECT_EQ(stored.HIGH_SCORE, 777);
         EXPECT_EQ(stored.FIREBALL_COUNT, 3);

@@ -11,6 +11,7 @@
 #include "app/DumpLines.h"
 #include "app/RunBinary.h"
 #include "menus/MenuFixture.h"
+#include "platform/FailingDisk.h"
 
 namespace twofold::testing {
 namespace {
@@ -84,7 +85,7 @@ TEST(MenuLife, LosingThePlayerHoldsTheMenusAnimationsUntilTheyAreBack) {
     EXPECT_GT(d[3]["t"].get<double>(), d[0]["t"].get<double>());
 }
 
-// The stored files, removed under the running menu, come back when it leaves.
+// What the running menu could not save (the disk refused it) is written when it leaves.
 class MenuLeaving : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -93,14 +94,18 @@ protected:
         record.BONUS_BUBBLE = 6;
         menu.PlayedBefore(record);
         menu.StartMenu();
-        std::filesystem::remove(menu.dir.File("pl.dat"));
-        std::filesystem::remove(menu.dir.File("prefs.json"));
+        ASSERT_EQ(menu.Stored().BONUS_BUBBLE, 7) << "with the day's gift";
+        testing_support::FailingDisk disk;
+        menu.Tap("daily-video");
+        menu.Tap("sound");
+        ASSERT_GT(disk.writesTried, 0);
     }
     void ExpectWritten() {
-        EXPECT_TRUE(std::filesystem::exists(menu.dir.File("prefs.json")));
+        const auto prefs = nlohmann::json::parse(ReadAll(menu.dir.File("prefs.json")));
+        EXPECT_EQ(prefs.value(Settings::IS_SOUND_ON, 1), 0);
         const PlayerData stored = menu.Stored();
         EXPECT_EQ(stored.HIGH_SCORE, 4321);
-        EXPECT_EQ(stored.BONUS_BUBBLE, 7) << "with the day's gift";
+        EXPECT_EQ(stored.BONUS_BUBBLE, 9) << "with the video's two bubbles";
     }
     MenuApp menu;
 };

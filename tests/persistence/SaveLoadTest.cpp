@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 #include <algorithm>
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -16,10 +17,12 @@
 #include "app/HeadlessApp.h"
 #include "merge/SoundControl.h"
 #include "persistence/SaveLoad.h"
+#include "persistence/SaveStatus.h"
 #include "persistence/Settings.h"
 #include "platform/Application.h"
 #include "platform/AudioSource.h"
 #include "platform/ErrorLines.h"
+#include "platform/FailingDisk.h"
 #include "platform/Log.h"
 #include "platform/NoFileAccessOverride.h"
 #include "platform/Preferences.h"
@@ -32,6 +35,7 @@ namespace {
 
 using engine::Log;
 using testing_support::ErrorLines;
+using testing_support::FailingDisk;
 using testing_support::TempDirectory;
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {
@@ -337,13 +341,66 @@ TEST_F(StoreFixture, AnUnreadableFileIsKeptAsideAndReplacedByAFreshRecord) {
 TEST_F(StoreFixture, ASaveErrorIsLoggedAndLeavesTheOldFile) {
     store.SavePlayerData({5, 10, 0, 0, 0, 0, 0});
     const std::vector<uint8_t> before = ReadBytes(playerFile);
-    // The temporary file of the atomic write cannot be created over a directory.
-    std::filesystem::create_directory(playerFile + ".tmp");
+    const FailingDisk disk(EIO);
     const ErrorLines errors;
-    store.SavePlayerData({6, 20, 0, 0, 0, 0, 0});
+    EXPECT_FALSE(store.SavePlayerData({6, 20, 0, 0, 0, 0, 0}));
     ASSERT_EQ(errors.lines.size(), 1u);
     EXPECT_EQ(errors.lines[0].rfind("Save Error: ", 0), 0u) << errors.lines[0];
     EXPECT_EQ(ReadBytes(playerFile), before);
+    EXPECT_EQ(SaveStatus::Instance().Reason(), "input/output error");
+}
+
+// The data directory stops taking files (here it is replaced by a plain file, which refuses
+// writes even to root): every save fails, but the log says so once per kind of failure, and
+// once more when saving works again.
+TEST_F(StoreFixture, RepeatedSaveFailuresAreLoggedOncePerKindAndTheRecoveryOnce) {
+    store.SavePlayerData({1, 0, 0, 0, 0, 0, 0});
+    const std::string away = dir.path() + ".away";
+    std::filesystem::rename(dir.path(), away);
+    WriteBytes(dir.path(), {'x'});
+    const ErrorLines errors;
+    for (int level = 2; level < 11; ++level)
+        store.SavePlayerData({level, 0, 0, 0, 0, 0, 0});
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(errors.lines[0].rfind("Save Error: ", 0), 0u) << errors.lines[0];
+    std::filesystem::remove(dir.path());
+    std::filesystem::rename(away, dir.path());
+    store.SavePlayerData({11, 0, 0, 0, 0, 0, 0});
+    store.SavePlayerData({12, 0, 0, 0, 0, 0, 0});
+    ASSERT_EQ(errors.lines.size(), 2u);
+    EXPECT_NE(errors.lines[1].find("Saving works again"), std::string::npos) << errors.lines[1];
+    EXPECT_EQ(store.PeekPlayerData(), (PlayerData{12, 0, 0, 0, 0, 0, 0}));
+}
+
+// With a full disk, a broken file is still kept aside, but the log does not claim a fresh
+// record that could not be written.
+TEST_F(StoreFixture, ABrokenFileOnAFullDiskIsNotSaidToBeReplaced) {
+    WriteBytes(playerFile, {'n', 'o', 'p', 'e'});
+    const FailingDisk disk(ENOSPC);
+    const ErrorLines errors;
+    EXPECT_EQ(store.LoadPlayerData(), PlayerData{});
+    ASSERT_EQ(errors.lines.size(), 2u);
+    EXPECT_EQ(errors.lines[0].rfind("Save Error: ", 0), 0u) << errors.lines[0];
+    EXPECT_EQ(errors.lines[1].find("replaced by a fresh record"), std::string::npos)
+        << errors.lines[1];
+    EXPECT_NE(errors.lines[1].find("could not be written"), std::string::npos) << errors.lines[1];
+    EXPECT_EQ(ReadBytes(dir.File("pl.dat.bad")), (std::vector<uint8_t>{'n', 'o', 'p', 'e'}));
+}
+
+// A player file that is a link to a file elsewhere: saves are refused with a line and the
+// reason kept for the notice; the link and the record it points at stay as they were.
+TEST_F(StoreFixture, ALinkedPlayerFileIsNeitherReplacedNorWrittenThrough) {
+    const std::string target = dir.File("elsewhere.dat");
+    WriteBytes(target, EncodeNrbf(PlayerData{7, 70, 0, 0, 0, 0, 0}));
+    std::filesystem::create_symlink(target, playerFile);
+    const ErrorLines errors;
+    EXPECT_FALSE(store.SavePlayerData({8, 80, 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(store.SavePlayerData({9, 90, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("symbolic link"), std::string::npos) << errors.lines[0];
+    EXPECT_EQ(SaveStatus::Instance().Reason(), "pl.dat is a link");
+    EXPECT_TRUE(std::filesystem::is_symlink(playerFile));
+    EXPECT_EQ(ReadBytes(target), EncodeNrbf(PlayerData{7, 70, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(StoreFixture, TheFileHoldsExactlyTheRecordEvenOverALongerOne) {

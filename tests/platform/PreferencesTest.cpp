@@ -1,7 +1,8 @@
-// The preference store: kinds of values, the file it lives in, reloads, damaged files and
-// writes that cannot complete.
+// The preference store: kinds of values, the file it lives in, reloads, damaged files, writes
+// only of what changed, and writes that cannot complete.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "platform/ErrorLines.h"
+#include "platform/FailingDisk.h"
+#include "platform/FileWrites.h"
 #include "platform/Files.h"
 #include "platform/NoFileAccessOverride.h"
 #include "platform/Preferences.h"
@@ -21,6 +24,8 @@ namespace {
 using engine::Files;
 using engine::Preferences;
 using testing_support::ErrorLines;
+using testing_support::FailingDisk;
+using testing_support::FileWrites;
 using testing_support::TempDirectory;
 
 struct PreferencesFixture : ::testing::Test {
@@ -64,7 +69,29 @@ TEST_F(PreferencesFixture, EveryChangeIsOnDiskAtOnce) {
     EXPECT_EQ(Reopened().GetInt("a"), 6);
     prefs.DeleteKey("a");
     EXPECT_FALSE(Reopened().HasKey("a"));
-    EXPECT_FALSE(std::filesystem::exists(Files::TemporaryPathFor(file)));
+    EXPECT_EQ(std::filesystem::directory_iterator(dir.path())->path(), file) << "nothing else";
+}
+
+// Setting what a key holds already, deleting a missing key or emptying an empty store
+// rewrites nothing, in this run or after a reopen; a real change is written once.
+TEST_F(PreferencesFixture, OnlyAChangeRewritesTheFile) {
+    prefs.SetInt("isSoundOn", 1);
+    prefs.SetString("gameOpenDate", "2026-12-23 03:37:48");
+    FileWrites writes(dir.path());
+    ASSERT_TRUE(writes.watching());
+    for (int i = 0; i < 3; ++i) {
+        prefs.SetInt("isSoundOn", 1);
+        prefs.SetString("gameOpenDate", "2026-12-23 03:37:48");
+        prefs.DeleteKey("never");
+    }
+    Preferences again = Reopened();
+    again.SetInt("isSoundOn", 1);
+    EXPECT_EQ(writes.Of(Preferences::kFileName), 0);
+    again.SetInt("isSoundOn", 0);
+    EXPECT_EQ(writes.Of(Preferences::kFileName), 1);
+    again.DeleteAll();
+    again.DeleteAll();
+    EXPECT_EQ(writes.Of(Preferences::kFileName), 2);
 }
 
 TEST_F(PreferencesFixture, MissingKeysReadAsEmpty) {
@@ -229,16 +256,50 @@ TEST_F(PreferencesFixture, ABatchIsWrittenInOneSaveWhenItEnds) {
     EXPECT_EQ(again.GetInt("firstDailyGift"), 2);
 }
 
-// The temporary file cannot be made: the change is kept in memory, logged, and the file on
-// disk still holds the last complete store.
-TEST_F(PreferencesFixture, FailedWriteKeepsTheLastCompleteFile) {
+// The disk refuses the writes: the changes are kept in memory, the first failure of each kind
+// is logged once and its reason kept, the file on disk still holds the last complete store,
+// and the next save after the disk heals writes what was left unsaved, and says so.
+TEST_F(PreferencesFixture, FailedWritesKeepTheLastCompleteFileAndAreWrittenOnceTheDiskHeals) {
     prefs.SetInt("level", 1);
-    std::filesystem::create_directory(Files::TemporaryPathFor(file));
     ErrorLines errors;
+    FailingDisk disk(ENOSPC);
     prefs.SetInt("level", 2);
-    EXPECT_EQ(prefs.GetInt("level"), 2);
-    EXPECT_EQ(errors.lines.size(), 1u);
+    prefs.SetInt("level", 3);
+    prefs.SetInt("level", 3);
+    EXPECT_EQ(prefs.saveFailure(), "no space left on device");
+    disk.Fail(EIO);
+    prefs.SetInt("gift", 1);
+    prefs.Save();
+    EXPECT_EQ(prefs.saveFailure(), "input/output error");
+    EXPECT_EQ(prefs.GetInt("level"), 3);
     EXPECT_EQ(Reopened().GetInt("level"), 1);
+    ASSERT_EQ(errors.lines.size(), 2u) << "one line per kind of failure";
+    EXPECT_NE(errors.lines[0].find("could not save preferences: "), std::string::npos);
+    disk.Heal();
+    prefs.Save();
+    EXPECT_EQ(prefs.saveFailure(), "");
+    EXPECT_EQ(Reopened().GetInt("level"), 3);
+    EXPECT_EQ(Reopened().GetInt("gift"), 1);
+    ASSERT_EQ(errors.lines.size(), 3u);
+    EXPECT_NE(errors.lines[2].find("Saving works again"), std::string::npos) << errors.lines[2];
+}
+
+// A failed change undone before the disk heals leaves nothing unsaved: no reason is shown any
+// more and nothing more is logged, and the recovery is still said once saving works.
+TEST_F(PreferencesFixture, AFailedChangeUndoneLeavesNothingUnsaved) {
+    prefs.SetInt("isSoundOn", 1);
+    ErrorLines errors;
+    FailingDisk disk(EROFS);
+    prefs.SetInt("isSoundOn", 0);
+    EXPECT_EQ(prefs.saveFailure(), "read-only file system");
+    prefs.SetInt("isSoundOn", 1);
+    EXPECT_EQ(prefs.saveFailure(), "");
+    prefs.SetInt("isSoundOn", 0);
+    EXPECT_EQ(errors.lines.size(), 1u);
+    disk.Heal();
+    prefs.Save();
+    EXPECT_EQ(Reopened().GetInt("isSoundOn"), 0);
+    EXPECT_EQ(errors.lines.size(), 2u);
 }
 
 TEST(Preferences, WithoutADirectoryItLivesInMemory) {

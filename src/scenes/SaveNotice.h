@@ -1,0 +1,32 @@
+// The small notice that tells the player their progress cannot be saved, shown while the
+// saves fail and gone as soon as one works again.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/UIText.h"
+#include "platform/Vec2.h"
+#include "platform/World.h"
+
+namespace twofold {
+
+class SaveNotice : public engine::ComponentOf<SaveNotice> {
+public:
+    static constexpr const char* kObjectName = "Save Notice";
+    static constexpr const char* kText = "Progress can't be saved: ";
+
+    // The text, on a child object shown only while saves fail.
+    engine::Ref<engine::UIText> textNotice;
+
+protected:
+    void OnUpdate() override;
+};
+
+// Builds the notice centred at a world point, as wide as width, over the scene's UI; under
+// parent, when given, it moves with it.
+void AddSaveNotice(engine::World& world, engine::Vec2 at, float width,
+                   engine::GameObject* parent = nullptr);
+
+}  // namespace twofold
