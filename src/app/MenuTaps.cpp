@@ -8,6 +8,8 @@
 
 #include "app/HeadlessApp.h"
 #include "app/ScriptError.h"
+#include "flow/HelpPanel.h"
+#include "flow/TimedMessage.h"
 #include "menus/MenuControl.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -20,7 +22,7 @@ namespace twofold {
 
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 8> kMenuButtons{{
+constexpr std::array<std::pair<const char*, const char*>, 9> kMenuButtons{{
     {"play", menu_names::kPlay},
     {"sound", menu_names::kSound},
     {"daily-video", menu_names::kDailyVideo},
@@ -29,6 +31,7 @@ constexpr std::array<std::pair<const char*, const char*>, 8> kMenuButtons{{
     {"reset", menu_names::kReset},
     {"reset-confirm", menu_names::kResetConfirm},
     {"reset-cancel", menu_names::kResetCancel},
+    {"menu-help", menu_names::kHelp},
 }};
 
 // The pressable button of that name in the loaded scene; none while it is hidden.
@@ -82,6 +85,9 @@ std::vector<std::string> MenuPanelsShown(HeadlessApp& app) {
     if (menu->textDailyGift && menu->textDailyGift->gameObject().activeInHierarchy()) {
         shown.emplace_back("daily-gift");
     }
+    const HelpPanel* help = app.world().FindObjectOfType<HelpPanel>(true);
+    if (help != nullptr && help->IsShown()) shown.emplace_back("help");
+    if (menu->noRewardMessage && menu->noRewardMessage->IsShown()) shown.emplace_back("no-reward");
     return shown;
 }
 

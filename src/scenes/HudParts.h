@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Animator.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Texture.h"
@@ -26,6 +27,8 @@ constexpr int kWheel = 120;
 constexpr int kChoice = 130;
 constexpr int kGameOver = 140;
 constexpr int kPause = 150;
+// The help opened from the pause panel, over it.
+constexpr int kPauseHelp = 155;
 constexpr int kToast = 160;
 constexpr int kEffect = 200;
 }  // namespace order
@@ -45,6 +48,15 @@ engine::UIButton& Button(engine::World& world, const std::string& name, engine::
                          engine::Vec2 at, engine::Vec2 size, engine::TexturePtr texture,
                          const std::string& label, float points, int order,
                          std::function<void()> onClick);
+// A bubble's number written over a bubble picture of diameter size, as the field writes it.
+void NumberLabel(engine::World& world, engine::GameObject& bubble, int value, float size,
+                 int order);
+// A number bubble as the field draws it, with its number.
+engine::GameObject& BubblePicture(engine::World& world, engine::GameObject& parent, engine::Vec2 at,
+                                  int value, float size, int order);
+// Makes the panel shown and hidden through its animator's "IsShow": it grows in and shrinks
+// away, and takes no touches once hidden.
+engine::Animator& ShowTween(engine::GameObject& panel);
 // A dark veil over the whole screen behind a panel; it takes every touch that the panel's
 // own controls do not.
 engine::UIImage& Veil(engine::World& world, engine::GameObject& panel, int order, float alpha);

@@ -12,5 +12,6 @@ constexpr const char* kLeaderboard = "Button Leaderboard";
 constexpr const char* kReset = "Button Reset";
 constexpr const char* kResetConfirm = "Button Reset Confirm";
 constexpr const char* kResetCancel = "Button Reset Cancel";
+constexpr const char* kHelp = "Button Help";
 
 }  // namespace twofold::menu_names

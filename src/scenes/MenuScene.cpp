@@ -1,10 +1,15 @@
 // The main menu: the background picker, the best score, owned electric bubbles with the
 // rewarded-video button and the daily-gift notice, the level map, the play button, the row
-// of sound, rate, leaderboard and reset buttons, and the reset confirmation.
+// of sound, rate, leaderboard, help and reset buttons, the reset confirmation, the help and
+// the no-reward message.
 #include "scenes/MenuScene.h"
 
 #include <algorithm>
 #include <functional>
+#include <vector>
+
+#include "flow/HelpPanel.h"
+#include "flow/TimedMessage.h"
 
 #include "menus/BackgroundControl.h"
 #include "menus/MapLevelControl.h"
@@ -15,10 +20,13 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/UIRect.h"
 #include "scenes/Art.h"
+#include "scenes/HelpPages.h"
+#include "scenes/HudParts.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuNames.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SceneCommon.h"
+#include "services/AppURL.h"
 
 namespace twofold {
 
@@ -33,8 +41,11 @@ namespace {
 constexpr Color kGold = Color::Rgb(0xffe27a);
 constexpr Color kSoft = Color::Rgb(0xdfe6ff);
 
-// Drawing order inside the UI layer: the reset confirmation lies over everything.
+// Drawing orders inside the UI layer: the reset confirmation, then the help over it, then the
+// no-reward message over everything.
 constexpr int kPanelOrder = 20;
+constexpr int kHelpOrder = 30;
+constexpr int kToastOrder = 45;
 // How far the daily-gift notice sits below the top of the view, and the button row above
 // the bottom; the level map and the play button share the space between.
 constexpr float kGiftBelowTop = 6.4f;
@@ -171,30 +182,57 @@ void AddLevelMap(World& world, float y) {
     }
 }
 
-void AddButtons(World& world, MenuControl& menu, float playY, float bottom) {
+void AddButtons(World& world, MenuControl& menu, const Ref<HelpPanel>& help, float playY,
+                float bottom) {
     const Ref<MenuControl> handle = &menu;
     widgets::Button(world, menu_names::kPlay, nullptr, {0.0f, playY}, {4.5f, 1.5f},
                     art::PlayButton(), On(handle, &MenuControl::Play));
     widgets::Text(world, "Play Label", nullptr, {0.35f, playY + 0.04f}, {3.0f, 1.0f}, "PLAY", 72.0f,
                   Color::White(), 1);
 
+    // The row of round buttons, spread evenly; rating is offered only where there is a page
+    // to rate on.
+    struct RowButton {
+        const char* name;
+        art::MenuIcon icon;
+        std::function<void()> onClick;
+    };
+    std::vector<RowButton> row;
+    row.push_back(
+        {menu_names::kSound, art::MenuIcon::SoundOn, On(handle, &MenuControl::SoundOnOff)});
+    if (!AppURL::ForPlatform(world.application().platform()).empty())
+        row.push_back({menu_names::kRate, art::MenuIcon::Rate, On(handle, &MenuControl::Rate)});
+    row.push_back({menu_names::kLeaderboard, art::MenuIcon::Leaderboard,
+                   On(handle, &MenuControl::ShowLeaderboard)});
+    row.push_back({menu_names::kHelp, art::MenuIcon::Help, [help] {
+                       if (help) help->Open();
+                   }});
+    row.push_back({menu_names::kReset, art::MenuIcon::Reset, [handle] {
+                       if (MenuControl* m = handle.get()) m->ShowPanelResetConfirm(true);
+                   }});
     const float rowY = bottom + kButtonRowAboveBottom;
     constexpr float kSize = 1.4f;
-    auto& sound = widgets::Button(world, menu_names::kSound, nullptr, {-2.85f, rowY},
-                                  {kSize, kSize}, art::IconButton(art::MenuIcon::SoundOn),
-                                  On(handle, &MenuControl::SoundOnOff));
-    menu.imageButtonSoundOnOff = sound.GetComponent<engine::UIImage>();
+    constexpr float kRowWidth = 7.3f;
+    const float spacing = kRowWidth / static_cast<float>(row.size());
+    for (size_t i = 0; i < row.size(); ++i) {
+        const float x = (static_cast<float>(i) + 0.5f) * spacing - kRowWidth * 0.5f;
+        auto& button = widgets::Button(world, row[i].name, nullptr, {x, rowY}, {kSize, kSize},
+                                       art::IconButton(row[i].icon), row[i].onClick);
+        if (row[i].icon == art::MenuIcon::SoundOn)
+            menu.imageButtonSoundOnOff = button.GetComponent<engine::UIImage>();
+    }
     menu.spriteSoundOnOff = {art::IconButton(art::MenuIcon::SoundOn),
                              art::IconButton(art::MenuIcon::SoundOff)};
-    widgets::Button(world, menu_names::kRate, nullptr, {-0.95f, rowY}, {kSize, kSize},
-                    art::IconButton(art::MenuIcon::Rate), On(handle, &MenuControl::Rate));
-    widgets::Button(world, menu_names::kLeaderboard, nullptr, {0.95f, rowY}, {kSize, kSize},
-                    art::IconButton(art::MenuIcon::Leaderboard),
-                    On(handle, &MenuControl::ShowLeaderboard));
-    widgets::Button(world, menu_names::kReset, nullptr, {2.85f, rowY}, {kSize, kSize},
-                    art::IconButton(art::MenuIcon::Reset), [handle] {
-                        if (MenuControl* m = handle.get()) m->ShowPanelResetConfirm(true);
-                    });
+}
+
+// The no-reward message over the middle of the menu.
+void AddNoReward(World& world, MenuControl& menu) {
+    GameObject& toast = hud::Node(world, "No Reward", {0.0f, 0.0f});
+    hud::Image(toast, art::PillButton(art::Pill::Grey), {7.2f, 1.1f}, sorting::kUi, kToastOrder);
+    hud::Label(world, "Text", &toast, {0.0f, 0.0f}, "VIDEO NOT FINISHED: NO REWARD", 34.0f, 7.0f,
+               kToastOrder + 1);
+    hud::ShowTween(toast);
+    menu.noRewardMessage = &toast.AddComponent<TimedMessage>();
 }
 
 void AddResetConfirm(World& world, MenuControl& menu) {
@@ -245,8 +283,11 @@ void BuildMenuScene(World& world) {
     AddLevelMap(world, half - kGiftBelowTop - 0.36f * free);
     auto& menu = world.CreateObject("Menu Control").AddComponent<MenuControl>();
     AddScoreAndBubbles(world, menu, half);
-    AddButtons(world, menu, half - kGiftBelowTop - 0.72f * free, -half);
+    const Ref<HelpPanel> help(
+        &AddHelpPanel(world, "Panel Help", {0.0f, 0.0f}, kHelpOrder, "CLOSE"));
+    AddButtons(world, menu, help, half - kGiftBelowTop - 0.72f * free, -half);
     AddResetConfirm(world, menu);
+    AddNoReward(world, menu);
 }
 
 }  // namespace twofold
