@@ -136,7 +136,7 @@ std::vector<Page> Pages() {
               "wheel gives one every 16 levels."},
          }},
         {"SPECIAL BUBBLES",
-         1.5f,
+         1.4f,
          {
              {Art(art::EmptyBubble()),
               "Empty: takes the number of the\n"
