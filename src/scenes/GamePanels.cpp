@@ -36,10 +36,10 @@ using hud::ShowTween;
 
 namespace {
 
-constexpr Color kGreen = Color::Rgb(0x35b86a);
-constexpr Color kBlue = Color::Rgb(0x3f7fe0);
-constexpr Color kGrey = Color::Rgb(0x59607e);
-constexpr Color kGold = Color::Rgb(0xffe08a);
+using hud::palette::kBlue;
+using hud::palette::kGold;
+using hud::palette::kGreen;
+using hud::palette::kGrey;
 
 // The numbers the bubble choice panel offers.
 constexpr std::array<int, 8> kChoices = {2, 4, 8, 16, 32, 64, 128, 256};

@@ -22,10 +22,11 @@ using engine::World;
 
 namespace {
 
-constexpr Color kGold = Color::Rgb(0xffe08a);
+using hud::palette::kBlue;
+using hud::palette::kGold;
+using hud::palette::kGreen;
+using hud::palette::kGrey;
 constexpr Color kSoft = Color::Rgb(0xdfe6ff);
-constexpr Color kGreen = Color::Rgb(0x35b86a);
-constexpr Color kBlue = Color::Rgb(0x3f7fe0);
 
 constexpr Vec2 kCardSize{7.6f, 10.0f};
 constexpr float kTitleY = 4.3f;
@@ -166,10 +167,10 @@ std::vector<Page> Pages() {
              {Badge("1-4", kGreen),
               "1 to 4 use the bonus buttons,\n"
               "from left to right."},
-             {Badge("P", Color::Rgb(0x59607e)),
+             {Badge("P", kGrey),
               "P pauses. Escape closes the top\n"
               "panel, or pauses the game."},
-             {Badge("F11", Color::Rgb(0x59607e)),
+             {Badge("F11", kGrey),
               "F11 or Alt+Enter: full screen\n"
               "on and off."},
          }},

@@ -33,6 +33,15 @@ constexpr int kToast = 160;
 constexpr int kEffect = 200;
 }  // namespace order
 
+// The panels' colours: buttons that carry on, buttons that lead elsewhere, quiet buttons, and
+// titles.
+namespace palette {
+constexpr engine::Color kGreen = engine::Color::Rgb(0x35b86a);
+constexpr engine::Color kBlue = engine::Color::Rgb(0x3f7fe0);
+constexpr engine::Color kGrey = engine::Color::Rgb(0x59607e);
+constexpr engine::Color kGold = engine::Color::Rgb(0xffe08a);
+}  // namespace palette
+
 // An empty object at a local position under parent (a world position without one).
 engine::GameObject& Node(engine::World& world, const std::string& name, engine::Vec2 at,
                          engine::GameObject* parent = nullptr);
