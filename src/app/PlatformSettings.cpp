@@ -1,6 +1,7 @@
 // The desktop's platform settings.
 #include "app/PlatformSettings.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -36,11 +37,14 @@ void ReadPageAddress(const nlohmann::json& j, std::string& into) {
 }  // namespace
 
 bool IsWebAddress(const std::string& text) {
+    const bool clean = std::none_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= ' ' || u == 0x7f ||
+               std::string_view("\"<>\\`").find(c) != std::string_view::npos;
+    });
+    if (!clean) return false;
     for (const std::string_view scheme : {"https://", "http://"}) {
-        if (text.size() > scheme.size() && text.compare(0, scheme.size(), scheme) == 0 &&
-            text.find_first_of(" \t\r\n\"<>") == std::string::npos) {
-            return true;
-        }
+        if (text.size() > scheme.size() && text.compare(0, scheme.size(), scheme) == 0) return true;
     }
     return false;
 }

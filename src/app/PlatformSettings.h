@@ -32,7 +32,7 @@ struct PlatformSettings {
 };
 
 // Whether text is an http or https address with something after the scheme and no spaces,
-// quotes or angle brackets.
+// control characters, quotes, backslashes or angle brackets.
 bool IsWebAddress(const std::string& text);
 
 }  // namespace twofold

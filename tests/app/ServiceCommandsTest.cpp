@@ -168,6 +168,7 @@ TEST_F(PlatformSettingsTest, ThePageAddressIsTakenOnlyAsAWebAddress) {
         {R"("https://")", ""},
         {R"("https://example.org/a b")", ""},
         {R"("https://example.org/\"x")", ""},
+        {R"("https://example.org/\u0001")", ""},
         {R"("")", ""},
         {"7", ""},
     };
