@@ -12,6 +12,7 @@
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
+#include "flow/HelpPanel.h"
 #include "platform/Preferences.h"
 #include "platform/UIButton.h"
 #include "platform/UIRect.h"
@@ -83,6 +84,9 @@ const std::map<std::string, std::string>& GameControlObjects() {
         {"restart", "Restart"},
         {"menu", "Menu"},
         {"help-close", "Help Close"},
+        {"help-next", "Help Next"},
+        {"help-previous", "Help Previous"},
+        {"pause-help", "Pause Help"},
         {"rate", "Rate"},
         {"rate-no-thanks", "Rate No Thanks"},
         {"rate-later", "Rate Later"},
@@ -91,12 +95,21 @@ const std::map<std::string, std::string>& GameControlObjects() {
     return names;
 }
 
-// The button of that name in the loaded scene, shown or not.
+// The button of that name in the loaded scene: the one that takes presses when several share
+// the name (the help's buttons on each of its panels), else one shown or not.
 engine::UIButton* FindButton(engine::World& world, const std::string& objectName) {
+    engine::UIButton* found = nullptr;
     for (engine::UIButton* b : world.FindObjectsOfType<engine::UIButton>(true)) {
-        if (b->gameObject().name() == objectName) return b;
+        if (b->gameObject().name() != objectName) continue;
+        if (b->IsPressable()) return b;
+        if (found == nullptr) found = b;
     }
-    return nullptr;
+    return found;
+}
+
+// The help's own buttons, which the menu's help has too.
+bool IsHelpPageTap(const std::string& name) {
+    return name == "help-close" || name == "help-next" || name == "help-previous";
 }
 
 // Presses a button as a finger on its middle would: only when it takes presses and nothing
@@ -151,7 +164,9 @@ void Tap(HeadlessApp& app, const ScriptRunner::Args& a) {
     const auto& controls = GameControlObjects();
     const auto it = controls.find(name);
     if (it == controls.end()) throw ScriptError("tap " + name + ": no such control");
-    app.GameShooter();
+    if (!IsHelpPageTap(name) || app.world().FindObjectOfType<HelpPanel>(true) == nullptr) {
+        app.GameShooter();
+    }
     engine::UIButton* button = FindButton(app.world(), it->second);
     if (button == nullptr) throw ScriptError("tap " + name + ": no such control in this scene");
     PressButton(app, *button);

@@ -8,6 +8,8 @@
 
 #include "app/HeadlessApp.h"
 #include "app/ScriptError.h"
+#include "flow/HelpPanel.h"
+#include "flow/TimedMessage.h"
 #include "menus/MenuControl.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -20,7 +22,7 @@ namespace twofold {
 
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 10> kMenuButtons{{
+constexpr std::array<std::pair<const char*, const char*>, 11> kMenuButtons{{
     {"play", menu_names::kPlay},
     {"sound", menu_names::kSound},
     {"daily-video", menu_names::kDailyVideo},
@@ -31,6 +33,7 @@ constexpr std::array<std::pair<const char*, const char*>, 10> kMenuButtons{{
     {"reset-cancel", menu_names::kResetCancel},
     {"quit-confirm", menu_names::kQuitConfirm},
     {"quit-cancel", menu_names::kQuitCancel},
+    {"menu-help", menu_names::kHelp},
 }};
 
 // The pressable button of that name in the loaded scene; none while it is hidden.
@@ -87,6 +90,9 @@ std::vector<std::string> MenuPanelsShown(HeadlessApp& app) {
     if (menu->textDailyGift && menu->textDailyGift->gameObject().activeInHierarchy()) {
         shown.emplace_back("daily-gift");
     }
+    const HelpPanel* help = app.world().FindObjectOfType<HelpPanel>(true);
+    if (help != nullptr && help->IsShown()) shown.emplace_back("help");
+    if (menu->noRewardMessage && menu->noRewardMessage->IsShown()) shown.emplace_back("no-reward");
     return shown;
 }
 

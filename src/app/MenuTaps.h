@@ -9,14 +9,14 @@ namespace twofold {
 class HeadlessApp;
 
 // Whether name is a menu control (play, sound, daily-video, menu-rate, leaderboard, reset,
-// reset-confirm, reset-cancel, quit-confirm, quit-cancel) or the key press any-key.
+// reset-confirm, reset-cancel, quit-confirm, quit-cancel, menu-help) or the key press any-key.
 bool IsMenuTap(const std::string& name);
 // Presses it and runs one frame. A menu control that is not on screen ignores the press (the
 // frame still runs); outside the menu the control names are refused.
 void TapMenuControl(HeadlessApp& app, const std::string& name);
 
 // The menu's panels shown now, by their script names: "reset-confirm", "quit-confirm",
-// "daily-gift".
+// "daily-gift", "help", "no-reward".
 std::vector<std::string> MenuPanelsShown(HeadlessApp& app);
 
 }  // namespace twofold

@@ -1,7 +1,9 @@
 // The desktop's platform settings.
 #include "app/PlatformSettings.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -20,7 +22,32 @@ void ReadIdentifier(const nlohmann::json& j, const char* key, std::string& into)
     }
 }
 
+// The game's page is handed to the system's opener, so only a web address is taken: any other
+// scheme (a file, a program's own handler) could make the rate button run something else.
+void ReadPageAddress(const nlohmann::json& j, std::string& into) {
+    if (!j.contains("pageUrl")) return;
+    const std::string text = j["pageUrl"].is_string() ? j["pageUrl"].get<std::string>() : "";
+    if (IsWebAddress(text)) {
+        into = text;
+    } else {
+        engine::Log::Error("platform.json: 'pageUrl' must be an http:// or https:// address");
+    }
+}
+
 }  // namespace
+
+bool IsWebAddress(const std::string& text) {
+    const bool clean = std::none_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= ' ' || u == 0x7f ||
+               std::string_view("\"<>\\`").find(c) != std::string_view::npos;
+    });
+    if (!clean) return false;
+    for (const std::string_view scheme : {"https://", "http://"}) {
+        if (text.size() > scheme.size() && text.compare(0, scheme.size(), scheme) == 0) return true;
+    }
+    return false;
+}
 
 PlatformSettings PlatformSettings::Read(engine::World& world) {
     PlatformSettings settings;
@@ -53,6 +80,7 @@ PlatformSettings PlatformSettings::Read(engine::World& world) {
     ReadIdentifier(j, "rewardedAdUnitId", config.rewardedAdUnitId);
     ReadIdentifier(j, "leaderboardId", config.leaderboardId);
     ReadIdentifier(j, "storeUrl", config.storeUrl);
+    ReadPageAddress(j, config.pageUrl);
     return settings;
 }
 

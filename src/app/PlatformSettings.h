@@ -1,7 +1,7 @@
 // The desktop's settings for the platform the app runs on: "platform.json" in the private
 // data directory can make a desktop run as Android (the advertising path), take the network
-// away, and replace the services' identifiers. The command line's --platform and --network
-// win over it.
+// away, and replace the services' identifiers and the game's page address. The command line's
+// --platform and --network win over it.
 #pragma once
 
 #include <optional>
@@ -30,5 +30,9 @@ struct PlatformSettings {
     // Sets what is given on the world's application, and the services' identifiers.
     void ApplyTo(engine::World& world) const;
 };
+
+// Whether text is an http or https address with something after the scheme and no spaces,
+// control characters, quotes, backslashes or angle brackets.
+bool IsWebAddress(const std::string& text);
 
 }  // namespace twofold

@@ -15,10 +15,12 @@
 #include "flow/BonusButtons.h"
 #include "flow/BonusWheel.h"
 #include "flow/GameControl.h"
+#include "flow/HelpPanel.h"
 #include "flow/LevelUp.h"
 #include "flow/PanelChangeBubbleSelect.h"
 #include "flow/PanelPause.h"
 #include "flow/Scores.h"
+#include "flow/TimedMessage.h"
 #include "grid/Rows.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
@@ -120,8 +122,11 @@ Json GamePanels(engine::World& world) {
     auto* wheel = world.FindObjectOfType<BonusWheel>(true);
     auto* choice = world.FindObjectOfType<PanelChangeBubbleSelect>(true);
     auto* pause = world.FindObjectOfType<PanelPause>(true);
+    bool help = false;
+    for (const HelpPanel* panel : world.FindObjectsOfType<HelpPanel>(true))
+        help = help || panel->IsShown();
     const std::pair<const char*, bool> all[] = {
-        {"help", shown(control->panelHelpScreen)},
+        {"help", help},
         {"rate", shown(control->panelRateUsScreen)},
         {"game-over", shown(control->panelGameOver)},
         {"best-score", shown(control->panelBestScore)},
@@ -129,6 +134,7 @@ Json GamePanels(engine::World& world) {
         {"choice", choice != nullptr && choice->IsShown()},
         {"pause", pause != nullptr && pause->gameObject().activeInHierarchy()},
         {"no-connection", control->IsNoConnectionMessageShown()},
+        {"no-reward", control->noRewardMessage && control->noRewardMessage->IsShown()},
         {"level-up", world.FindObjectOfType<LevelUp>() != nullptr},
     };
     for (const auto& [name, on] : all) {

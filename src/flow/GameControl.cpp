@@ -8,7 +8,9 @@
 #include "flow/BonusWheel.h"
 #include "flow/PanelChangeBubbleSelect.h"
 #include "flow/PanelPause.h"
+#include "flow/PrizeFlight.h"
 #include "flow/Scores.h"
+#include "flow/TimedMessage.h"
 #include "flow/TopPanel.h"
 #include "grid/Bubbles.h"
 #include "grid/Rows.h"
@@ -40,8 +42,9 @@ constexpr double kGiftEffectLife = 1.0;
 // The fireball button needs this many rows in the field.
 constexpr int kFireballMinimumRows = 4;
 
+// A stored count reads as how many are held ("x2"), not as a reward being paid.
 std::string CountText(int count) {
-    return count != 0 ? "+" + std::to_string(count) : std::string();
+    return count != 0 ? "x" + std::to_string(count) : std::string();
 }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool show) {
@@ -124,6 +127,8 @@ void GameControl::RateUsScreenControl() {
         status == static_cast<int>(RateUsStatus::NO_THANKS)) {
         return;
     }
+    // A desktop build without a page of its own has nowhere to send a rating.
+    if (RatePage().empty()) return;
     long long target = store.GetInt(Settings::RATE_US_SHOW_TARGET_POINT);
     int index = store.GetInt(Settings::RATE_US_SHOW_POINTS_INDEX);
     const PlayerData* data = PlayerDataControl::Instance().PlayerData();
@@ -159,7 +164,11 @@ void GameControl::Rate() {
     CloseRateUsScreen();
     if (AnalyticsControl* analytics = Analytics()) analytics->RateApp(1);
     SaveLoad::Instance().SetInt(Settings::RATE_US_STATUS, static_cast<int>(RateUsStatus::COMPLETE));
-    world().application().OpenURL(AppURL::ANDROID);
+    world().application().OpenURL(RatePage());
+}
+
+const std::string& GameControl::RatePage() const {
+    return AppURL::ForPlatform(world().application().platform());
 }
 
 void GameControl::RateNoThanks() {
@@ -296,7 +305,10 @@ void GameControl::ShowRewardedVideo() {
 }
 
 void GameControl::RewardedVideoResult(bool result) {
-    if (!result) return;
+    if (!result) {
+        if (noRewardMessage) noRewardMessage->Show();
+        return;
+    }
     Bubbles& bubbles = Bubbles::Instance();
     switch (rewardType) {
         case RewardType::CHANGE_BUBBLE:
@@ -402,12 +414,26 @@ void GameControl::BonusWheelSpinResult(RewardType bonusRewardType) {
         at.z = 0.0f;
     }
     SavePlayer();
-    SetRewardedItemsCount();
     if (shooter) shooter->IsPaused = false;
     if (scores) scores->IsPaused = false;
-    if (templateRewardedGiftEffect) {
-        world().Destroy(&world().Instantiate(*templateRewardedGiftEffect, at), kGiftEffectLife);
+    const engine::Ref<engine::GameObject> effect = templateRewardedGiftEffect;
+    auto landed = [this, effect, at] {
+        SetRewardedItemsCount();
+        if (effect) world().Destroy(&world().Instantiate(*effect, at), kGiftEffectLife);
+    };
+    const auto index = static_cast<size_t>(bonusRewardType);
+    const engine::Ref<engine::GameObject> flight =
+        index < templatePrizeFlights.size() ? templatePrizeFlights[index] : nullptr;
+    PrizeFlight* flier =
+        flight ? world().Instantiate(*flight, at).GetComponent<PrizeFlight>() : nullptr;
+    if (flier == nullptr || !text) {
+        landed();
+        return;
     }
+    engine::Vec3 from = bonusWheel && bonusWheel->wheel ? bonusWheel->wheel->position()
+                                                        : engine::Vec3{0.0f, 0.0f, 0.0f};
+    from.z = 0.0f;
+    flier->Fly(from, at, landed);
 }
 
 void GameControl::GameOver(int score, bool isHighScoreChanged) {

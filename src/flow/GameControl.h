@@ -3,7 +3,9 @@
 // bonus wheel every 16 levels, game over, restart and the way back to the menu.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "flow/BonusButtons.h"
 #include "persistence/PlayerData.h"
@@ -21,6 +23,7 @@ class BonusWheel;
 class PanelChangeBubbleSelect;
 class Scores;
 class Shooter;
+class TimedMessage;
 
 class GameControl : public engine::ComponentOf<GameControl> {
 public:
@@ -46,6 +49,11 @@ public:
     engine::Ref<engine::GameObject> bubbleElectric;
     engine::Ref<engine::GameObject> emojiEmptyBonus;
     engine::Ref<engine::TextLabel> textBonusCount;
+    // The pictures of the four prizes that fly from the wheel to their buttons, by
+    // RewardType; each object carries a PrizeFlight.
+    std::array<engine::Ref<engine::GameObject>, 4> templatePrizeFlights;
+    // Says that a video closed early paid nothing.
+    engine::Ref<TimedMessage> noRewardMessage;
 
     // Found at creation.
     engine::Ref<Shooter> shooter;
@@ -74,10 +82,11 @@ public:
     void GameOver(int score, bool isHighScoreChanged);
     // Opens the bonus wheel when the stored level is a multiple of 16.
     void WheelSpin();
-    // Books the wheel's prize as one more stored bonus.
+    // Books the wheel's prize as one more stored bonus; its picture flies from the wheel to
+    // its button, whose count changes when it lands.
     void BonusWheelSpinResult(RewardType bonusRewardType);
     // Grants the bonus in rewardType when result is true: the video was watched, or the
-    // bonus was paid from a stored count.
+    // bonus was paid from a stored count. False says that nothing was paid.
     void RewardedVideoResult(bool result);
     void HideBonusBackToLastShootByUse(bool isHide);
     void HideBonusChangeBubbleByUse(bool isHide);
@@ -121,6 +130,8 @@ private:
     // next bubble is on its way.
     bool IsBusy() const;
     bool OnAndroid() const;
+    // The address rating opens here; empty when there is none.
+    const std::string& RatePage() const;
     engine::Routine ShowNoConnectionMessage();
     // Drops the aim and opens the pause panel unless a panel holds the game already.
     void PauseForLeaving();

@@ -7,6 +7,7 @@
 
 #include "flow/BonusWheel.h"
 #include "flow/GameControl.h"
+#include "flow/HelpPanel.h"
 #include "flow/PanelChangeBubbleSelect.h"
 #include "flow/PanelPause.h"
 #include "platform/Camera.h"
@@ -90,11 +91,19 @@ void GameKeyControl::Back(TopPanel top) {
             gameControl->RateRemindMeLater();
             break;
         case TopPanel::Help:
-            gameControl->CloseHelpScreen();
+            CloseHelp();
             break;
         case TopPanel::None:
             PauseGame();
             break;
+    }
+}
+
+void GameKeyControl::CloseHelp() {
+    if (HelpPanel* help = HelpPanel::ShownIn(world())) {
+        help->Close();
+    } else {
+        gameControl->CloseHelpScreen();
     }
 }
 
@@ -119,7 +128,7 @@ void GameKeyControl::Confirm(TopPanel top) {
             }
             break;
         case TopPanel::Help:
-            gameControl->CloseHelpScreen();
+            CloseHelp();
             break;
         case TopPanel::Choice: {
             const auto& buttons = gameControl->panelChangeBubbleSelect->choiceButtons;

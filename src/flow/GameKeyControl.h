@@ -53,6 +53,8 @@ protected:
 private:
     void Back(TopPanel top);
     void PauseGame();
+    // Closes the help on top: the first game's, or one opened from the pause panel.
+    void CloseHelp();
     void Confirm(TopPanel top);
     void Play();
     void Turn();

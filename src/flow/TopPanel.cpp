@@ -3,6 +3,7 @@
 
 #include "flow/BonusWheel.h"
 #include "flow/GameControl.h"
+#include "flow/HelpPanel.h"
 #include "flow/PanelChangeBubbleSelect.h"
 #include "flow/PanelPause.h"
 #include "platform/World.h"
@@ -14,6 +15,8 @@ TopPanel FindTopPanel(const GameControl& control) {
         return o && o->activeInHierarchy();
     };
     const engine::World& world = control.world();
+    // The help opened from the pause panel lies over it.
+    if (HelpPanel::ShownIn(world)) return TopPanel::Help;
     if (const auto* pause = world.FindObjectOfType<PanelPause>()) {
         if (pause->gameObject().activeInHierarchy()) return TopPanel::Pause;
     }

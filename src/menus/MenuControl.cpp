@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "flow/TimedMessage.h"
 #include "menus/MenuMapControl.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
@@ -129,7 +130,10 @@ void MenuControl::AddBonusBubble() {
 }
 
 void MenuControl::RewardedVideoResult(bool result) {
-    if (!result) return;
+    if (!result) {
+        if (noRewardMessage) noRewardMessage->Show();
+        return;
+    }
     if (AnalyticsControl* analytics = AnalyticsControl::instance.get()) analytics->WatchRewarded(0);
     playerData.BONUS_BUBBLE = AddCapped(playerData.BONUS_BUBBLE, REWARDED_BONUS_BUBBLE);
     SaveLoad::Instance().SavePlayerData(playerData);
@@ -140,7 +144,8 @@ void MenuControl::Rate() {
     SoundControl::Play(SoundIndex::BUTTON_CLICK);
     if (AnalyticsControl* analytics = AnalyticsControl::instance.get()) analytics->RateApp(0);
     SaveLoad::Instance().SetInt(Settings::RATE_US_STATUS, static_cast<int>(RateUsStatus::COMPLETE));
-    world().application().OpenURL(AppURL::ANDROID);
+    const std::string& page = AppURL::ForPlatform(world().application().platform());
+    if (!page.empty()) world().application().OpenURL(page);
 }
 
 void MenuControl::ShowLeaderboard() {

@@ -16,6 +16,7 @@
 namespace twofold {
 
 class MenuMapControl;
+class TimedMessage;
 
 class MenuControl : public engine::ComponentOf<MenuControl> {
 public:
@@ -29,6 +30,8 @@ public:
     engine::Ref<engine::GameObject> panelResetConfirm;
     engine::Ref<engine::GameObject> panelQuitConfirm;
     engine::Ref<engine::GameObject> dailyBonusEffect;
+    // Says that a video closed early paid nothing.
+    engine::Ref<TimedMessage> noRewardMessage;
     // The menu's own copy of the player record, read from the file when the menu starts.
     PlayerData playerData;
 
@@ -40,7 +43,7 @@ public:
     void Play();
     void SoundOnOff();
     void AddBonusBubble();
-    // The rewarded video's outcome: true pays the electric bubbles, false nothing.
+    // The rewarded video's outcome: true pays the electric bubbles, false says nothing was.
     void RewardedVideoResult(bool result);
     void Rate();
     void ShowLeaderboard();

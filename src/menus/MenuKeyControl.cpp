@@ -1,6 +1,7 @@
 // The menu's keys.
 #include "menus/MenuKeyControl.h"
 
+#include "flow/HelpPanel.h"
 #include "menus/MenuControl.h"
 #include "platform/Input.h"
 #include "platform/ScreenOverlay.h"
@@ -25,6 +26,13 @@ void MenuKeyControl::OnUpdate() {
     if (!menu || engine::ScreenOverlay::CoversView(world())) return;
     const bool quitShown = Shown(menu->panelQuitConfirm);
     const bool resetShown = Shown(menu->panelResetConfirm);
+    HelpPanel* help = HelpPanel::ShownIn(world());
+    const bool closes = input.GetKeyDown(engine::Key::Escape) ||
+                        input.GetKeyDown(engine::Key::Back) || input.GetKeyDown(engine::Key::Enter);
+    if (help && closes) {
+        help->Close();
+        return;
+    }
     if (input.GetKeyDown(engine::Key::Escape) || input.GetKeyDown(engine::Key::Back)) {
         if (quitShown) {
             menu->ShowPanelQuitConfirm(false);

@@ -113,20 +113,24 @@ TexturePtr MakeNumberBubble(int numberClass) {
     return t;
 }
 
+// A dashed ring round a faint glassy fill, with a question mark: the bubble waits for the
+// number of the shot that touches it. Fill and mark keep it from reading as a free slot.
 TexturePtr MakeEmptyBubble() {
     auto t = BubbleImage();
     const Vec2 c = kBubbleCentre;
     const float r = kBubbleRadius;
     const Color pale = Color::Rgb(0xdff3ff);
-    t->FillCircleGradient(c, r - 2.0f, pale.WithAlpha(0.28f), pale.WithAlpha(0.1f),
+    t->FillCircleGradient(c, r - 2.0f, pale.WithAlpha(0.42f), pale.WithAlpha(0.2f),
                           c + Vec2{-0.4f * r, -0.45f * r});
     t->SoftSpot(c + Vec2{-0.36f * r, -0.42f * r}, 0.34f * r, Color::White().WithAlpha(0.35f));
     constexpr int kDashes = 16;
     constexpr float kStep = 360.0f / kDashes;
     for (int i = 0; i < kDashes; ++i) {
         const float a = kStep * static_cast<float>(i);
-        Arc(*t, c, r - 5.0f, a, a + kStep * 0.55f, 5.0f, pale.WithAlpha(0.9f));
+        Arc(*t, c, r - 5.0f, a, a + kStep * 0.55f, 7.0f, pale.WithAlpha(0.95f));
     }
+    QuestionMark(*t, c + Vec2{1.0f, 3.0f}, 0.95f * r, 11.0f, kEdge.WithAlpha(0.45f));
+    QuestionMark(*t, c + Vec2{0.0f, 2.0f}, 0.95f * r, 9.0f, Color::White().WithAlpha(0.95f));
     return t;
 }
 

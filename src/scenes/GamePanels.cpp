@@ -1,17 +1,21 @@
 // The game control's panels: help, rating, game over with the best score, the bonus wheel, the
-// bubble choice, pause with its button, and the no-connection message.
+// bubble choice, pause with its button and its help, the no-connection and no-reward messages,
+// and the prizes' flights.
 #include <array>
 #include <string>
 
 #include "flow/BonusWheel.h"
 #include "flow/GameControl.h"
+#include "flow/HelpPanel.h"
 #include "flow/PanelChangeBubbleSelect.h"
 #include "flow/PanelPause.h"
-#include "merge/BubbleLabel.h"
+#include "flow/PrizeFlight.h"
+#include "flow/TimedMessage.h"
 #include "platform/Animator.h"
 #include "platform/ParticleSystem.h"
 #include "scenes/Art.h"
 #include "scenes/GameHud.h"
+#include "scenes/HelpPages.h"
 #include "scenes/HudArt.h"
 #include "scenes/HudParts.h"
 #include "scenes/SceneCommon.h"
@@ -27,29 +31,18 @@ using hud::Button;
 using hud::Image;
 using hud::Label;
 using hud::Node;
+using hud::NumberLabel;
+using hud::ShowTween;
 
 namespace {
 
-constexpr Color kGreen = Color::Rgb(0x35b86a);
-constexpr Color kBlue = Color::Rgb(0x3f7fe0);
-constexpr Color kGrey = Color::Rgb(0x59607e);
-constexpr Color kGold = Color::Rgb(0xffe08a);
+using hud::palette::kBlue;
+using hud::palette::kGold;
+using hud::palette::kGreen;
+using hud::palette::kGrey;
 
 // The numbers the bubble choice panel offers.
 constexpr std::array<int, 8> kChoices = {2, 4, 8, 16, 32, 64, 128, 256};
-
-// A panel shown and hidden through its animator's "IsShow": it grows in and shrinks away, and
-// takes no touches once hidden.
-engine::Animator& ShowTween(GameObject& panel) {
-    auto& anim = panel.AddComponent<engine::Animator>();
-    engine::BoolTween tween;
-    tween.whenTrue.localScale = Vec3::One();
-    tween.whenFalse.localScale = Vec3{0.6f, 0.6f, 1.0f};
-    tween.duration = 0.2;
-    tween.hideWhenFalse = true;
-    anim.AddBoolTween("IsShow", tween);
-    return anim;
-}
 
 GameObject& Card(World& world, GameObject& panel, Vec2 at, Vec2 size, int order) {
     GameObject& card = Node(world, "Card", at, &panel);
@@ -64,44 +57,12 @@ engine::UIButton& PanelButton(World& world, GameObject& parent, const char* name
                   std::move(onClick));
 }
 
-// A bubble's number written over a bubble picture of diameter size, as the field writes it.
-void NumberLabel(World& world, GameObject& bubble, int value, float size, int order) {
-    engine::UIText& label = Label(world, "Number", &bubble, {0.0f, 0.0f}, BubbleLabel(value),
-                                  BubbleLabelPoints(BubbleLabel(value)) * size, size, order);
-    label.outlineColor = kBubbleLabelOutline;
-}
-
-// A bubble as the field draws it, with its number.
-GameObject& BubblePicture(World& world, GameObject& parent, Vec2 at, int value, float size,
-                          int order) {
-    GameObject& bubble = Node(world, "Bubble " + std::to_string(value), at, &parent);
-    Image(bubble, art::NumberBubble(value), {size, size}, sorting::kUi, order);
-    NumberLabel(world, bubble, value, size, order + 1);
-    return bubble;
-}
-
 void AddHelp(World& world, GameControl& control, const engine::Ref<GameControl>& game) {
-    const int o = hud::order::kHelp;
-    GameObject& panel = Node(world, "Panel Help", {0.0f, 0.6f});
-    hud::Veil(world, panel, o, 0.6f);
-    Card(world, panel, {0.0f, 0.0f}, {7.2f, 6.6f}, o + 1);
-    Label(world, "Title", &panel, {0.0f, 2.75f}, "HOW TO PLAY", 52.0f, 6.6f, o + 2, kGold);
-    BubblePicture(world, panel, {-2.1f, 1.55f}, 4, 0.9f, o + 2);
-    BubblePicture(world, panel, {-1.05f, 1.55f}, 4, 0.9f, o + 2);
-    Label(world, "Gives", &panel, {0.2f, 1.55f}, "=", 56.0f, 1.0f, o + 2);
-    BubblePicture(world, panel, {1.5f, 1.55f}, 8, 1.1f, o + 2);
-    Label(world, "Rules", &panel, {0.0f, -0.2f},
-          "Drag to aim, let go to shoot.\n"
-          "Equal numbers merge into\ntheir double.\n"
-          "A timer drops in new rows.\n"
-          "Nine rows end the game.",
-          30.0f, 6.6f, o + 2);
-    PanelButton(world, panel, "Help Close", {0.0f, -2.5f}, {3.0f, 0.84f}, kGreen, "GOT IT", o + 2,
-                [game] {
-                    if (game) game->CloseHelpScreen();
-                });
-    panel.SetActive(false);
-    control.panelHelpScreen = &panel;
+    HelpPanel& help = AddHelpPanel(world, "Panel Help", {0.0f, 0.3f}, hud::order::kHelp, "GOT IT");
+    help.onClose = [game] {
+        if (game) game->CloseHelpScreen();
+    };
+    control.panelHelpScreen = &help.gameObject();
 }
 
 void AddRate(World& world, GameControl& control, const engine::Ref<GameControl>& game) {
@@ -223,15 +184,22 @@ void AddPause(World& world, const GameLayout& layout) {
     const int o = hud::order::kPause;
     GameObject& panel = Node(world, "Panel Pause", {0.0f, 0.6f});
     hud::Veil(world, panel, o, 0.65f);
-    Card(world, panel, {0.0f, 0.0f}, {6.0f, 4.4f}, o + 1);
-    Label(world, "Title", &panel, {0.0f, 1.35f}, "PAUSED", 64.0f, 5.6f, o + 2, kGold);
+    Card(world, panel, {0.0f, 0.0f}, {6.0f, 5.4f}, o + 1);
+    Label(world, "Title", &panel, {0.0f, 1.85f}, "PAUSED", 64.0f, 5.6f, o + 2, kGold);
     auto& pause = panel.AddComponent<PanelPause>();
     const engine::Ref<PanelPause> panelPause(&pause);
-    PanelButton(world, panel, "Resume", {0.0f, 0.0f}, {3.4f, 0.84f}, kGreen, "RESUME", o + 2,
+    PanelButton(world, panel, "Resume", {0.0f, 0.55f}, {3.4f, 0.84f}, kGreen, "RESUME", o + 2,
                 [panelPause] {
                     if (panelPause) panelPause->ShowHidePauseMenu(false);
                 });
-    PanelButton(world, panel, "Home", {0.0f, -1.2f}, {3.4f, 0.84f}, kBlue, "HOME", o + 2,
+    // The help opens over the panel, which is there again when the help closes.
+    const engine::Ref<HelpPanel> help(
+        &AddHelpPanel(world, "Panel Pause Help", {0.0f, 0.3f}, hud::order::kPauseHelp, "CLOSE"));
+    PanelButton(world, panel, "Pause Help", {0.0f, -0.55f}, {3.4f, 0.84f}, kGrey, "HELP", o + 2,
+                [help] {
+                    if (help) help->Open();
+                });
+    PanelButton(world, panel, "Home", {0.0f, -1.65f}, {3.4f, 0.84f}, kBlue, "HOME", o + 2,
                 [panelPause] {
                     if (panelPause) panelPause->MenuHome();
                 });
@@ -253,6 +221,28 @@ void AddNoConnection(World& world, GameControl& control) {
     control.noConnectionMessage = &toast;
 }
 
+void AddNoReward(World& world, GameControl& control) {
+    const int o = hud::order::kToast;
+    GameObject& toast = Node(world, "No Reward", {0.0f, -1.2f});
+    Image(toast, art::PanelButton(kGrey), {7.2f, 1.0f}, sorting::kUi, o);
+    Label(world, "Text", &toast, {0.0f, 0.0f}, "VIDEO NOT FINISHED: NO REWARD", 32.0f, 7.0f, o + 1);
+    ShowTween(toast);
+    control.noRewardMessage = &toast.AddComponent<TimedMessage>();
+}
+
+// The picture of each prize with the count it adds, flying from the wheel to its button.
+void AddPrizeFlights(World& world, GameControl& control) {
+    const int o = hud::order::kEffect;
+    for (const RewardType type : {RewardType::CHANGE_BUBBLE, RewardType::TIME_PAUSE,
+                                  RewardType::BACK_TO_LAST_SHOOT, RewardType::FIREBALL}) {
+        GameObject& flight = world.CreateTemplate("Prize Flight");
+        Image(flight, art::BonusButton(type), {1.1f, 1.1f}, sorting::kUi, o);
+        Label(world, "Count", &flight, {0.45f, 0.42f}, "+1", 40.0f, 1.0f, o + 1, kGold);
+        flight.AddComponent<PrizeFlight>();
+        control.templatePrizeFlights[static_cast<size_t>(type)] = &flight;
+    }
+}
+
 }  // namespace
 
 void AddGamePanels(World& world, const GameLayout& layout, GameControl& control) {
@@ -264,6 +254,8 @@ void AddGamePanels(World& world, const GameLayout& layout, GameControl& control)
     AddGameOver(world, control, game);
     AddPause(world, layout);
     AddNoConnection(world, control);
+    AddNoReward(world, control);
+    AddPrizeFlights(world, control);
     GameObject& gift = world.CreateTemplate("Rewarded Gift Effect");
     auto& stars = gift.AddComponent<engine::ParticleSystem>();
     stars.texture = art::Star();

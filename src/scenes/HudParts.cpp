@@ -1,7 +1,11 @@
 // The game screen's UI builders.
 #include "scenes/HudParts.h"
 
+#include <string>
+
+#include "merge/BubbleLabel.h"
 #include "platform/UIRect.h"
+#include "scenes/Art.h"
 #include "scenes/SceneCommon.h"
 
 namespace twofold::hud {
@@ -61,6 +65,31 @@ engine::UIButton& Button(engine::World& world, const std::string& name, GameObje
     if (!label.empty())
         Label(world, "Label", &object, {0.0f, 0.0f}, label, points, size.x, order + 1);
     return button;
+}
+
+void NumberLabel(engine::World& world, GameObject& bubble, int value, float size, int order) {
+    engine::UIText& label = Label(world, "Number", &bubble, {0.0f, 0.0f}, BubbleLabel(value),
+                                  BubbleLabelPoints(BubbleLabel(value)) * size, size, order);
+    label.outlineColor = kBubbleLabelOutline;
+}
+
+GameObject& BubblePicture(engine::World& world, GameObject& parent, Vec2 at, int value, float size,
+                          int order) {
+    GameObject& bubble = Node(world, "Bubble " + std::to_string(value), at, &parent);
+    Image(bubble, art::NumberBubble(value), {size, size}, sorting::kUi, order);
+    NumberLabel(world, bubble, value, size, order + 1);
+    return bubble;
+}
+
+engine::Animator& ShowTween(GameObject& panel) {
+    auto& anim = panel.AddComponent<engine::Animator>();
+    engine::BoolTween tween;
+    tween.whenTrue.localScale = Vec3::One();
+    tween.whenFalse.localScale = Vec3{0.6f, 0.6f, 1.0f};
+    tween.duration = 0.2;
+    tween.hideWhenFalse = true;
+    anim.AddBoolTween("IsShow", tween);
+    return anim;
 }
 
 engine::UIImage& Veil(engine::World& world, GameObject& panel, int order, float alpha) {

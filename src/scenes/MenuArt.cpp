@@ -260,6 +260,10 @@ TexturePtr MakeIconButton(MenuIcon icon) {
             PaintDisc(*t, Color::Rgb(0xa852e0));
             FilmScreen(*t, c);
             break;
+        case MenuIcon::Help:
+            PaintDisc(*t, Color::Rgb(0x3f7fe0));
+            QuestionMark(*t, c + Vec2{0, 2}, 64.0f, 10.0f, Color::White());
+            break;
     }
     return t;
 }
@@ -344,7 +348,7 @@ TexturePtr PillButton(Pill pill) {
 }
 
 TexturePtr IconButton(MenuIcon icon) {
-    static std::array<TexturePtr, 6> cache;
+    static std::array<TexturePtr, 7> cache;
     return Once(cache[static_cast<size_t>(icon)], [icon] { return MakeIconButton(icon); });
 }
 

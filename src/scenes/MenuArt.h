@@ -23,7 +23,7 @@ engine::TexturePtr PillButton(Pill pill);
 // Round buttons with their symbols: sound on (a speaker with waves), sound off (a speaker
 // struck through), rate (a star), leaderboard (a podium), reset (a turning arrow), and the
 // rewarded video (a film screen with a play mark).
-enum class MenuIcon { SoundOn, SoundOff, Rate, Leaderboard, Reset, Video };
+enum class MenuIcon { SoundOn, SoundOff, Rate, Leaderboard, Reset, Video, Help };
 engine::TexturePtr IconButton(MenuIcon icon);
 
 // The rounded plaque behind a score; the dialog panel of the reset confirmation.

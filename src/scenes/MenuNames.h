@@ -14,5 +14,6 @@ constexpr const char* kResetConfirm = "Button Reset Confirm";
 constexpr const char* kResetCancel = "Button Reset Cancel";
 constexpr const char* kQuitConfirm = "Button Quit Confirm";
 constexpr const char* kQuitCancel = "Button Quit Cancel";
+constexpr const char* kHelp = "Button Help";
 
 }  // namespace twofold::menu_names

@@ -1,10 +1,15 @@
 // The main menu: the background picker, the best score, owned electric bubbles with the
 // rewarded-video button and the daily-gift notice, the level map, the play button, the row
-// of sound, rate, leaderboard and reset buttons, the reset and quit questions, and the keys.
+// of sound, rate, leaderboard, help and reset buttons, the reset and quit questions, the
+// help, the no-reward message and the keys.
 #include "scenes/MenuScene.h"
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "flow/HelpPanel.h"
+#include "flow/TimedMessage.h"
 
 #include "menus/BackgroundControl.h"
 #include "menus/MapLevelControl.h"
@@ -16,12 +21,15 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/UIRect.h"
 #include "scenes/Art.h"
+#include "scenes/HelpPages.h"
+#include "scenes/HudParts.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuNames.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneCommon.h"
+#include "services/AppURL.h"
 
 namespace twofold {
 
@@ -36,8 +44,11 @@ namespace {
 constexpr Color kGold = Color::Rgb(0xffe27a);
 constexpr Color kSoft = Color::Rgb(0xdfe6ff);
 
-// Drawing order inside the UI layer: the questions lie over everything.
+// Drawing orders inside the UI layer: the questions, then the help over them, then the
+// no-reward message over everything.
 constexpr int kPanelOrder = 20;
+constexpr int kHelpOrder = 30;
+constexpr int kToastOrder = 45;
 // The can't-save notice sits under the button row.
 constexpr float kSaveNoticeAboveBottom = 0.32f;
 
@@ -175,7 +186,8 @@ GameObject& AddLevelMap(World& world, float y) {
     return root;
 }
 
-void AddButtons(World& world, MenuControl& menu, GameObject& play, GameObject& row) {
+void AddButtons(World& world, MenuControl& menu, const Ref<HelpPanel>& help, GameObject& play,
+                GameObject& row) {
     const Ref<MenuControl> handle = &menu;
     const float playY = play.position().y;
     widgets::Button(world, menu_names::kPlay, &play, {0.0f, playY}, {4.5f, 1.5f}, art::PlayButton(),
@@ -183,23 +195,49 @@ void AddButtons(World& world, MenuControl& menu, GameObject& play, GameObject& r
     widgets::Text(world, "Play Label", &play, {0.35f, playY + 0.04f}, {3.0f, 1.0f}, "PLAY", 72.0f,
                   Color::White(), 1);
 
+    // The row of round buttons, spread evenly; rating is offered only where there is a page
+    // to rate on.
+    struct RowButton {
+        const char* name;
+        art::MenuIcon icon;
+        std::function<void()> onClick;
+    };
+    std::vector<RowButton> buttons;
+    buttons.push_back(
+        {menu_names::kSound, art::MenuIcon::SoundOn, On(handle, &MenuControl::SoundOnOff)});
+    if (!AppURL::ForPlatform(world.application().platform()).empty())
+        buttons.push_back({menu_names::kRate, art::MenuIcon::Rate, On(handle, &MenuControl::Rate)});
+    buttons.push_back({menu_names::kLeaderboard, art::MenuIcon::Leaderboard,
+                       On(handle, &MenuControl::ShowLeaderboard)});
+    buttons.push_back({menu_names::kHelp, art::MenuIcon::Help, [help] {
+                           if (help) help->Open();
+                       }});
+    buttons.push_back({menu_names::kReset, art::MenuIcon::Reset, [handle] {
+                           if (MenuControl* m = handle.get()) m->ShowPanelResetConfirm(true);
+                       }});
     const float rowY = row.position().y;
     constexpr float kSize = 1.4f;
-    auto& sound = widgets::Button(world, menu_names::kSound, &row, {-2.85f, rowY}, {kSize, kSize},
-                                  art::IconButton(art::MenuIcon::SoundOn),
-                                  On(handle, &MenuControl::SoundOnOff));
-    menu.imageButtonSoundOnOff = sound.GetComponent<engine::UIImage>();
+    constexpr float kRowWidth = 7.3f;
+    const float spacing = kRowWidth / static_cast<float>(buttons.size());
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const float x = (static_cast<float>(i) + 0.5f) * spacing - kRowWidth * 0.5f;
+        auto& button = widgets::Button(world, buttons[i].name, &row, {x, rowY}, {kSize, kSize},
+                                       art::IconButton(buttons[i].icon), buttons[i].onClick);
+        if (buttons[i].icon == art::MenuIcon::SoundOn)
+            menu.imageButtonSoundOnOff = button.GetComponent<engine::UIImage>();
+    }
     menu.spriteSoundOnOff = {art::IconButton(art::MenuIcon::SoundOn),
                              art::IconButton(art::MenuIcon::SoundOff)};
-    widgets::Button(world, menu_names::kRate, &row, {-0.95f, rowY}, {kSize, kSize},
-                    art::IconButton(art::MenuIcon::Rate), On(handle, &MenuControl::Rate));
-    widgets::Button(world, menu_names::kLeaderboard, &row, {0.95f, rowY}, {kSize, kSize},
-                    art::IconButton(art::MenuIcon::Leaderboard),
-                    On(handle, &MenuControl::ShowLeaderboard));
-    widgets::Button(world, menu_names::kReset, &row, {2.85f, rowY}, {kSize, kSize},
-                    art::IconButton(art::MenuIcon::Reset), [handle] {
-                        if (MenuControl* m = handle.get()) m->ShowPanelResetConfirm(true);
-                    });
+}
+
+// The no-reward message over the middle of the menu.
+void AddNoReward(World& world, MenuControl& menu) {
+    GameObject& toast = hud::Node(world, "No Reward", {0.0f, 0.0f});
+    hud::Image(toast, art::PillButton(art::Pill::Grey), {7.2f, 1.1f}, sorting::kUi, kToastOrder);
+    hud::Label(world, "Text", &toast, {0.0f, 0.0f}, "VIDEO NOT FINISHED: NO REWARD", 34.0f, 7.0f,
+               kToastOrder + 1);
+    hud::ShowTween(toast);
+    menu.noRewardMessage = &toast.AddComponent<TimedMessage>();
 }
 
 // A question over the whole menu with a confirm and a cancel button: the reset and the quit
@@ -280,8 +318,11 @@ void BuildMenuScene(World& world) {
     AddScoreAndBubbles(world, menu, *layout.top);
     layout.play = &Block(world, "Play Block", at.play);
     layout.bottom = &Block(world, "Button Row", at.bottom);
-    AddButtons(world, menu, *layout.play, *layout.bottom);
+    const Ref<HelpPanel> help(
+        &AddHelpPanel(world, "Panel Help", {0.0f, 0.0f}, kHelpOrder, "CLOSE"));
+    AddButtons(world, menu, help, *layout.play, *layout.bottom);
     AddQuestions(world, menu, layout);
+    AddNoReward(world, menu);
     world.CreateObject("Menu Keys").AddComponent<MenuKeyControl>();
     AddSaveNotice(world,
                   {0.0f, at.bottom - MenuLayout::kButtonRowAboveBottom + kSaveNoticeAboveBottom},

@@ -56,4 +56,19 @@ void Arc(engine::Texture& t, Vec2 centre, float radius, float fromDegrees, float
     }
 }
 
+void QuestionMark(engine::Texture& t, engine::Vec2 centre, float height, float width,
+                  engine::Color color) {
+    // The hook: an arc from the left round over the top to the lower right, then the stem
+    // down to the middle, and the dot under it.
+    const float h = height * 0.5f;
+    const engine::Vec2 hook = centre + engine::Vec2{0.0f, -0.42f * h};
+    const float radius = 0.34f * h;
+    Arc(t, hook, radius, 185.0f, 420.0f, width, color);
+    const engine::Vec2 turn = Polar(hook, radius, 420.0f);
+    const engine::Vec2 stem = centre + engine::Vec2{0.0f, 0.08f * h};
+    t.Line(turn, stem, width, color);
+    t.Line(stem, centre + engine::Vec2{0.0f, 0.3f * h}, width, color);
+    t.FillCircle(centre + engine::Vec2{0.0f, 0.72f * h}, width * 0.7f, color);
+}
+
 }  // namespace twofold::art

@@ -28,6 +28,10 @@ engine::Vec2 Polar(engine::Vec2 centre, float radius, float degrees);
 void Arc(engine::Texture& t, engine::Vec2 centre, float radius, float fromDegrees, float toDegrees,
          float width, engine::Color color);
 
+// A question mark of this height standing on centre, drawn with a round pen of width.
+void QuestionMark(engine::Texture& t, engine::Vec2 centre, float height, float width,
+                  engine::Color color);
+
 // The shared copy of a picture made once: slot holds it after the first call.
 template <class Make>
 engine::TexturePtr Once(engine::TexturePtr& slot, Make make) {

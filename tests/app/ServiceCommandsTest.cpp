@@ -156,5 +156,30 @@ TEST_F(PlatformSettingsTest, BadFilesAndValuesAreLeftOut) {
     }
 }
 
+TEST_F(PlatformSettingsTest, ThePageAddressIsTakenOnlyAsAWebAddress) {
+    const struct {
+        const char* value;
+        const char* kept;
+    } cases[] = {
+        {R"("https://example.org/twofold")", "https://example.org/twofold"},
+        {R"("http://example.org/")", "http://example.org/"},
+        {R"("file:///etc/passwd")", ""},
+        {R"("javascript:void")", ""},
+        {R"("https://")", ""},
+        {R"("https://example.org/a b")", ""},
+        {R"("https://example.org/\"x")", ""},
+        {R"("https://example.org/\u0001")", ""},
+        {R"("")", ""},
+        {"7", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ServicesConfig::Current().pageUrl.clear();
+        Write(std::string(R"({"pageUrl":)") + c.value + "}");
+        PlatformSettings::Read(world).ApplyTo(world);
+        EXPECT_EQ(ServicesConfig::Current().pageUrl, c.kept);
+    }
+}
+
 }  // namespace
 }  // namespace twofold::testing

@@ -15,6 +15,7 @@
 #include "platform/Preferences.h"
 #include "rules/LevelConstants.h"
 #include "rules/SceneIndex.h"
+#include "services/TestPageAddress.h"
 
 namespace twofold::testing {
 namespace {
@@ -29,6 +30,9 @@ engine::UIButton* FindButton(engine::World& w, const std::string& name) {
 
 class GameControlTest : public GameSceneFixture {
 protected:
+    // The rating prompt is offered only where there is a page to rate on.
+    TestPageAddress page;
+
     bool Has(const std::vector<std::string>& sounds, const std::string& name) {
         return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
     }
@@ -50,7 +54,7 @@ TEST_F(GameControlTest, ABonusPaidFromACountOfOneLeavesNoneAndTheNextPressNeedsA
     data.TIME_PAUSE_COUNT = 1;
     SetPlayer(data);
     StartGame();
-    EXPECT_EQ(gameControl().textTimePauseCount->text, "+1");
+    EXPECT_EQ(gameControl().textTimePauseCount->text, "x1") << "a count held, not a reward";
     Press(gameControl().bonusButtonTimeReload);
     EXPECT_TRUE(scores().isCounterEnable);
     EXPECT_EQ(StoredPlayer().TIME_PAUSE_COUNT, 0);

@@ -165,8 +165,22 @@ TEST(GameKeys, BackClosesTheHelpThenPauses) {
     EXPECT_EQ(d[2]["panels"], Json::array({"pause"}));
 }
 
+TEST(GameKeys, EscapeClosesTheHelpOpenedFromThePauseThenResumes) {
+    const auto d =
+        GameDumps("tap pause\ntap pause-help\ndump\nkey escape\ndump\nkey escape\ndump\n");
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_NE(std::find(d[0]["panels"].begin(), d[0]["panels"].end(), "help"),
+              d[0]["panels"].end());
+    EXPECT_EQ(d[1]["panels"], Json::array({"pause"})) << "the help closes, the pause stays";
+    EXPECT_EQ(d[1]["shooter"]["paused"], true);
+    EXPECT_EQ(d[2]["panels"], Json::array());
+    EXPECT_EQ(d[2]["shooter"]["paused"], false);
+}
+
 TEST(GameKeys, EscapeOnTheRatingPromptAsksLater) {
-    const auto d = GameDumps("dump\nkey escape\ndump\n", "player HIGH_SCORE=2000\n");
+    // A desktop without a page to rate on offers no rating: the prompt is Android's here.
+    const auto d =
+        GameDumps("dump\nkey escape\ndump\n", "platform android\nplayer HIGH_SCORE=2000\n");
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[0]["panels"], Json::array({"rate"}));
     EXPECT_EQ(d[1]["panels"], Json::array());

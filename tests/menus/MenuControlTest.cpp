@@ -5,6 +5,7 @@
 #include "menus/MenuFixture.h"
 #include "menus/MenuMapControl.h"
 #include "platform/AudioSource.h"
+#include "services/TestPageAddress.h"
 
 namespace twofold::testing {
 namespace {
@@ -161,6 +162,7 @@ TEST_F(MenuButtons, PlayWithAStoredSceneThatIsNoGameSceneUsesTheScreensScene) {
 }
 
 TEST_F(MenuButtons, RateEndsTheInGamePromptForGood) {
+    const TestPageAddress page;
     StartMenu();
     Sounds();
     Tap("menu-rate");

@@ -43,6 +43,15 @@ TEST(MenuKeys, BackAsksBeforeQuittingAndClosesTheQuestion) {
     EXPECT_EQ(d[4]["panels"], Json::array({"daily-gift"}));
 }
 
+TEST(MenuKeys, EscapeAndEnterCloseTheHelpAndNeitherQuitNorPlay) {
+    const auto d = Dumps("tap menu-help\ndump\nkey escape\ndump\ntap menu-help\nkey enter\ndump\n");
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0]["panels"], Json::array({"daily-gift", "help"}));
+    EXPECT_EQ(d[1]["panels"], Json::array({"daily-gift"}));
+    EXPECT_EQ(d[2]["panels"], Json::array({"daily-gift"}));
+    EXPECT_EQ(d[2]["scene"], 1) << "Enter closed the help instead of playing";
+}
+
 class QuitAnswer : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(QuitAnswer, EndsTheRunAsTheWindowWouldAndRunsNothingAfter) {

@@ -27,6 +27,7 @@ TEST_F(MenuServices, TheSplashStartsTheSignInAsItHandsOver) {
 }
 
 TEST_F(MenuServices, RateSendsItsEventAndOpensTheStorePage) {
+    application().SetPlatform(engine::RuntimePlatform::Android);
     StartMenu();
     TakeAnalyticsSent(app.world());
     Tap("menu-rate");

@@ -1,0 +1,68 @@
+// The help's pages.
+#include "flow/HelpPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "merge/SoundControl.h"
+#include "merge/SoundIndex.h"
+#include "platform/World.h"
+
+namespace twofold {
+
+void HelpPanel::Open() {
+    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    Show(true);
+}
+
+void HelpPanel::Show(bool isShow) {
+    ShowPage(0);
+    gameObject().SetActive(isShow);
+}
+
+bool HelpPanel::IsShown() const {
+    return gameObject().activeInHierarchy();
+}
+
+HelpPanel* HelpPanel::ShownIn(const engine::World& world) {
+    for (HelpPanel* help : world.FindObjectsOfType<HelpPanel>()) {
+        if (help->IsShown()) return help;
+    }
+    return nullptr;
+}
+
+void HelpPanel::NextPage() {
+    if (pageIndex_ + 1 >= static_cast<int>(pages.size())) return;
+    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    ShowPage(pageIndex_ + 1);
+}
+
+void HelpPanel::PreviousPage() {
+    if (pageIndex_ <= 0) return;
+    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    ShowPage(pageIndex_ - 1);
+}
+
+void HelpPanel::Close() {
+    if (onClose) {
+        onClose();
+        return;
+    }
+    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    Show(false);
+}
+
+void HelpPanel::ShowPage(int index) {
+    const int count = static_cast<int>(pages.size());
+    pageIndex_ = std::clamp(index, 0, std::max(0, count - 1));
+    for (int i = 0; i < count; ++i) {
+        if (pages[static_cast<size_t>(i)])
+            pages[static_cast<size_t>(i)]->SetActive(i == pageIndex_);
+    }
+    // The ends have no button that leads nowhere.
+    if (buttonPrevious) buttonPrevious->SetActive(pageIndex_ > 0);
+    if (buttonNext) buttonNext->SetActive(pageIndex_ + 1 < count);
+    if (textPage) textPage->text = std::to_string(pageIndex_ + 1) + " / " + std::to_string(count);
+}
+
+}  // namespace twofold
