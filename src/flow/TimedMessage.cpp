@@ -2,6 +2,7 @@
 #include "flow/TimedMessage.h"
 
 #include "platform/Animator.h"
+#include "platform/GameObject.h"
 
 namespace twofold {
 
