@@ -1,4 +1,4 @@
-// Lets a point or multiplier text rise and fade over its short life.
+// Lets a point or multiplier text rise and fade over its short life, whole inside the view.
 #pragma once
 
 #include <vector>
@@ -21,6 +21,9 @@ protected:
     void OnUpdate() override;
 
 private:
+    // A text made by a wall is moved in so that none of it lies outside the camera's view.
+    void KeepInsideTheView();
+
     double startTime_ = 0.0;
     std::vector<engine::Ref<engine::TextLabel>> labels_;
 };

@@ -38,6 +38,9 @@ constexpr float kTextX = 0.75f;
 constexpr float kTextWidth = 5.7f;
 constexpr float kTextPoints = 24.0f;
 constexpr float kButtonsY = -4.25f;
+// BACK and NEXT stand this far from the middle, clear of the close button and the card's frame.
+constexpr float kSideButtonX = 2.4f;
+constexpr Vec2 kSideButtonSize{1.9f, 0.8f};
 
 // What stands at the left of an entry: painted by the function, at its place and size.
 using Picture = std::function<void(World&, GameObject&, Vec2, float, int)>;
@@ -206,18 +209,19 @@ HelpPanel& AddHelpPanel(World& world, const std::string& name, Vec2 at, int orde
     help.textPage = &hud::Label(world, "Page Number", &panel, {0.0f, kButtonsY + 0.78f}, "", 26.0f,
                                 2.0f, order + 2, kSoft);
     help.buttonPrevious =
-        &hud::Button(world, "Help Previous", &panel, {-2.55f, kButtonsY}, {2.0f, 0.8f},
+        &hud::Button(world, "Help Previous", &panel, {-kSideButtonX, kButtonsY}, kSideButtonSize,
                      art::PanelButton(kBlue), "BACK", 32.0f, order + 2,
                      [handle] {
                          if (handle) handle->PreviousPage();
                      })
              .gameObject();
-    help.buttonNext = &hud::Button(world, "Help Next", &panel, {2.55f, kButtonsY}, {2.0f, 0.8f},
-                                   art::PanelButton(kBlue), "NEXT", 32.0f, order + 2,
-                                   [handle] {
-                                       if (handle) handle->NextPage();
-                                   })
-                           .gameObject();
+    help.buttonNext =
+        &hud::Button(world, "Help Next", &panel, {kSideButtonX, kButtonsY}, kSideButtonSize,
+                     art::PanelButton(kBlue), "NEXT", 32.0f, order + 2,
+                     [handle] {
+                         if (handle) handle->NextPage();
+                     })
+             .gameObject();
     hud::Button(world, "Help Close", &panel, {0.0f, kButtonsY}, {2.4f, 0.8f},
                 art::PanelButton(kGreen), closeLabel, 32.0f, order + 2, [handle] {
                     if (handle) handle->Close();

@@ -146,6 +146,38 @@ void ExpectInsideTheView(engine::World& world, HelpPanel& help, const std::strin
     help.Show(false);
 }
 
+// The card's frame and its inner line take this much of its edge; a button reaching into it
+// looks as if it sat on the frame.
+constexpr float kCardFrame = 0.3f;
+
+TEST_F(HelpPanelTest, ItsButtonsStandClearOfTheCardsFrameAndOfEachOther) {
+    StartGame();
+    for (HelpPanel* help : Panels()) {
+        const engine::GameObject* card = help->gameObject().FindChild("Card");
+        ASSERT_NE(card, nullptr);
+        const auto* cardRect = card->GetComponent<engine::UIRect>();
+        ASSERT_NE(cardRect, nullptr);
+        const engine::Vec2 low = cardRect->WorldMin();
+        const engine::Vec2 high = cardRect->WorldMax();
+        std::vector<const engine::UIRect*> buttons;
+        for (const char* name : {"Help Previous", "Help Close", "Help Next"}) {
+            const engine::GameObject* button = help->gameObject().FindChild(name);
+            ASSERT_NE(button, nullptr) << name;
+            const auto* rect = button->GetComponent<engine::UIRect>();
+            ASSERT_NE(rect, nullptr) << name;
+            const engine::Vec2 a = rect->WorldMin();
+            const engine::Vec2 b = rect->WorldMax();
+            EXPECT_GE(a.x, low.x + kCardFrame) << name;
+            EXPECT_GE(a.y, low.y + kCardFrame) << name;
+            EXPECT_LE(b.x, high.x - kCardFrame) << name;
+            EXPECT_LE(b.y, high.y - kCardFrame) << name;
+            buttons.push_back(rect);
+        }
+        EXPECT_LT(buttons[0]->WorldMax().x, buttons[1]->WorldMin().x) << "BACK touches the close";
+        EXPECT_LT(buttons[1]->WorldMax().x, buttons[2]->WorldMin().x) << "NEXT touches the close";
+    }
+}
+
 TEST_F(HelpPanelTest, EveryPageFitsEachScreenShapeAndAnOddWindow) {
     for (const auto& [width, height] : std::vector<std::pair<int, int>>{
              {540, 960}, {540, 1080}, {540, 1200}, {540, 1320}, {1000, 700}}) {
