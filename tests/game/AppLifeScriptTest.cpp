@@ -80,6 +80,34 @@ TEST(GameLife, PanelsThatHoldTheGameStayAndNoPausePanelIsAddedOverThem) {
     }
 }
 
+// The wheel holds the game, so leaving during its spin opens no pause panel; the spin then
+// ends by itself while the player is still away, and the game must not run on unseen.
+TEST(GameLife, AWheelThatStopsWhileThePlayerIsAwayLeavesTheGamePaused) {
+    const std::string half = "2 2 2 2 4 4 4 4\n";
+    std::string field = "field\n";
+    for (int i = 0; i < 6; ++i)
+        field += half;
+    field += "end\n";
+    const std::string levelUp =
+        field + "launcher 2\nbasket 4\nshoot-slot -1 1\nsettle\nshoot-slot -1 6\nwait 4\n";
+    for (const char* leave : {"focus lost", "background"}) {
+        const auto d =
+            GameDumps(levelUp + "tap wheel-spin\nwait 2\n" + leave + "\ndump\nwait 40\ndump\n",
+                      "player CURRENT_LEVEL=15\n");
+        ASSERT_EQ(d.size(), 2u) << leave;
+        EXPECT_EQ(d[0]["panels"][0], "wheel") << leave;
+        EXPECT_EQ(d[1]["panels"], Json::array({"pause"})) << leave;
+        EXPECT_EQ(d[1]["shooter"]["paused"], true) << leave;
+        EXPECT_EQ(d[1]["score"]["rowCount"], d[0]["score"]["rowCount"])
+            << "no row came in while the player was away, " << leave;
+        const Json& p = d[1]["player"];
+        EXPECT_EQ(p["CHANGE_BUBBLE_COUNT"].get<int>() + p["TIME_PAUSE_COUNT"].get<int>() +
+                      p["BACK_TO_LAST_SHOOT_COUNT"].get<int>() + p["FIREBALL_COUNT"].get<int>(),
+                  1)
+            << "the prize is paid, " << leave;
+    }
+}
+
 TEST(GameLife, LifeCommandsRefuseBadWords) {
     struct Case {
         const char* script;
