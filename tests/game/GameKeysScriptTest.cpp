@@ -188,6 +188,20 @@ TEST(GameKeys, EscapeOnTheRatingPromptAsksLater) {
     EXPECT_EQ(d[1]["shooter"]["paused"], false);
 }
 
+// A first game whose best score is due for a rating shows the prompt over the first help: the
+// back key answers the prompt first, and the game waits until the help under it is closed.
+TEST(GameKeys, OnTheRatingPromptOverTheFirstHelpEscapeAnswersThePromptFirst) {
+    const auto d = GameDumps("dump\nkey escape\ndump\nkey escape\ndump\n",
+                             "platform android\nplayer HIGH_SCORE=2000\n", 0, true);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0]["panels"], Json::array({"help", "rate"}));
+    EXPECT_EQ(d[1]["panels"], Json::array({"help"}));
+    EXPECT_EQ(d[1]["shooter"]["paused"], true) << "the help still holds the game";
+    EXPECT_EQ(d[2]["panels"], Json::array());
+    EXPECT_EQ(d[2]["shooter"]["paused"], false);
+    EXPECT_EQ(d[2]["prefs"]["isHelpScreenShowed"], 1);
+}
+
 // Nine rows end the game at once.
 const std::string kFullField = "field\n" + Repeat("R R R R R R R R", 8) + "R . . 4 4 . . R\nend\n";
 
