@@ -53,6 +53,27 @@ TEST(GameKeys, TheKeyAimShowsTheSlotATouchInTheSameDirectionChoosesAndFiresThere
     EXPECT_EQ(keyed[1]["sounds"][0], "BUBBLE_SHOOT");
 }
 
+// The key aim was drawn for the bubble loaded then. A click on the electric basket loads
+// another bubble: lifting the finger fires nothing, and a fireball loaded next frame is not
+// fired along an aim that chose a slot, not a bubble to burn.
+TEST(GameKeys, ABubbleLoadedUnderTheKeyAimIsNotFiredByTheClickThatLoadedIt) {
+    const std::string before = "player BONUS_BUBBLE=1 FIREBALL_COUNT=1\n";
+    const auto electric =
+        GameDumps(kField + "key left\ndump\ntap electric\nwait 2\ndump\n", before);
+    ASSERT_EQ(electric.size(), 2u);
+    ASSERT_TRUE(electric[0]["shooter"]["target"].is_array()) << "the keys aimed";
+    EXPECT_EQ(electric[1]["rows"], electric[0]["rows"]) << "nothing was fired";
+    EXPECT_EQ(electric[1]["launcher"].get<std::string>().substr(0, 1), "Z");
+
+    const auto fireball = GameDumps(kField +
+                                        "key left\ndump\ntap electric\ntap fireball\n"
+                                        "wait 2\ndump\n",
+                                    before);
+    ASSERT_EQ(fireball.size(), 2u);
+    EXPECT_EQ(fireball[1]["rows"], fireball[0]["rows"]) << "nothing was fired";
+    EXPECT_EQ(fireball[1]["launcher"], "F:0");
+}
+
 TEST(GameKeys, LeftAndRightChooseDifferentSlotsAndDownAimsStraightUpAgain) {
     const auto d = GameDumps(kField + "launcher 1024\nkey down\ndump\n" + Repeat("key right", 12) +
                              "dump\nkey down\ndump\n");
