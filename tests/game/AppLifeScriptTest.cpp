@@ -132,6 +132,23 @@ TEST(GameLife, AResumeOverTheWheelLeavesTheGameHeldByTheWheel) {
     }
 }
 
+// The chosen number reaches the launcher a moment after the choice panel closes; a pause
+// taken in that moment holds, with the chosen bubble loaded under it.
+TEST(GameLife, APauseRightAfterAChoiceHoldsOnceTheChosenBubbleIsLoaded) {
+    for (const char* pause : {"key p", "focus lost", "background"}) {
+        const auto d = GameDumps(std::string("tap change-bubble\ntap choose 16\n") + pause +
+                                     "\nwait 1\ndump\nwait 40\ndump\n",
+                                 "player CHANGE_BUBBLE_COUNT=1\n");
+        ASSERT_EQ(d.size(), 2u) << pause;
+        EXPECT_EQ(d[0]["launcher"], "16") << pause;
+        for (const Json& dump : d) {
+            EXPECT_EQ(dump["panels"], Json::array({"pause"})) << pause;
+            EXPECT_EQ(dump["shooter"]["paused"], true) << pause;
+        }
+        EXPECT_EQ(d[1]["score"]["rowCount"], 4) << "the rows stopped, " << pause;
+    }
+}
+
 TEST(GameLife, LifeCommandsRefuseBadWords) {
     struct Case {
         const char* script;
