@@ -416,6 +416,10 @@ void GameControl::BonusWheelSpinResult(RewardType bonusRewardType) {
     SavePlayer();
     if (shooter) shooter->IsPaused = false;
     if (scores) scores->IsPaused = false;
+    // A spin that ends while the player is away hands the game to the pause panel, as leaving
+    // would have done had the wheel not held it.
+    const engine::Application& app = world().application();
+    if (!app.hasFocus() || app.isInBackground()) PauseForLeaving();
     const engine::Ref<engine::GameObject> effect = templateRewardedGiftEffect;
     auto landed = [this, effect, at] {
         SetRewardedItemsCount();

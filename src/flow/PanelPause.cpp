@@ -1,7 +1,9 @@
 // The pause panel.
 #include "flow/PanelPause.h"
 
+#include "flow/GameControl.h"
 #include "flow/Scores.h"
+#include "flow/TopPanel.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
 #include "persistence/PlayerDataControl.h"
@@ -19,10 +21,14 @@ void PanelPause::ShowHidePauseMenu(bool isShow) {
 
 void PanelPause::SetShown(bool isShow) {
     if (!shooter) shooter = world().FindObjectOfType<Shooter>();
-    if (shooter) shooter->IsPaused = isShow;
     // A player who pauses may leave the app next.
     if (isShow) SaveUnsavedProgress();
     gameObject().SetActive(isShow);
+    // A panel that opened under the pause (the wheel after the shot in flight) still holds
+    // the launcher once the pause is gone.
+    const GameControl* control = world().FindObjectOfType<GameControl>();
+    const bool heldBelow = control != nullptr && FindTopPanel(*control) != TopPanel::None;
+    if (shooter) shooter->IsPaused = isShow || heldBelow;
 }
 
 void PanelPause::MenuHome() {

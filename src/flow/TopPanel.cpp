@@ -15,8 +15,13 @@ TopPanel FindTopPanel(const GameControl& control) {
         return o && o->activeInHierarchy();
     };
     const engine::World& world = control.world();
-    // The help opened from the pause panel lies over it.
-    if (HelpPanel::ShownIn(world)) return TopPanel::Help;
+    // The help opened from the pause panel lies over it. The first game's help lies under
+    // the rating prompt, and is found in its place below.
+    for (const HelpPanel* help : world.FindObjectsOfType<HelpPanel>()) {
+        if (help->IsShown() && &help->gameObject() != control.panelHelpScreen.get()) {
+            return TopPanel::Help;
+        }
+    }
     if (const auto* pause = world.FindObjectOfType<PanelPause>()) {
         if (pause->gameObject().activeInHierarchy()) return TopPanel::Pause;
     }

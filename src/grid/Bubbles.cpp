@@ -3,6 +3,7 @@
 
 #include "flow/GameControl.h"
 #include "flow/Scores.h"
+#include "flow/TopPanel.h"
 #include "grid/BubbleFall.h"
 #include "grid/Neighbors.h"
 #include "grid/Rows.h"
@@ -344,7 +345,8 @@ void Bubbles::LoadBackupBubbles() {
 void Bubbles::ChangeBubble(int bubbleValue) {
     SoundControl::Play(SoundIndex::BONUS_BUBBLE_CHANGE_USE);
     shooter->ChangeBubble(CreateBubbleFromValue(bubbleValue));
-    shooter->IsPaused = false;
+    // The choice is gone; a pause taken since it closed (the app left) keeps the game.
+    shooter->IsPaused = gameControl && FindTopPanel(*gameControl) != TopPanel::None;
     gameControl->HideBonusChangeBubbleByTime();
     gameControl->HideBonusChangeBubbleByUse(false);
 }

@@ -553,6 +553,9 @@ engine::Routine Shooter::WaitForNextShoot() {
 }
 
 void Shooter::LoadIntoGun(Bubble& bubble) {
+    // The aim was found for the bubble loaded before (a slot, or a bubble a fireball burns): a
+    // finger or the keys aim again for this one before anything is fired.
+    DisableLine();
     bubble.gameObject().SetPosition(shooterGun->position());
     bubble.gameObject().SetParent(shooterGun.get());
     SetColliderEnabled(bubble, false);

@@ -80,6 +80,75 @@ TEST(GameLife, PanelsThatHoldTheGameStayAndNoPausePanelIsAddedOverThem) {
     }
 }
 
+// Two shots of 25 merged bubbles each complete level 16 (for a player who starts at 15); the
+// wheel opens once the second shot's turn has ended.
+std::string ShotsToTheWheel() {
+    std::string field = "field\n";
+    for (int i = 0; i < 6; ++i)
+        field += "2 2 2 2 4 4 4 4\n";
+    return field + "end\nlauncher 2\nbasket 4\nshoot-slot -1 1\nsettle\nshoot-slot -1 6\n";
+}
+
+// The wheel holds the game, so leaving during its spin opens no pause panel; the spin then
+// ends by itself while the player is still away, and the game must not run on unseen.
+TEST(GameLife, AWheelThatStopsWhileThePlayerIsAwayLeavesTheGamePaused) {
+    const std::string levelUp = ShotsToTheWheel() + "wait 4\n";
+    for (const char* leave : {"focus lost", "background"}) {
+        const auto d =
+            GameDumps(levelUp + "tap wheel-spin\nwait 2\n" + leave + "\ndump\nwait 40\ndump\n",
+                      "player CURRENT_LEVEL=15\n");
+        ASSERT_EQ(d.size(), 2u) << leave;
+        EXPECT_EQ(d[0]["panels"][0], "wheel") << leave;
+        EXPECT_EQ(d[1]["panels"], Json::array({"pause"})) << leave;
+        EXPECT_EQ(d[1]["shooter"]["paused"], true) << leave;
+        EXPECT_EQ(d[1]["score"]["rowCount"], d[0]["score"]["rowCount"])
+            << "no row came in while the player was away, " << leave;
+        const Json& p = d[1]["player"];
+        EXPECT_EQ(p["CHANGE_BUBBLE_COUNT"].get<int>() + p["TIME_PAUSE_COUNT"].get<int>() +
+                      p["BACK_TO_LAST_SHOOT_COUNT"].get<int>() + p["FIREBALL_COUNT"].get<int>(),
+                  1)
+            << "the prize is paid, " << leave;
+    }
+}
+
+// A pause taken while the level's last shot flies lies over the wheel that shot opens; the
+// resume hands the game back to the wheel, which still holds it until its spin.
+TEST(GameLife, AResumeOverTheWheelLeavesTheGameHeldByTheWheel) {
+    struct Case {
+        const char* pause;
+        const char* resume;
+    };
+    for (const Case& c : {Case{"tap pause", "tap resume"}, Case{"key p", "key p"},
+                          Case{"focus lost", "focus gained\ntap resume"}}) {
+        const auto d = GameDumps(ShotsToTheWheel() + "frames 2\n" + c.pause + "\nwait 4\ndump\n" +
+                                     c.resume + "\ndump\nwait 40\ndump\n",
+                                 "player CURRENT_LEVEL=15\n");
+        ASSERT_EQ(d.size(), 3u) << c.pause;
+        EXPECT_EQ(d[0]["panels"][1], "pause") << c.pause;
+        EXPECT_EQ(d[1]["panels"][0], "wheel") << c.pause;
+        EXPECT_EQ(d[1]["shooter"]["paused"], true) << c.pause;
+        EXPECT_EQ(d[1]["shooter"]["ready"], false) << "no shot under the wheel, " << c.pause;
+        EXPECT_EQ(d[2]["score"]["rowCount"], d[1]["score"]["rowCount"]) << c.pause;
+    }
+}
+
+// The chosen number reaches the launcher a moment after the choice panel closes; a pause
+// taken in that moment holds, with the chosen bubble loaded under it.
+TEST(GameLife, APauseRightAfterAChoiceHoldsOnceTheChosenBubbleIsLoaded) {
+    for (const char* pause : {"key p", "focus lost", "background"}) {
+        const auto d = GameDumps(std::string("tap change-bubble\ntap choose 16\n") + pause +
+                                     "\nwait 1\ndump\nwait 40\ndump\n",
+                                 "player CHANGE_BUBBLE_COUNT=1\n");
+        ASSERT_EQ(d.size(), 2u) << pause;
+        EXPECT_EQ(d[0]["launcher"], "16") << pause;
+        for (const Json& dump : d) {
+            EXPECT_EQ(dump["panels"], Json::array({"pause"})) << pause;
+            EXPECT_EQ(dump["shooter"]["paused"], true) << pause;
+        }
+        EXPECT_EQ(d[1]["score"]["rowCount"], 4) << "the rows stopped, " << pause;
+    }
+}
+
 TEST(GameLife, LifeCommandsRefuseBadWords) {
     struct Case {
         const char* script;

@@ -53,6 +53,27 @@ TEST(GameKeys, TheKeyAimShowsTheSlotATouchInTheSameDirectionChoosesAndFiresThere
     EXPECT_EQ(keyed[1]["sounds"][0], "BUBBLE_SHOOT");
 }
 
+// The key aim was drawn for the bubble loaded then. A click on the electric basket loads
+// another bubble: lifting the finger fires nothing, and a fireball loaded next frame is not
+// fired along an aim that chose a slot, not a bubble to burn.
+TEST(GameKeys, ABubbleLoadedUnderTheKeyAimIsNotFiredByTheClickThatLoadedIt) {
+    const std::string before = "player BONUS_BUBBLE=1 FIREBALL_COUNT=1\n";
+    const auto electric =
+        GameDumps(kField + "key left\ndump\ntap electric\nwait 2\ndump\n", before);
+    ASSERT_EQ(electric.size(), 2u);
+    ASSERT_TRUE(electric[0]["shooter"]["target"].is_array()) << "the keys aimed";
+    EXPECT_EQ(electric[1]["rows"], electric[0]["rows"]) << "nothing was fired";
+    EXPECT_EQ(electric[1]["launcher"].get<std::string>().substr(0, 1), "Z");
+
+    const auto fireball = GameDumps(kField +
+                                        "key left\ndump\ntap electric\ntap fireball\n"
+                                        "wait 2\ndump\n",
+                                    before);
+    ASSERT_EQ(fireball.size(), 2u);
+    EXPECT_EQ(fireball[1]["rows"], fireball[0]["rows"]) << "nothing was fired";
+    EXPECT_EQ(fireball[1]["launcher"], "F:0");
+}
+
 TEST(GameKeys, LeftAndRightChooseDifferentSlotsAndDownAimsStraightUpAgain) {
     const auto d = GameDumps(kField + "launcher 1024\nkey down\ndump\n" + Repeat("key right", 12) +
                              "dump\nkey down\ndump\n");
@@ -186,6 +207,20 @@ TEST(GameKeys, EscapeOnTheRatingPromptAsksLater) {
     EXPECT_EQ(d[1]["panels"], Json::array());
     EXPECT_EQ(d[1]["prefs"]["rateUsStatus"], 2) << "still to be reminded";
     EXPECT_EQ(d[1]["shooter"]["paused"], false);
+}
+
+// A first game whose best score is due for a rating shows the prompt over the first help: the
+// back key answers the prompt first, and the game waits until the help under it is closed.
+TEST(GameKeys, OnTheRatingPromptOverTheFirstHelpEscapeAnswersThePromptFirst) {
+    const auto d = GameDumps("dump\nkey escape\ndump\nkey escape\ndump\n",
+                             "platform android\nplayer HIGH_SCORE=2000\n", 0, true);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0]["panels"], Json::array({"help", "rate"}));
+    EXPECT_EQ(d[1]["panels"], Json::array({"help"}));
+    EXPECT_EQ(d[1]["shooter"]["paused"], true) << "the help still holds the game";
+    EXPECT_EQ(d[2]["panels"], Json::array());
+    EXPECT_EQ(d[2]["shooter"]["paused"], false);
+    EXPECT_EQ(d[2]["prefs"]["isHelpScreenShowed"], 1);
 }
 
 // Nine rows end the game at once.
