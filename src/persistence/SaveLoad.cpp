@@ -103,7 +103,7 @@ std::optional<PlayerData> SaveLoad::LoadPlayerData() {
         return std::nullopt;
     }
     const PlayerData fresh;
-    const bool replaced = WriteDataFile(PLAYER_DATA_FILE, EncodeNrbf(fresh));
+    const bool replaced = SavePlayerData(fresh);
     engine::Log::Error(
         "The player file is unreadable (" + read.error + "); kept aside as " + *keptAs +
         (replaced ? " and replaced by a fresh record" : "; a fresh record could not be written"));
@@ -126,8 +126,6 @@ void SaveLoad::CLearAllData() {
 
 void SaveLoad::ResetGame() {
     const std::optional<PlayerData> before = LoadPlayerData();
-    // Its record could not be written over a file that could not be read: no half reset.
-    if (!CanSavePlayerData()) return;
     PlayerData after;
     if (before) {
         after.HIGH_SCORE = before->HIGH_SCORE;
@@ -135,7 +133,8 @@ void SaveLoad::ResetGame() {
     }
     // The final record first, in one save: a reset cut short at any point leaves the old
     // record or this one, and the first-run set-up below reads it rather than writing zeros.
-    if (!WriteDataFile(PLAYER_DATA_FILE, EncodeNrbf(after))) return;
+    // A record that cannot be written (over a file that could not be read) resets nothing.
+    if (!SavePlayerData(after)) return;
     {
         const engine::Preferences::Batch batch = PreferenceBatch();
         const int rateUsStatus = GetInt(Settings::RATE_US_STATUS);

@@ -6,7 +6,7 @@
 
 namespace twofold {
 
-std::string SaveStatus::Reason() const {
+const std::string& SaveStatus::Reason() const {
     if (!dataFiles.reason().empty()) return dataFiles.reason();
     return world().preferences().saveFailure();
 }

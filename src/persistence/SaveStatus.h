@@ -16,7 +16,7 @@ public:
 
     // Why progress cannot be saved now (the record files' reason first, then the
     // preferences'); empty while everything saves.
-    std::string Reason() const;
+    const std::string& Reason() const;
 };
 
 }  // namespace twofold

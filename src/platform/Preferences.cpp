@@ -120,7 +120,6 @@ Preferences::Batch::~Batch() {
 }
 
 void Preferences::Open(const std::string& directory) {
-    directory_ = directory;
     path_ = Files::Join(directory, kFileName);
     values_.clear();
     saidOtherKind_.clear();

@@ -82,7 +82,6 @@ private:
     void Load();
 
     std::map<std::string, Value> values_;
-    std::string directory_;
     std::string path_;
     int openBatches_ = 0;
     bool heldChanges_ = false;

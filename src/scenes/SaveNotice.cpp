@@ -19,10 +19,11 @@ constexpr int kOrder = 300;
 
 void SaveNotice::OnUpdate() {
     if (!textNotice) return;
-    const std::string reason = SaveStatus::Instance().Reason();
+    const std::string& reason = SaveStatus::Instance().Reason();
     engine::GameObject& shown = *textNotice->gameObject().parent();
     if (shown.activeSelf() != !reason.empty()) shown.SetActive(!reason.empty());
-    if (!reason.empty()) textNotice->text = kText + reason;
+    if (!reason.empty() && reason != shownReason_) textNotice->text = kText + reason;
+    shownReason_ = reason;
 }
 
 void AddSaveNotice(engine::World& world, engine::Vec2 at, float width, engine::GameObject* parent) {

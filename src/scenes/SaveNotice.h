@@ -22,6 +22,10 @@ public:
 
 protected:
     void OnUpdate() override;
+
+private:
+    // The reason the text shows, so it is set again only when the reason changes.
+    std::string shownReason_;
 };
 
 // Builds the notice centred at a world point, as wide as width, over the scene's UI; under
