@@ -429,8 +429,8 @@ void GameControl::BonusWheelSpinResult(RewardType bonusRewardType) {
     const engine::Ref<engine::GameObject> flight =
         index < templatePrizeFlights.size() ? templatePrizeFlights[index] : nullptr;
     PrizeFlight* flier =
-        flight ? world().Instantiate(*flight, at).GetComponent<PrizeFlight>() : nullptr;
-    if (flier == nullptr || !text) {
+        flight && text ? world().Instantiate(*flight, at).GetComponent<PrizeFlight>() : nullptr;
+    if (flier == nullptr) {
         landed();
         return;
     }

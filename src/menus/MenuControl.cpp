@@ -51,7 +51,6 @@ void MenuControl::OnStart() {
     }
     // Without a readable record the menu works on the record a first run writes.
     const std::optional<PlayerData> record = SaveLoad::Instance().LoadPlayerData();
-    recordRead_ = record.has_value();
     playerData = record.value_or(PlayerData{});
     if (textBestScore) textBestScore->text = std::to_string(playerData.HIGH_SCORE);
     RefreshSoundButton();
@@ -86,7 +85,7 @@ void MenuControl::DailyBonusControl() {
         store.SetGeneral(Settings::GAME_OPEN_DATE, today.ToText());
         store.SetBool(Settings::FIRST_DAILY_GIFT, true);
     }
-    store.SavePlayerData(playerData);
+    unsaved_ = !store.SavePlayerData(playerData);
     RefreshBonusBubbleCount();
     if (dailyBonusEffect) dailyBonusEffect->SetActive(true);
     if (textDailyGift) textDailyGift->gameObject().SetActive(true);
@@ -136,7 +135,7 @@ void MenuControl::RewardedVideoResult(bool result) {
     }
     if (AnalyticsControl* analytics = AnalyticsControl::instance.get()) analytics->WatchRewarded(0);
     playerData.BONUS_BUBBLE = AddCapped(playerData.BONUS_BUBBLE, REWARDED_BONUS_BUBBLE);
-    SaveLoad::Instance().SavePlayerData(playerData);
+    unsaved_ = !SaveLoad::Instance().SavePlayerData(playerData);
     RefreshBonusBubbleCount();
 }
 
@@ -199,7 +198,7 @@ void MenuControl::HoldWhileAway() {
 }
 
 void MenuControl::SaveBeforeLeaving() {
-    if (recordRead_) SaveLoad::Instance().SavePlayerData(playerData);
+    if (unsaved_) unsaved_ = !SaveLoad::Instance().SavePlayerData(playerData);
     world().preferences().Save();
 }
 

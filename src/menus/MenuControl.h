@@ -71,11 +71,12 @@ private:
     void RefreshBonusBubbleCount();
     // Game time stands still while the app is unfocused or in the background.
     void HoldWhileAway();
+    // Writes what a failed save left unsaved, before the app goes away.
     void SaveBeforeLeaving();
 
     engine::Ref<MenuMapControl> menuMap_;
-    // The record was read from the file: only then is playerData the player's, to write back.
-    bool recordRead_ = false;
+    // The last write of playerData failed: leaving the menu writes it again.
+    bool unsaved_ = false;
 };
 
 }  // namespace twofold
