@@ -81,6 +81,7 @@ void GameControl::OnCreate() {
     shooter = world().FindObjectOfType<Shooter>(true);
     scores = world().FindObjectOfType<Scores>(true);
     panelChangeBubbleSelect = world().FindObjectOfType<PanelChangeBubbleSelect>(true);
+    panelPause = world().FindObjectOfType<PanelPause>(true);
     if (panelBonusWheel) bonusWheel = panelBonusWheel->GetComponentInChildren<BonusWheel>(true);
 }
 
@@ -477,7 +478,7 @@ void GameControl::PauseForLeaving() {
     if (shooter) shooter->DisableLine();
     if (shooter && shooter->isGameOver) return;
     if (FindTopPanel(*this) != TopPanel::None) return;
-    if (auto* pause = world().FindObjectOfType<PanelPause>(true)) pause->SetShown(true);
+    if (panelPause) panelPause->SetShown(true);
 }
 
 void GameControl::GameRestart() {

@@ -21,6 +21,7 @@ namespace twofold {
 
 class BonusWheel;
 class PanelChangeBubbleSelect;
+class PanelPause;
 class Scores;
 class Shooter;
 class TimedMessage;
@@ -61,6 +62,7 @@ public:
     engine::Ref<BonusWheel> bonusWheel;
     engine::Ref<engine::GameObject> panelBestScore;
     engine::Ref<PanelChangeBubbleSelect> panelChangeBubbleSelect;
+    engine::Ref<PanelPause> panelPause;
     // The bonus being paid for.
     RewardType rewardType = RewardType::CHANGE_BUBBLE;
 

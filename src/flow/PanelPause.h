@@ -6,6 +6,7 @@
 
 namespace twofold {
 
+class HelpPanel;
 class Scores;
 class Shooter;
 
@@ -14,6 +15,8 @@ public:
     // Looked up in the scene on first use.
     engine::Ref<Shooter> shooter;
     engine::Ref<Scores> scores;
+    // The help its button opens over it; set by the scene.
+    engine::Ref<HelpPanel> help;
 
     // true pauses and shows the panel, false resumes and hides it; the button's click plays.
     void ShowHidePauseMenu(bool isShow);

@@ -14,15 +14,10 @@ TopPanel FindTopPanel(const GameControl& control) {
     auto shown = [](const engine::Ref<engine::GameObject>& o) {
         return o && o->activeInHierarchy();
     };
-    const engine::World& world = control.world();
     // The help opened from the pause panel lies over it. The first game's help lies under
     // the rating prompt, and is found in its place below.
-    for (const HelpPanel* help : world.FindObjectsOfType<HelpPanel>()) {
-        if (help->IsShown() && &help->gameObject() != control.panelHelpScreen.get()) {
-            return TopPanel::Help;
-        }
-    }
-    if (const auto* pause = world.FindObjectOfType<PanelPause>()) {
+    if (const PanelPause* pause = control.panelPause.get()) {
+        if (pause->help && pause->help->IsShown()) return TopPanel::Help;
         if (pause->gameObject().activeInHierarchy()) return TopPanel::Pause;
     }
     if (shown(control.panelGameOver)) return TopPanel::GameOver;

@@ -23,17 +23,16 @@ void MenuKeyControl::OnCreate() {
 
 void MenuKeyControl::OnUpdate() {
     const engine::Input& input = world().input();
-    if (!menu || engine::ScreenOverlay::CoversView(world())) return;
-    const bool quitShown = Shown(menu->panelQuitConfirm);
-    const bool resetShown = Shown(menu->panelResetConfirm);
-    HelpPanel* help = HelpPanel::ShownIn(world());
-    const bool closes = input.GetKeyDown(engine::Key::Escape) ||
-                        input.GetKeyDown(engine::Key::Back) || input.GetKeyDown(engine::Key::Enter);
-    if (help && closes) {
+    const bool back = input.GetKeyDown(engine::Key::Escape) || input.GetKeyDown(engine::Key::Back);
+    const bool enter = input.GetKeyDown(engine::Key::Enter);
+    if (!(back || enter) || !menu || engine::ScreenOverlay::CoversView(world())) return;
+    if (HelpPanel* help = HelpPanel::ShownIn(world())) {
         help->Close();
         return;
     }
-    if (input.GetKeyDown(engine::Key::Escape) || input.GetKeyDown(engine::Key::Back)) {
+    const bool quitShown = Shown(menu->panelQuitConfirm);
+    const bool resetShown = Shown(menu->panelResetConfirm);
+    if (back) {
         if (quitShown) {
             menu->ShowPanelQuitConfirm(false);
         } else if (resetShown) {
@@ -43,7 +42,6 @@ void MenuKeyControl::OnUpdate() {
         }
         return;
     }
-    if (!input.GetKeyDown(engine::Key::Enter)) return;
     // Enter never says yes to the reset: losing progress takes a press of its button.
     if (quitShown) {
         menu->QuitGame();

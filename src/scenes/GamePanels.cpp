@@ -195,6 +195,7 @@ void AddPause(World& world, const GameLayout& layout) {
     // The help opens over the panel, which is there again when the help closes.
     const engine::Ref<HelpPanel> help(
         &AddHelpPanel(world, "Panel Pause Help", {0.0f, 0.3f}, hud::order::kPauseHelp, "CLOSE"));
+    pause.help = help;
     PanelButton(world, panel, "Pause Help", {0.0f, -0.55f}, {3.4f, 0.84f}, kGrey, "HELP", o + 2,
                 [help] {
                     if (help) help->Open();
