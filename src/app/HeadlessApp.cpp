@@ -115,26 +115,16 @@ void HeadlessApp::Tap(engine::Vec2 world) {
     });
 }
 
-namespace {
-// Ends every held touch, as a platform does when the app stops being the one touched.
-void CancelTouches(engine::Input& input) {
-    for (const engine::Touch& t : std::vector<engine::Touch>(input.touches())) {
-        input.TouchCancel(t.fingerId);
-    }
-    input.ReleaseAllKeys();
-}
-}  // namespace
-
 void HeadlessApp::SetFocus(bool hasFocus) {
     RunFrame([this, hasFocus](engine::Input& input) {
-        if (!hasFocus) CancelTouches(input);
+        if (!hasFocus) input.CancelAll();
         world_->application().SetFocus(hasFocus);
     });
 }
 
 void HeadlessApp::SetInBackground(bool inBackground) {
     RunFrame([this, inBackground](engine::Input& input) {
-        if (inBackground) CancelTouches(input);
+        if (inBackground) input.CancelAll();
         world_->application().SetInBackground(inBackground);
     });
 }

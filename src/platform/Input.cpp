@@ -69,6 +69,12 @@ void Input::TouchCancel(int fingerId) {
     if (Touch* t = Find(fingerId)) t->phase = TouchPhase::Canceled;
 }
 
+void Input::CancelAll() {
+    for (Touch& t : touches_)
+        t.phase = TouchPhase::Canceled;
+    ReleaseAllKeys();
+}
+
 void Input::KeyDown(Key key) {
     keysDown_.push_back(key);
     if (!GetKey(key)) keysHeld_.push_back(key);

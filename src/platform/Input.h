@@ -65,6 +65,8 @@ public:
     void KeyUp(Key key);
     // Lets go of every held key (the window lost focus, so their releases may never come).
     void ReleaseAllKeys() { keysHeld_.clear(); }
+    // The app stopped being the one touched: every touch is cancelled, every key let go.
+    void CancelAll();
 
 private:
     Touch* Find(int fingerId);

@@ -122,14 +122,11 @@ void InputFeeder::MouseUp(int x, int y, Input& input) {
 }
 
 void InputFeeder::CancelAll(Input& input) {
-    input.ReleaseAllKeys();
-    for (const auto& [finger, id] : fingers_) {
-        input.TouchCancel(id);
+    input.CancelAll();
+    for (const auto& [finger, id] : fingers_)
         released_.push_back(id);
-    }
     fingers_.clear();
     if (mouse_) {
-        input.TouchCancel(*mouse_);
         released_.push_back(*mouse_);
         mouse_.reset();
     }
