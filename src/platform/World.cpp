@@ -79,9 +79,6 @@ World::~World() {
 World& World::Current() {
     return *g_current;
 }
-bool World::HasCurrent() {
-    return g_current != nullptr;
-}
 
 void World::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
     audio_ = device ? std::move(device) : AudioDevice::Silent();

@@ -45,7 +45,6 @@ public:
 
     // The world of this process, for plain classes that are not components.
     static World& Current();
-    static bool HasCurrent();
 
     // --- Services ---
     Clock& clock() { return clock_; }
@@ -77,8 +76,6 @@ public:
     // Loads at once; for start-up and tests, never from inside a frame.
     void LoadSceneNow(int index);
     int activeSceneIndex() const { return activeScene_; }
-    // True while a scene builder runs: hooks of new objects wait until it has finished.
-    bool IsBuilding() const { return building_ > 0; }
 
     // --- Objects ---
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
