@@ -26,6 +26,7 @@ class Input;
 class Physics;
 class Preferences;
 class UISystem;
+struct PlatformSdks;
 namespace ads {
 class AdsSdk;
 }
@@ -58,14 +59,13 @@ public:
     AudioDevice& audio() { return *audio_; }
     // The backend's audio device; the world starts with a silent one.
     void SetAudioDevice(std::unique_ptr<AudioDevice> device);
-    // The platform SDKs; the world starts with the stand-ins (TestAdsSdk,
-    // FileAnalyticsClient, LocalGameServices), which a real SDK's binding may replace.
-    ads::AdsSdk& ads() { return *ads_; }
-    analytics::AnalyticsClient& analytics() { return *analytics_; }
-    games::GameServicesClient& gameServices() { return *gameServices_; }
-    void SetAdsSdk(std::unique_ptr<ads::AdsSdk> sdk);
-    void SetAnalyticsClient(std::unique_ptr<analytics::AnalyticsClient> client);
-    void SetGameServicesClient(std::unique_ptr<games::GameServicesClient> client);
+    // The platform SDKs, which the app's start-up chooses and hands over once, all three,
+    // before a scene needs them. Components subscribe to their events and keep what they
+    // made, so they are never replaced; asking a world that was given none is a fault.
+    void SetPlatformSdks(PlatformSdks sdks);
+    ads::AdsSdk& ads();
+    analytics::AnalyticsClient& analytics();
+    games::GameServicesClient& gameServices();
 
     // --- Scenes ---
     using SceneBuilder = std::function<void(World&)>;
