@@ -161,9 +161,12 @@ void MenuControl::ShowPanelResetConfirm(bool isShow) {
 
 void MenuControl::ResetGame() {
     SoundControl::Play(SoundIndex::BUTTON_CLICK);
-    SaveLoad::Instance().ResetGame();
-    // The reset turned the stored sound on: the switch's clicks follow it, not only the music.
-    if (SoundControl* sound = SoundControl::Instance()) sound->SetSound();
+    const bool reset = SaveLoad::Instance().ResetGame();
+    // The reset turned the stored sound on: the music and the switch's clicks follow it.
+    if (SoundControl* sound = SoundControl::Instance()) {
+        if (reset) sound->SetMusic();
+        sound->SetSound();
+    }
     world().LoadScene(SceneIndex::MENU);
 }
 
