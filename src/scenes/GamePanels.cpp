@@ -57,8 +57,10 @@ engine::UIButton& PanelButton(World& world, GameObject& parent, const char* name
                   std::move(onClick));
 }
 
-void AddHelp(World& world, GameControl& control, const engine::Ref<GameControl>& game) {
-    HelpPanel& help = AddHelpPanel(world, "Panel Help", {0.0f, 0.3f}, hud::order::kHelp, "GOT IT");
+void AddHelp(World& world, GameControl& control, const engine::Ref<GameControl>& game,
+             SoundControl& sound) {
+    HelpPanel& help =
+        AddHelpPanel(world, "Panel Help", {0.0f, 0.3f}, hud::order::kHelp, "GOT IT", sound);
     help.onClose = [game] {
         if (game) game->CloseHelpScreen();
     };
@@ -122,6 +124,7 @@ void AddGameOver(World& world, GameControl& control, const engine::Ref<GameContr
     best.SetActive(false);
     panel.SetActive(false);
     control.panelGameOver = &panel;
+    control.panelBestScore = &best;
 }
 
 void AddWheel(World& world, GameControl& control) {
@@ -137,14 +140,14 @@ void AddWheel(World& world, GameControl& control) {
     auto& wheel = panel.AddComponent<BonusWheel>();
     wheel.wheel = &disc;
     const engine::Ref<BonusWheel> spin(&wheel);
-    PanelButton(world, panel, "Spin", {0.0f, -2.55f}, {3.2f, 0.9f}, kGreen, "SPIN", o + 2, [spin] {
-        if (spin) spin->SpinWheel();
-    });
-    ShowTween(panel);
+    wheel.buttonSpin = &PanelButton(world, panel, "Spin", {0.0f, -2.55f}, {3.2f, 0.9f}, kGreen,
+                                    "SPIN", o + 2, [spin] { spin->SpinWheel(); });
+    wheel.anim = &ShowTween(panel);
     control.panelBonusWheel = &panel;
+    control.bonusWheel = &wheel;
 }
 
-void AddChoice(World& world) {
+void AddChoice(World& world, GameControl& control) {
     const int o = hud::order::kChoice;
     GameObject& panel = Node(world, "Panel Change Bubble", {0.0f, 2.0f});
     hud::Veil(world, panel, o, 0.35f);
@@ -173,6 +176,8 @@ void AddChoice(World& world) {
     Sprite(arrow, art::ArrowDown(), {0.46f, 0.46f}, sorting::kUi, o + 3);
     choice.minimizeArrowIcon = &arrow;
     engine::Animator& anim = ShowTween(panel);
+    choice.anim = &anim;
+    control.panelChangeBubbleSelect = &choice;
     engine::BoolTween folded;
     folded.whenTrue.localPosition = Vec3{0.0f, -4.5f, 0.0f};
     folded.whenFalse.localPosition = Vec3{0.0f, 2.0f, 0.0f};
@@ -180,7 +185,7 @@ void AddChoice(World& world) {
     anim.AddBoolTween("IsMinimize", folded);
 }
 
-void AddPause(World& world, const GameLayout& layout) {
+void AddPause(World& world, const GameLayout& layout, GameControl& control, SoundControl& sound) {
     const int o = hud::order::kPause;
     GameObject& panel = Node(world, "Panel Pause", {0.0f, 0.6f});
     hud::Veil(world, panel, o, 0.65f);
@@ -193,9 +198,10 @@ void AddPause(World& world, const GameLayout& layout) {
                     if (panelPause) panelPause->ShowHidePauseMenu(false);
                 });
     // The help opens over the panel, which is there again when the help closes.
-    const engine::Ref<HelpPanel> help(
-        &AddHelpPanel(world, "Panel Pause Help", {0.0f, 0.3f}, hud::order::kPauseHelp, "CLOSE"));
+    const engine::Ref<HelpPanel> help(&AddHelpPanel(world, "Panel Pause Help", {0.0f, 0.3f},
+                                                    hud::order::kPauseHelp, "CLOSE", sound));
     pause.help = help;
+    control.panelPause = &pause;
     PanelButton(world, panel, "Pause Help", {0.0f, -0.55f}, {3.4f, 0.84f}, kGrey, "HELP", o + 2,
                 [help] {
                     if (help) help->Open();
@@ -246,14 +252,15 @@ void AddPrizeFlights(World& world, GameControl& control) {
 
 }  // namespace
 
-void AddGamePanels(World& world, const GameLayout& layout, GameControl& control) {
+void AddGamePanels(World& world, const GameLayout& layout, GameControl& control,
+                   SoundControl& sound) {
     const engine::Ref<GameControl> game(&control);
-    AddHelp(world, control, game);
+    AddHelp(world, control, game, sound);
     AddRate(world, control, game);
     AddWheel(world, control);
-    AddChoice(world);
+    AddChoice(world, control);
     AddGameOver(world, control, game);
-    AddPause(world, layout);
+    AddPause(world, layout, control, sound);
     AddNoConnection(world, control);
     AddNoReward(world, control);
     AddPrizeFlights(world, control);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "merge/SoundControl.h"
 #include "platform/Color.h"
 #include "platform/TextLabel.h"
 #include "rules/RewardType.h"
@@ -197,7 +198,7 @@ void AddPage(World& world, GameObject& panel, const Page& page, int order, HelpP
 }  // namespace
 
 HelpPanel& AddHelpPanel(World& world, const std::string& name, Vec2 at, int order,
-                        const std::string& closeLabel) {
+                        const std::string& closeLabel, SoundControl& sound) {
     GameObject& panel = hud::Node(world, name, at);
     hud::Veil(world, panel, order, 0.6f);
     GameObject& card = hud::Node(world, "Card", {0.0f, 0.0f}, &panel);
@@ -226,6 +227,8 @@ HelpPanel& AddHelpPanel(World& world, const std::string& name, Vec2 at, int orde
                 art::PanelButton(kGreen), closeLabel, 32.0f, order + 2, [handle] {
                     if (handle) handle->Close();
                 });
+    help.sound = &sound;
+    help.CheckWired();
     help.Show(false);
     return help;
 }
