@@ -29,7 +29,6 @@
 #include "rules/RequireWired.h"
 #include "rules/SceneIndex.h"
 #include "services/AppURL.h"
-#include "services/ConnectionCheck.h"
 #include "shooting/Shooter.h"
 
 namespace twofold {
@@ -104,7 +103,8 @@ void GameControl::CheckWired() const {
                   {"sound", sound},
                   {"playerData", playerData},
                   {"services.ads", services.ads},
-                  {"services.analytics", services.analytics}});
+                  {"services.analytics", services.analytics},
+                  {"services.connection", services.connection}});
 }
 
 bool GameControl::OnAndroid() const {
@@ -153,8 +153,7 @@ void GameControl::RateUsScreenControl() {
     if (RatePage().empty()) return;
     long long target = store.GetInt(Settings::RATE_US_SHOW_TARGET_POINT);
     int index = store.GetInt(Settings::RATE_US_SHOW_POINTS_INDEX);
-    const PlayerData* data = playerData->PlayerData();
-    const long long highScore = data ? data->HIGH_SCORE : 0;
+    const long long highScore = playerData->PlayerData()->HIGH_SCORE;
     if (highScore < target) return;
     const auto& points = GameConstants::RATE_US_SHOW_POINTS;
     const int last = static_cast<int>(points.size()) - 1;
@@ -207,20 +206,17 @@ void GameControl::RateRemindMeLater() {
 // --- The electric bubble and the counts ---
 
 void GameControl::SetBonusElectric() {
-    const PlayerData* data = playerData->PlayerData();
-    const int owned = data ? data->BONUS_BUBBLE : 0;
+    const int owned = playerData->PlayerData()->BONUS_BUBBLE;
     textBonusCount->text = CountText(owned);
     Show(bubbleElectric, owned != 0);
     Show(emojiEmptyBonus, owned == 0);
 }
 
 void GameControl::SetRewardedItemsCount() {
-    PlayerData* data = playerData->PlayerData();
-    PlayerData none;
-    PlayerData& d = data ? *data : none;
+    PlayerData& data = *playerData->PlayerData();
     for (const RewardType type : {RewardType::CHANGE_BUBBLE, RewardType::BACK_TO_LAST_SHOOT,
                                   RewardType::TIME_PAUSE, RewardType::FIREBALL}) {
-        CountLabel(type)->text = CountText(StoredCount(d, type));
+        CountLabel(type)->text = CountText(StoredCount(data, type));
     }
 }
 
@@ -235,10 +231,10 @@ bool GameControl::IsHeldByAd() const {
 
 void GameControl::UseBonusElectric() {
     if (IsBusy()) return;
-    PlayerData* data = playerData->PlayerData();
-    if (data == nullptr || data->BONUS_BUBBLE <= 0) return;
+    PlayerData& data = *playerData->PlayerData();
+    if (data.BONUS_BUBBLE <= 0) return;
     sound->PlaySound(SoundIndex::BONUS_ELECTRIC_USE);
-    data->BONUS_BUBBLE -= 1;
+    data.BONUS_BUBBLE -= 1;
     playerData->Save();
     SetBonusElectric();
     bubbles->CreateBonusBubble();
@@ -265,17 +261,16 @@ void GameControl::Fireball() {
 void GameControl::UseBonus(RewardType type) {
     if (IsBusy()) return;
     sound->PlaySound(SoundIndex::BUTTON_CLICK);
-    PlayerData* data = playerData->PlayerData();
-    int32_t* count = data ? &StoredCount(*data, type) : nullptr;
-    if (count != nullptr && *count > 0) {
-        *count -= 1;
+    int32_t& count = StoredCount(*playerData->PlayerData(), type);
+    if (count > 0) {
+        count -= 1;
         playerData->Save();
         SetRewardedItemsCount();
         rewardType = type;
         RewardedVideoResult(true);
         return;
     }
-    StartRoutine(ConnectionCheck::Instance().Check([this, type](bool connected) {
+    StartRoutine(services.connection->Check([this, type](bool connected) {
         if (!connected) {
             StartRoutine(ShowNoConnectionMessage());
             return;
@@ -406,10 +401,8 @@ void GameControl::RowCountControlForBonusDestroyBubbles() {
 // --- The wheel, game over, leaving ---
 
 void GameControl::WheelSpin() {
-    const PlayerData* data = playerData->PlayerData();
-    // Without a record there is no stored level to count from, and no count to pay into.
-    if (data == nullptr ||
-        data->CURRENT_LEVEL % GameConstants::COMPLETE_LEVEL_FOR_BONUS_WHEEL != 0) {
+    if (playerData->PlayerData()->CURRENT_LEVEL % GameConstants::COMPLETE_LEVEL_FOR_BONUS_WHEEL !=
+        0) {
         return;
     }
     if (shooter) shooter->IsPaused = true;
@@ -419,9 +412,8 @@ void GameControl::WheelSpin() {
 
 void GameControl::BonusWheelSpinResult(RewardType bonusRewardType) {
     sound->PlaySound(SoundIndex::WHEEL_SPIN_SUCCESS);
-    PlayerData* data = playerData->PlayerData();
     const engine::Ref<engine::UIText>& text = CountLabel(bonusRewardType);
-    if (data != nullptr) StoredCount(*data, bonusRewardType) += 1;
+    StoredCount(*playerData->PlayerData(), bonusRewardType) += 1;
     engine::Vec3 at = text->gameObject().position();
     at.z = 0.0f;
     playerData->Save();
@@ -445,8 +437,7 @@ void GameControl::BonusWheelSpinResult(RewardType bonusRewardType) {
 }
 
 void GameControl::GameOver(int score, bool isHighScoreChanged) {
-    const PlayerData* data = playerData->PlayerData();
-    const int stored = data ? data->HIGH_SCORE : score;
+    const int stored = playerData->PlayerData()->HIGH_SCORE;
     Show(panelGameOver, true);
     textLevelScore->text = std::to_string(score);
     if (isHighScoreChanged) {

@@ -40,11 +40,8 @@ void PanelPause::SetShown(bool isShow) {
 }
 
 void PanelPause::MenuHome() {
-    if (PlayerData* data = playerData->PlayerData()) {
-        if (scores->GetLevelScore() > data->HIGH_SCORE) {
-            data->HIGH_SCORE = scores->GetLevelScore();
-        }
-    }
+    PlayerData& data = *playerData->PlayerData();
+    if (scores->GetLevelScore() > data.HIGH_SCORE) data.HIGH_SCORE = scores->GetLevelScore();
     SaveUnsavedProgress();
     sound->PlaySound(SoundIndex::BUTTON_CLICK);
     world().LoadScene(SceneIndex::MENU);

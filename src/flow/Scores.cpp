@@ -57,10 +57,10 @@ void Scores::CheckWired() const {
 }
 
 void Scores::OnStart() {
-    const PlayerData* data = playerData->PlayerData();
-    highScore = gameStartHighScore = data ? data->HIGH_SCORE : 0;
+    const PlayerData& data = *playerData->PlayerData();
+    highScore = gameStartHighScore = data.HIGH_SCORE;
     SetScoreTexts();
-    startLevel = sliderLevel = currentLevel = LevelConstants::Clamp(data ? data->CURRENT_LEVEL : 0);
+    startLevel = sliderLevel = currentLevel = LevelConstants::Clamp(data.CURRENT_LEVEL);
     SetLevelTexts();
     corSliderUp = StartRoutine(SliderUp());
     levelTime = LevelConstants::TIMES[currentLevel];
@@ -92,14 +92,10 @@ void Scores::SetSingleBubblePoint(int value) {
 void Scores::SetScoreTexts() {
     SetText(textScore, std::to_string(levelScore));
     if (highScore < levelScore) {
-        PlayerData* data = playerData->PlayerData();
-        if (data != nullptr) {
-            data->HIGH_SCORE = levelScore;
-            playerData->Save();
-            highScore = data->HIGH_SCORE;
-        } else {
-            highScore = levelScore;
-        }
+        PlayerData& data = *playerData->PlayerData();
+        data.HIGH_SCORE = levelScore;
+        playerData->Save();
+        highScore = data.HIGH_SCORE;
         isHighScoreChanged = true;
     }
     SetText(textHighScore, "BEST SCORE: " + std::to_string(highScore));
@@ -125,9 +121,9 @@ void Scores::SetSliderValues() {
         sliderValues.push_back(1.0f);
     currentLevel = level;
     // Only a new level changes the record; the file is written when it does.
-    PlayerData* data = playerData->PlayerData();
-    if (data != nullptr && data->CURRENT_LEVEL != currentLevel) {
-        data->CURRENT_LEVEL = currentLevel;
+    PlayerData& data = *playerData->PlayerData();
+    if (data.CURRENT_LEVEL != currentLevel) {
+        data.CURRENT_LEVEL = currentLevel;
         playerData->Save();
     }
     const int requirement = required[currentLevel];
@@ -254,10 +250,8 @@ void Scores::BackToLastScores() {
     totalMergedBubble = scoreCheckPoint.TOTAL_MERGED_BUBBLE;
     highScore = scoreCheckPoint.HIGH_SCORE;
     isHighScoreChanged = gameStartHighScore < scoreCheckPoint.LEVEL_SCORE;
-    if (PlayerData* data = playerData->PlayerData()) {
-        data->HIGH_SCORE = highScore;
-        playerData->Save();
-    }
+    playerData->PlayerData()->HIGH_SCORE = highScore;
+    playerData->Save();
     SetScoreTexts();
     currentLevel = sliderLevel = scoreCheckPoint.CURRENT_LEVEL;
     SetLevelTexts();

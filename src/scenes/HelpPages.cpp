@@ -209,24 +209,17 @@ HelpPanel& AddHelpPanel(World& world, const std::string& name, Vec2 at, int orde
         AddPage(world, panel, page, order + 2, help);
     help.textPage = &hud::Label(world, "Page Number", &panel, {0.0f, kButtonsY + 0.78f}, "", 26.0f,
                                 2.0f, order + 2, kSoft);
-    help.buttonPrevious =
-        &hud::Button(world, "Help Previous", &panel, {-kSideButtonX, kButtonsY}, kSideButtonSize,
-                     art::PanelButton(kBlue), "BACK", 32.0f, order + 2,
-                     [handle] {
-                         if (handle) handle->PreviousPage();
-                     })
-             .gameObject();
-    help.buttonNext =
-        &hud::Button(world, "Help Next", &panel, {kSideButtonX, kButtonsY}, kSideButtonSize,
-                     art::PanelButton(kBlue), "NEXT", 32.0f, order + 2,
-                     [handle] {
-                         if (handle) handle->NextPage();
-                     })
-             .gameObject();
+    help.buttonPrevious = &hud::Button(world, "Help Previous", &panel, {-kSideButtonX, kButtonsY},
+                                       kSideButtonSize, art::PanelButton(kBlue), "BACK", 32.0f,
+                                       order + 2, [handle] { handle->PreviousPage(); })
+                               .gameObject();
+    help.buttonNext = &hud::Button(world, "Help Next", &panel, {kSideButtonX, kButtonsY},
+                                   kSideButtonSize, art::PanelButton(kBlue), "NEXT", 32.0f,
+                                   order + 2, [handle] { handle->NextPage(); })
+                           .gameObject();
     hud::Button(world, "Help Close", &panel, {0.0f, kButtonsY}, {2.4f, 0.8f},
-                art::PanelButton(kGreen), closeLabel, 32.0f, order + 2, [handle] {
-                    if (handle) handle->Close();
-                });
+                art::PanelButton(kGreen), closeLabel, 32.0f, order + 2,
+                [handle] { handle->Close(); });
     help.sound = &sound;
     help.CheckWired();
     help.Show(false);

@@ -55,9 +55,7 @@ constexpr float kSaveNoticeAboveBottom = 0.32f;
 
 // A click handler that reaches the menu through a handle, so it never outlives it.
 std::function<void()> On(const Ref<MenuControl>& menu, void (MenuControl::*operation)()) {
-    return [menu, operation] {
-        if (MenuControl* m = menu.get()) (m->*operation)();
-    };
+    return [menu, operation] { (menu.get()->*operation)(); };
 }
 
 void AddBackground(World& world, MenuLayout& layout) {
@@ -210,12 +208,9 @@ void AddButtons(World& world, MenuControl& menu, const Ref<HelpPanel>& help, Gam
         buttons.push_back({menu_names::kRate, art::MenuIcon::Rate, On(handle, &MenuControl::Rate)});
     buttons.push_back({menu_names::kLeaderboard, art::MenuIcon::Leaderboard,
                        On(handle, &MenuControl::ShowLeaderboard)});
-    buttons.push_back({menu_names::kHelp, art::MenuIcon::Help, [help] {
-                           if (help) help->Open();
-                       }});
-    buttons.push_back({menu_names::kReset, art::MenuIcon::Reset, [handle] {
-                           if (MenuControl* m = handle.get()) m->ShowPanelResetConfirm(true);
-                       }});
+    buttons.push_back({menu_names::kHelp, art::MenuIcon::Help, [help] { help->Open(); }});
+    buttons.push_back({menu_names::kReset, art::MenuIcon::Reset,
+                       [handle] { handle->ShowPanelResetConfirm(true); }});
     const float rowY = row.position().y;
     constexpr float kSize = 1.4f;
     constexpr float kRowWidth = 7.3f;
@@ -285,23 +280,19 @@ GameObject& AddQuestion(World& world, MenuLayout& layout, const Question& q) {
 
 void AddQuestions(World& world, MenuControl& menu, MenuLayout& layout) {
     const Ref<MenuControl> handle = &menu;
-    menu.panelResetConfirm =
-        &AddQuestion(world, layout,
-                     {"Panel Reset Confirm", "Reset", "Reset progress?",
-                      "Your level and stored bonuses\nstart again from zero.\nYour best score and "
-                      "electric\nbubbles are kept.",
-                      menu_names::kResetConfirm, "RESET", menu_names::kResetCancel,
-                      On(handle, &MenuControl::ResetGame), [handle] {
-                          if (MenuControl* m = handle.get()) m->ShowPanelResetConfirm(false);
-                      }});
-    menu.panelQuitConfirm =
-        &AddQuestion(world, layout,
-                     {"Panel Quit Confirm", "Quit", "Quit Twofold?",
-                      "Your progress is kept.\nThe next game starts\nat the level you reached.",
-                      menu_names::kQuitConfirm, "QUIT", menu_names::kQuitCancel,
-                      On(handle, &MenuControl::QuitGame), [handle] {
-                          if (MenuControl* m = handle.get()) m->ShowPanelQuitConfirm(false);
-                      }});
+    menu.panelResetConfirm = &AddQuestion(
+        world, layout,
+        {"Panel Reset Confirm", "Reset", "Reset progress?",
+         "Your level and stored bonuses\nstart again from zero.\nYour best score and "
+         "electric\nbubbles are kept.",
+         menu_names::kResetConfirm, "RESET", menu_names::kResetCancel,
+         On(handle, &MenuControl::ResetGame), [handle] { handle->ShowPanelResetConfirm(false); }});
+    menu.panelQuitConfirm = &AddQuestion(
+        world, layout,
+        {"Panel Quit Confirm", "Quit", "Quit Twofold?",
+         "Your progress is kept.\nThe next game starts\nat the level you reached.",
+         menu_names::kQuitConfirm, "QUIT", menu_names::kQuitCancel,
+         On(handle, &MenuControl::QuitGame), [handle] { handle->ShowPanelQuitConfirm(false); }});
 }
 
 }  // namespace

@@ -67,10 +67,15 @@ Services AddServices(engine::World& world) {
     InterstitialVideoControl& interstitial = Live(interstitialMade);
     ads.banner = &banner;
     ads.interstitial = &interstitial;
+    AnalyticsControl& analytics =
+        Live(world.CreateObject("Analytics Control").AddComponent<AnalyticsControl>());
+    ConnectionCheck& connection = ConnectionCheck::Instance();
+    analytics.connection = &connection;
     return Services{
         &ads,
-        &Live(world.CreateObject("Analytics Control").AddComponent<AnalyticsControl>()),
+        &analytics,
         &Live(world.CreateObject("Game Services Manager").AddComponent<GameServicesManager>()),
+        &connection,
     };
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Ref.h"
 #include "services/AdsControl.h"
 #include "services/AnalyticsControl.h"
+#include "services/ConnectionCheck.h"
 #include "services/GameServicesManager.h"
 
 namespace twofold {
@@ -13,6 +14,7 @@ struct Services {
     engine::Ref<AdsControl> ads;
     engine::Ref<AnalyticsControl> analytics;
     engine::Ref<GameServicesManager> gameServices;
+    engine::Ref<ConnectionCheck> connection;
 };
 
 }  // namespace twofold
