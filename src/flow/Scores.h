@@ -47,7 +47,7 @@ public:
     engine::Ref<engine::GameObject> timeRestartEffect;
     // Where the level-up banners are shown.
     engine::Ref<engine::GameObject> canvas;
-
+    // What it calls, set by the scene as well.
     engine::Ref<GameControl> gameControl;
     engine::Ref<Shooter> shooter;
     engine::Ref<Rows> rows;
