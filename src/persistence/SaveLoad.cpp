@@ -10,6 +10,7 @@
 #include "persistence/UnreadableDataFiles.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/World.h"
 #include "rules/GameConstants.h"
@@ -42,7 +43,7 @@ std::string PlainName(const std::string& name) {
 
 }  // namespace
 
-SaveLoad& SaveLoad::GetInstance() {
+SaveLoad& SaveLoad::Instance() {
     static SaveLoad instance;
     return instance;
 }
@@ -119,10 +120,6 @@ bool SaveLoad::CanSavePlayerData() {
     return !IsUnreadable(PLAYER_DATA_FILE);
 }
 
-void SaveLoad::CLearAllData() {
-    Prefs().DeleteAll();
-}
-
 bool SaveLoad::ResetGame() {
     const std::optional<PlayerData> before = LoadPlayerData();
     PlayerData after;
@@ -162,8 +159,6 @@ void SaveLoad::SetFirstData() {
     SetBool(Settings::FIRST_DAILY_GIFT, false);
     SetInt(Settings::IS_FIRST_DATA_LOAD, 1);
 }
-
-void SaveLoad::AllOpen() {}
 
 void SaveLoad::SetDates() {
     if (!GetGeneral(Settings::GAME_OPEN_DATE).empty()) return;
