@@ -8,6 +8,7 @@
 #include "grid/Bubbles.h"
 #include "menus/SplashControl.h"
 #include "merge/BubbleMerge.h"
+#include "merge/SoundControl.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/Settings.h"
 #include "platform/Application.h"
@@ -17,6 +18,7 @@
 #include "platform/Screen.h"
 #include "rules/SceneIndex.h"
 #include "scenes/Scenes.h"
+#include "services/GameServicesManager.h"
 #include "shooting/BubbleBasket.h"
 #include "shooting/Shooter.h"
 
@@ -57,7 +59,10 @@ void HeadlessApp::Start(const std::string& where) {
     started_ = true;
     world_->LoadSceneNow(scene);
     // Past the splash, the app stands as the splash leaves it: sound as stored, sign-in begun.
-    if (where != "splash") SplashControl::ApplySoundAndSignIn();
+    if (where != "splash") {
+        SplashControl::ApplySoundAndSignIn(*SoundControl::Instance(),
+                                           *GameServicesManager::instance);
+    }
     RunFrames(1);
 }
 

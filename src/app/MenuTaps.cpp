@@ -92,7 +92,9 @@ std::vector<std::string> MenuPanelsShown(HeadlessApp& app) {
     }
     const HelpPanel* help = app.world().FindObjectOfType<HelpPanel>(true);
     if (help != nullptr && help->IsShown()) shown.emplace_back("help");
-    if (menu->noRewardMessage && menu->noRewardMessage->IsShown()) shown.emplace_back("no-reward");
+    // The menu's one timed message says that a video paid nothing.
+    const TimedMessage* message = app.world().FindObjectOfType<TimedMessage>(true);
+    if (message != nullptr && message->IsShown()) shown.emplace_back("no-reward");
     return shown;
 }
 

@@ -9,6 +9,7 @@
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 
 namespace twofold {
 
@@ -23,25 +24,27 @@ constexpr std::array<RewardType, 4> kSectorPrizes = {RewardType::TIME_PAUSE, Rew
 
 }  // namespace
 
-void BonusWheel::OnCreate() {
-    gameControl = world().FindObjectOfType<GameControl>(true);
-    anim = GetComponent<engine::Animator>();
-    buttonSpin = gameObject().GetComponentInChildren<engine::UIButton>(true);
+void BonusWheel::CheckWired() const {
+    RequireWired("BonusWheel", {{"wheel", wheel},
+                                {"gameControl", gameControl},
+                                {"anim", anim},
+                                {"buttonSpin", buttonSpin},
+                                {"sound", sound}});
 }
 
 void BonusWheel::Show(bool isShow) {
-    if (anim) anim->SetBool("IsShow", isShow);
-    if (buttonSpin) buttonSpin->interactable = true;
+    anim->SetBool("IsShow", isShow);
+    buttonSpin->interactable = true;
 }
 
 bool BonusWheel::IsShown() const {
-    return anim && anim->GetBool("IsShow");
+    return anim->GetBool("IsShow");
 }
 
 void BonusWheel::SpinWheel() {
-    if (wheel) wheel->SetLocalRotation(0.0f);
-    if (buttonSpin) buttonSpin->interactable = false;
-    SoundControl::Play(SoundIndex::WHEEL_SPIN);
+    wheel->SetLocalRotation(0.0f);
+    buttonSpin->interactable = false;
+    sound->PlaySound(SoundIndex::WHEEL_SPIN);
     StartRoutine(Spin());
 }
 
@@ -61,14 +64,13 @@ engine::Routine BonusWheel::Spin() {
     float current = 0.0f;
     while (target - current > kStopSlack) {
         current += (target - current) * std::min(1.0f, world().clock().deltaTime() * rotationSpeed);
-        if (wheel) wheel->SetLocalRotation(current);
+        wheel->SetLocalRotation(current);
         co_await engine::NextFrame();
     }
-    bonusRewardType =
-        CalculateBonusRewardType(wheel ? wheel->localRotation() : current, bonusRewardType);
+    bonusRewardType = CalculateBonusRewardType(wheel->localRotation(), bonusRewardType);
     co_await engine::WaitSeconds(kResultDelay);
     Show(false);
-    if (gameControl) gameControl->BonusWheelSpinResult(bonusRewardType);
+    gameControl->BonusWheelSpinResult(bonusRewardType);
 }
 
 }  // namespace twofold

@@ -13,10 +13,11 @@
 namespace twofold {
 
 class GameControl;
+class SoundControl;
 
 class BonusWheel : public engine::ComponentOf<BonusWheel> {
 public:
-    // The disc that turns; set by the scene.
+    // Set by the scene: the disc that turns, the panel's animator and its spin button.
     engine::Ref<engine::GameObject> wheel;
     // Fewest whole turns, and the upper bound (exclusive) of whole turns.
     int minSpin = 5;
@@ -26,8 +27,11 @@ public:
     engine::Ref<GameControl> gameControl;
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::UIButton> buttonSpin;
+    engine::Ref<SoundControl> sound;
     RewardType bonusRewardType = RewardType::CHANGE_BUBBLE;
 
+    // Throws MissingWire unless the scene handed in every field above.
+    void CheckWired() const;
     void Show(bool isShow);
     void SpinWheel();
     // Whether the panel is shown (its "IsShow" flag is set).
@@ -35,9 +39,6 @@ public:
     // The prize of a wheel stopped at angle degrees (any angle; taken modulo 360): eight
     // 45-degree sectors, time pause, fireball, back to last shot, change bubble, twice round.
     static RewardType CalculateBonusRewardType(float angle, RewardType previous);
-
-protected:
-    void OnCreate() override;
 
 private:
     engine::Routine Spin();

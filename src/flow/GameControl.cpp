@@ -26,11 +26,9 @@
 #include "platform/World.h"
 #include "rules/GameConstants.h"
 #include "rules/RateUsStatus.h"
+#include "rules/RequireWired.h"
 #include "rules/SceneIndex.h"
-#include "services/AdsControl.h"
-#include "services/AnalyticsControl.h"
 #include "services/AppURL.h"
-#include "services/ConnectionCheck.h"
 #include "shooting/Shooter.h"
 
 namespace twofold {
@@ -48,15 +46,7 @@ std::string CountText(int count) {
 }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (object) object->SetActive(show);
-}
-
-void SavePlayer() {
-    PlayerDataControl::Instance().Save();
-}
-
-AnalyticsControl* Analytics() {
-    return AnalyticsControl::instance.get();
+    object->SetActive(show);
 }
 
 // The analytics code of each bonus's reward event.
@@ -76,13 +66,45 @@ int RewardEventCode(RewardType type) {
 
 }  // namespace
 
-void GameControl::OnCreate() {
-    if (panelGameOver) panelBestScore = panelGameOver->FindDescendant("Panel Best Score");
-    shooter = world().FindObjectOfType<Shooter>(true);
-    scores = world().FindObjectOfType<Scores>(true);
-    panelChangeBubbleSelect = world().FindObjectOfType<PanelChangeBubbleSelect>(true);
-    panelPause = world().FindObjectOfType<PanelPause>(true);
-    if (panelBonusWheel) bonusWheel = panelBonusWheel->GetComponentInChildren<BonusWheel>(true);
+void GameControl::CheckWired() const {
+    RequireWired("GameControl",
+                 {{"panelGameOver", panelGameOver},
+                  {"templateRewardedGiftEffect", templateRewardedGiftEffect},
+                  {"bonusButtonChangeBubble", bonusButtonChangeBubble},
+                  {"bonusButtonBackToLastShoot", bonusButtonBackToLastShoot},
+                  {"bonusButtonFireball", bonusButtonFireball},
+                  {"bonusButtonTimeReload", bonusButtonTimeReload},
+                  {"textLevelScore", textLevelScore},
+                  {"textHighScore", textHighScore},
+                  {"textChangeBubbleCount", textChangeBubbleCount},
+                  {"textBackToLastShootCount", textBackToLastShootCount},
+                  {"textTimePauseCount", textTimePauseCount},
+                  {"textFireballCount", textFireballCount},
+                  {"noConnectionMessage", noConnectionMessage},
+                  {"panelHelpScreen", panelHelpScreen},
+                  {"panelRateUsScreen", panelRateUsScreen},
+                  {"panelBonusWheel", panelBonusWheel},
+                  {"bubbleElectric", bubbleElectric},
+                  {"emojiEmptyBonus", emojiEmptyBonus},
+                  {"textBonusCount", textBonusCount},
+                  {"templatePrizeFlights[CHANGE_BUBBLE]", templatePrizeFlights[0]},
+                  {"templatePrizeFlights[TIME_PAUSE]", templatePrizeFlights[1]},
+                  {"templatePrizeFlights[BACK_TO_LAST_SHOOT]", templatePrizeFlights[2]},
+                  {"templatePrizeFlights[FIREBALL]", templatePrizeFlights[3]},
+                  {"noRewardMessage", noRewardMessage},
+                  {"shooter", shooter},
+                  {"scores", scores},
+                  {"bonusWheel", bonusWheel},
+                  {"panelBestScore", panelBestScore},
+                  {"panelChangeBubbleSelect", panelChangeBubbleSelect},
+                  {"panelPause", panelPause},
+                  {"bubbles", bubbles},
+                  {"rows", rows},
+                  {"sound", sound},
+                  {"playerData", playerData},
+                  {"services.ads", services.ads},
+                  {"services.analytics", services.analytics},
+                  {"services.connection", services.connection}});
 }
 
 bool GameControl::OnAndroid() const {
@@ -90,9 +112,9 @@ bool GameControl::OnAndroid() const {
 }
 
 void GameControl::OnStart() {
-    if (AdsControl* ads = AdsControl::instance.get(); ads && OnAndroid()) {
-        ads->ShowInterstitial();
-        ads->ShowBanner();
+    if (OnAndroid()) {
+        services.ads->ShowInterstitial();
+        services.ads->ShowBanner();
     }
     SaveLoad& store = SaveLoad::Instance();
     if (!store.GetBool(Settings::IS_HELP_SCREEN_SHOWED)) {
@@ -103,11 +125,10 @@ void GameControl::OnStart() {
     SetBonusElectric();
     SetRewardedItemsCount();
 
-    SoundControl::Play(SoundIndex::GAME_START);
-    Bubbles& bubbles = Bubbles::Instance();
-    bubbles.CreateStartRows();
-    bubbles.CreateBasketBubble();
-    bubbles.CreateShooterFirstBubble();
+    sound->PlaySound(SoundIndex::GAME_START);
+    bubbles->CreateStartRows();
+    bubbles->CreateBasketBubble();
+    bubbles->CreateShooterFirstBubble();
     // No shot to go back to yet.
     HideBonusBackToLastShootByUse(true);
 }
@@ -115,7 +136,7 @@ void GameControl::OnStart() {
 // --- Help and rating ---
 
 void GameControl::CloseHelpScreen() {
-    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    sound->PlaySound(SoundIndex::BUTTON_CLICK);
     Show(panelHelpScreen, false);
     SaveLoad::Instance().SetBool(Settings::IS_HELP_SCREEN_SHOWED, true);
     if (shooter) shooter->IsPaused = false;
@@ -132,8 +153,7 @@ void GameControl::RateUsScreenControl() {
     if (RatePage().empty()) return;
     long long target = store.GetInt(Settings::RATE_US_SHOW_TARGET_POINT);
     int index = store.GetInt(Settings::RATE_US_SHOW_POINTS_INDEX);
-    const PlayerData* data = PlayerDataControl::Instance().PlayerData();
-    const long long highScore = data ? data->HIGH_SCORE : 0;
+    const long long highScore = playerData->PlayerData()->HIGH_SCORE;
     if (highScore < target) return;
     const auto& points = GameConstants::RATE_US_SHOW_POINTS;
     const int last = static_cast<int>(points.size()) - 1;
@@ -154,16 +174,16 @@ void GameControl::RateUsScreenControl() {
 }
 
 void GameControl::CloseRateUsScreen() {
-    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    sound->PlaySound(SoundIndex::BUTTON_CLICK);
     Show(panelRateUsScreen, false);
     // The first game's help can stand under the prompt; the game stays paused until it closes.
-    const bool helpShown = panelHelpScreen && panelHelpScreen->activeSelf();
+    const bool helpShown = panelHelpScreen->activeSelf();
     if (shooter && !helpShown) shooter->IsPaused = false;
 }
 
 void GameControl::Rate() {
     CloseRateUsScreen();
-    if (AnalyticsControl* analytics = Analytics()) analytics->RateApp(1);
+    services.analytics->RateApp(1);
     SaveLoad::Instance().SetInt(Settings::RATE_US_STATUS, static_cast<int>(RateUsStatus::COMPLETE));
     world().application().OpenURL(RatePage());
 }
@@ -174,7 +194,7 @@ const std::string& GameControl::RatePage() const {
 
 void GameControl::RateNoThanks() {
     CloseRateUsScreen();
-    if (AnalyticsControl* analytics = Analytics()) analytics->RateApp(2);
+    services.analytics->RateApp(2);
     SaveLoad::Instance().SetInt(Settings::RATE_US_STATUS,
                                 static_cast<int>(RateUsStatus::NO_THANKS));
 }
@@ -186,44 +206,38 @@ void GameControl::RateRemindMeLater() {
 // --- The electric bubble and the counts ---
 
 void GameControl::SetBonusElectric() {
-    const PlayerData* data = PlayerDataControl::Instance().PlayerData();
-    const int owned = data ? data->BONUS_BUBBLE : 0;
-    if (textBonusCount) textBonusCount->text = CountText(owned);
+    const int owned = playerData->PlayerData()->BONUS_BUBBLE;
+    textBonusCount->text = CountText(owned);
     Show(bubbleElectric, owned != 0);
     Show(emojiEmptyBonus, owned == 0);
 }
 
 void GameControl::SetRewardedItemsCount() {
-    PlayerData* data = PlayerDataControl::Instance().PlayerData();
-    PlayerData none;
-    PlayerData& d = data ? *data : none;
+    PlayerData& data = *playerData->PlayerData();
     for (const RewardType type : {RewardType::CHANGE_BUBBLE, RewardType::BACK_TO_LAST_SHOOT,
                                   RewardType::TIME_PAUSE, RewardType::FIREBALL}) {
-        if (const engine::Ref<engine::UIText>& label = CountLabel(type)) {
-            label->text = CountText(StoredCount(d, type));
-        }
+        CountLabel(type)->text = CountText(StoredCount(data, type));
     }
 }
 
 bool GameControl::IsBusy() const {
-    return !shooter || shooter->IsShooting || shooter->IsPaused || IsHeldByAd() ||
+    return shooter->IsShooting || shooter->IsPaused || IsHeldByAd() ||
            shooter->IsNextBubbleOnItsWay();
 }
 
 bool GameControl::IsHeldByAd() const {
-    const AdsControl* ads = AdsControl::instance.get();
-    return ads != nullptr && ads->IsFullScreenAdUp();
+    return services.ads->IsFullScreenAdUp();
 }
 
 void GameControl::UseBonusElectric() {
     if (IsBusy()) return;
-    PlayerData* data = PlayerDataControl::Instance().PlayerData();
-    if (data == nullptr || data->BONUS_BUBBLE <= 0) return;
-    SoundControl::Play(SoundIndex::BONUS_ELECTRIC_USE);
-    data->BONUS_BUBBLE -= 1;
-    SavePlayer();
+    PlayerData& data = *playerData->PlayerData();
+    if (data.BONUS_BUBBLE <= 0) return;
+    sound->PlaySound(SoundIndex::BONUS_ELECTRIC_USE);
+    data.BONUS_BUBBLE -= 1;
+    playerData->Save();
     SetBonusElectric();
-    Bubbles::Instance().CreateBonusBubble();
+    bubbles->CreateBonusBubble();
 }
 
 // --- Bonus buttons and rewards ---
@@ -246,18 +260,17 @@ void GameControl::Fireball() {
 
 void GameControl::UseBonus(RewardType type) {
     if (IsBusy()) return;
-    SoundControl::Play(SoundIndex::BUTTON_CLICK);
-    PlayerData* data = PlayerDataControl::Instance().PlayerData();
-    int32_t* count = data ? &StoredCount(*data, type) : nullptr;
-    if (count != nullptr && *count > 0) {
-        *count -= 1;
-        SavePlayer();
+    sound->PlaySound(SoundIndex::BUTTON_CLICK);
+    int32_t& count = StoredCount(*playerData->PlayerData(), type);
+    if (count > 0) {
+        count -= 1;
+        playerData->Save();
         SetRewardedItemsCount();
         rewardType = type;
         RewardedVideoResult(true);
         return;
     }
-    StartRoutine(ConnectionCheck::Instance().Check([this, type](bool connected) {
+    StartRoutine(services.connection->Check([this, type](bool connected) {
         if (!connected) {
             StartRoutine(ShowNoConnectionMessage());
             return;
@@ -297,50 +310,46 @@ const engine::Ref<engine::UIText>& GameControl::CountLabel(RewardType type) cons
 
 void GameControl::ShowRewardedVideo() {
     // Elsewhere than on Android there are no advertisements: the reward comes at once.
-    AdsControl* ads = AdsControl::instance.get();
-    if (!OnAndroid() || ads == nullptr) {
+    if (!OnAndroid()) {
         RewardedVideoResult(true);
         return;
     }
-    ads->ShowRewarded(*this);
+    services.ads->ShowRewarded(*this);
 }
 
 void GameControl::RewardedVideoResult(bool result) {
     if (!result) {
-        if (noRewardMessage) noRewardMessage->Show();
+        noRewardMessage->Show();
         return;
     }
-    Bubbles& bubbles = Bubbles::Instance();
     switch (rewardType) {
         case RewardType::CHANGE_BUBBLE:
             HideBonusChangeBubbleByUse(true);
-            if (panelChangeBubbleSelect) panelChangeBubbleSelect->Show(true);
+            panelChangeBubbleSelect->Show(true);
             if (shooter) shooter->IsPaused = true;
             break;
         case RewardType::TIME_PAUSE:
-            SoundControl::Play(SoundIndex::BONUS_TIME_RELOAD_USE);
+            sound->PlaySound(SoundIndex::BONUS_TIME_RELOAD_USE);
             HideBonusTimePauseByTime();
-            if (scores) scores->PauseTime();
+            scores->PauseTime();
             break;
         case RewardType::BACK_TO_LAST_SHOOT:
-            SoundControl::Play(SoundIndex::BONUS_BACK_TO_LAST_SHOT_USE);
-            bubbles.LoadBackupBubbles();
+            sound->PlaySound(SoundIndex::BONUS_BACK_TO_LAST_SHOT_USE);
+            bubbles->LoadBackupBubbles();
             HideBonusBackToLastShootByUse(true);
             break;
         case RewardType::FIREBALL:
-            SoundControl::Play(SoundIndex::BONUS_FIREBALL_USE);
+            sound->PlaySound(SoundIndex::BONUS_FIREBALL_USE);
             if (scores) scores->IsPaused = true;
             HideBonusFireballByUse(true);
-            bubbles.CreateBubbleFireball();
+            bubbles->CreateBubbleFireball();
             break;
     }
-    if (AnalyticsControl* analytics = Analytics())
-        analytics->WatchRewarded(RewardEventCode(rewardType));
+    services.analytics->WatchRewarded(RewardEventCode(rewardType));
 }
 
 engine::Routine GameControl::ShowNoConnectionMessage() {
     auto flag = [this](bool show) {
-        if (!noConnectionMessage) return;
         if (auto* anim = noConnectionMessage->GetComponent<engine::Animator>()) {
             anim->SetBool("IsShow", show);
         }
@@ -351,7 +360,6 @@ engine::Routine GameControl::ShowNoConnectionMessage() {
 }
 
 bool GameControl::IsNoConnectionMessageShown() const {
-    if (!noConnectionMessage) return false;
     const auto* anim = noConnectionMessage->GetComponent<engine::Animator>();
     return anim && anim->GetBool("IsShow");
 }
@@ -359,19 +367,19 @@ bool GameControl::IsNoConnectionMessageShown() const {
 // --- Button hiding ---
 
 void GameControl::HideBonusBackToLastShootByUse(bool isHide) {
-    if (bonusButtonBackToLastShoot) bonusButtonBackToLastShoot->IsHidingByUse = isHide;
+    bonusButtonBackToLastShoot->IsHidingByUse = isHide;
 }
 
 void GameControl::HideBonusChangeBubbleByUse(bool isHide) {
-    if (bonusButtonChangeBubble) bonusButtonChangeBubble->IsHidingByUse = isHide;
+    bonusButtonChangeBubble->IsHidingByUse = isHide;
 }
 
 void GameControl::HideBonusFireballByUse(bool isHide) {
-    if (bonusButtonFireball) bonusButtonFireball->IsHidingByUse = isHide;
+    bonusButtonFireball->IsHidingByUse = isHide;
 }
 
 void GameControl::HideByTime(const engine::Ref<BonusButtons>& button, float duration) {
-    if (button) StartRoutine(button->StartHideTimer(duration));
+    StartRoutine(button->StartHideTimer(duration));
 }
 
 void GameControl::HideBonusChangeBubbleByTime() {
@@ -387,34 +395,28 @@ void GameControl::HideBonusTimePauseByTime() {
 }
 
 void GameControl::RowCountControlForBonusDestroyBubbles() {
-    HideBonusFireballByUse(Rows::Instance().Count() < kFireballMinimumRows);
+    HideBonusFireballByUse(rows->Count() < kFireballMinimumRows);
 }
 
 // --- The wheel, game over, leaving ---
 
 void GameControl::WheelSpin() {
-    const PlayerData* data = PlayerDataControl::Instance().PlayerData();
-    // Without a record there is no stored level to count from, and no count to pay into.
-    if (data == nullptr ||
-        data->CURRENT_LEVEL % GameConstants::COMPLETE_LEVEL_FOR_BONUS_WHEEL != 0) {
+    if (playerData->PlayerData()->CURRENT_LEVEL % GameConstants::COMPLETE_LEVEL_FOR_BONUS_WHEEL !=
+        0) {
         return;
     }
     if (shooter) shooter->IsPaused = true;
     if (scores) scores->IsPaused = true;
-    if (bonusWheel) bonusWheel->Show(true);
+    bonusWheel->Show(true);
 }
 
 void GameControl::BonusWheelSpinResult(RewardType bonusRewardType) {
-    SoundControl::Play(SoundIndex::WHEEL_SPIN_SUCCESS);
-    PlayerData* data = PlayerDataControl::Instance().PlayerData();
+    sound->PlaySound(SoundIndex::WHEEL_SPIN_SUCCESS);
     const engine::Ref<engine::UIText>& text = CountLabel(bonusRewardType);
-    if (data != nullptr) StoredCount(*data, bonusRewardType) += 1;
-    engine::Vec3 at{0.0f, 0.0f, 0.0f};
-    if (text) {
-        at = text->gameObject().position();
-        at.z = 0.0f;
-    }
-    SavePlayer();
+    StoredCount(*playerData->PlayerData(), bonusRewardType) += 1;
+    engine::Vec3 at = text->gameObject().position();
+    at.z = 0.0f;
+    playerData->Save();
     if (shooter) shooter->IsPaused = false;
     if (scores) scores->IsPaused = false;
     // A spin that ends while the player is away hands the game to the pause panel, as leaving
@@ -424,36 +426,28 @@ void GameControl::BonusWheelSpinResult(RewardType bonusRewardType) {
     const engine::Ref<engine::GameObject> effect = templateRewardedGiftEffect;
     auto landed = [this, effect, at] {
         SetRewardedItemsCount();
-        if (effect) world().Destroy(&world().Instantiate(*effect, at), kGiftEffectLife);
+        world().Destroy(&world().Instantiate(*effect, at), kGiftEffectLife);
     };
-    const auto index = static_cast<size_t>(bonusRewardType);
-    const engine::Ref<engine::GameObject> flight =
-        index < templatePrizeFlights.size() ? templatePrizeFlights[index] : nullptr;
-    PrizeFlight* flier =
-        flight && text ? world().Instantiate(*flight, at).GetComponent<PrizeFlight>() : nullptr;
-    if (flier == nullptr) {
-        landed();
-        return;
-    }
-    engine::Vec3 from = bonusWheel && bonusWheel->wheel ? bonusWheel->wheel->position()
-                                                        : engine::Vec3{0.0f, 0.0f, 0.0f};
+    const engine::GameObject& flight =
+        *templatePrizeFlights.at(static_cast<size_t>(bonusRewardType));
+    PrizeFlight* flier = world().Instantiate(flight, at).GetComponent<PrizeFlight>();
+    engine::Vec3 from = bonusWheel->wheel->position();
     from.z = 0.0f;
     flier->Fly(from, at, landed);
 }
 
 void GameControl::GameOver(int score, bool isHighScoreChanged) {
-    const PlayerData* data = PlayerDataControl::Instance().PlayerData();
-    const int stored = data ? data->HIGH_SCORE : score;
+    const int stored = playerData->PlayerData()->HIGH_SCORE;
     Show(panelGameOver, true);
-    if (textLevelScore) textLevelScore->text = std::to_string(score);
+    textLevelScore->text = std::to_string(score);
     if (isHighScoreChanged) {
-        SoundControl::Play(SoundIndex::MERGE_BIG_NUMGER);
-        if (textHighScore) textHighScore->text = std::to_string(score);
+        sound->PlaySound(SoundIndex::MERGE_BIG_NUMGER);
+        textHighScore->text = std::to_string(score);
         Show(panelBestScore, true);
-        if (AnalyticsControl* analytics = Analytics()) analytics->HighScore();
+        services.analytics->HighScore();
     } else {
-        SoundControl::Play(SoundIndex::GAME_OVER);
-        if (textHighScore) textHighScore->text = std::to_string(stored);
+        sound->PlaySound(SoundIndex::GAME_OVER);
+        textHighScore->text = std::to_string(stored);
     }
 }
 
@@ -475,10 +469,10 @@ void GameControl::OnApplicationQuit() {
 
 void GameControl::PauseForLeaving() {
     // A finger held as the app left is lifted without a shot.
-    if (shooter) shooter->DisableLine();
-    if (shooter && shooter->isGameOver) return;
+    shooter->DisableLine();
+    if (shooter->isGameOver) return;
     if (FindTopPanel(*this) != TopPanel::None) return;
-    if (panelPause) panelPause->SetShown(true);
+    panelPause->SetShown(true);
 }
 
 void GameControl::GameRestart() {

@@ -16,14 +16,19 @@
 #include "platform/TextLabel.h"
 #include "platform/UIText.h"
 #include "rules/RewardType.h"
+#include "services/Services.h"
 
 namespace twofold {
 
 class BonusWheel;
+class Bubbles;
 class PanelChangeBubbleSelect;
 class PanelPause;
+class PlayerDataControl;
+class Rows;
 class Scores;
 class Shooter;
+class SoundControl;
 class TimedMessage;
 
 class GameControl : public engine::ComponentOf<GameControl> {
@@ -56,15 +61,22 @@ public:
     // Says that a video closed early paid nothing.
     engine::Ref<TimedMessage> noRewardMessage;
 
-    // Found at creation.
     engine::Ref<Shooter> shooter;
     engine::Ref<Scores> scores;
     engine::Ref<BonusWheel> bonusWheel;
     engine::Ref<engine::GameObject> panelBestScore;
     engine::Ref<PanelChangeBubbleSelect> panelChangeBubbleSelect;
     engine::Ref<PanelPause> panelPause;
+    engine::Ref<Bubbles> bubbles;
+    engine::Ref<Rows> rows;
+    engine::Ref<SoundControl> sound;
+    engine::Ref<PlayerDataControl> playerData;
+    Services services;
     // The bonus being paid for.
     RewardType rewardType = RewardType::CHANGE_BUBBLE;
+
+    // Throws MissingWire unless the scene handed in every field above.
+    void CheckWired() const;
 
     // Buttons of the scene.
     void CloseHelpScreen();
@@ -107,7 +119,6 @@ public:
     bool IsHeldByAd() const;
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
     // The app losing the player: the aim is dropped and the game pauses (it never resumes by
     // itself); before the background and at the end the record is written.

@@ -16,6 +16,7 @@
 #include "platform/ScreenOverlay.h"
 #include "platform/UIButton.h"
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 #include "shooting/Shooter.h"
 
 namespace twofold {
@@ -29,10 +30,9 @@ constexpr float kAimReach = 4.0f;
 
 }  // namespace
 
-void GameKeyControl::OnCreate() {
-    gameControl = world().FindObjectOfType<GameControl>(true);
-    shooter = world().FindObjectOfType<Shooter>(true);
-    panelPause = world().FindObjectOfType<PanelPause>(true);
+void GameKeyControl::CheckWired() const {
+    RequireWired("GameKeyControl",
+                 {{"gameControl", gameControl}, {"shooter", shooter}, {"panelPause", panelPause}});
 }
 
 engine::Vec2 GameKeyControl::AimDirection() const {
@@ -43,7 +43,7 @@ engine::Vec2 GameKeyControl::AimDirection() const {
 void GameKeyControl::OnUpdate() {
     // A screen of the platform's (an advertisement) lies over the game: its own buttons
     // answer, not the game's keys.
-    if (!gameControl || !shooter || engine::ScreenOverlay::CoversView(world())) return;
+    if (engine::ScreenOverlay::CoversView(world())) return;
     const engine::Input& input = world().input();
     const TopPanel top = FindTopPanel(*gameControl);
     if (top == TopPanel::Choice) {
@@ -58,7 +58,7 @@ void GameKeyControl::OnUpdate() {
     if (input.GetKeyDown(Key::P)) {
         // p pauses the game in play and resumes it from the pause panel; other panels keep it.
         if (top == TopPanel::Pause) {
-            if (panelPause) panelPause->ShowHidePauseMenu(false);
+            panelPause->ShowHidePauseMenu(false);
         } else if (top == TopPanel::None) {
             PauseGame();
         }
@@ -74,15 +74,14 @@ void GameKeyControl::OnUpdate() {
 void GameKeyControl::Back(TopPanel top) {
     switch (top) {
         case TopPanel::Pause:
-            if (panelPause) panelPause->ShowHidePauseMenu(false);
+            panelPause->ShowHidePauseMenu(false);
             break;
         case TopPanel::GameOver:
             gameControl->ReturnMenu();
             break;
         case TopPanel::Choice:
             // The bonus is paid already: folding the choice away shows the field behind it.
-            if (gameControl->panelChangeBubbleSelect)
-                gameControl->panelChangeBubbleSelect->Minimize();
+            gameControl->panelChangeBubbleSelect->Minimize();
             break;
         case TopPanel::Wheel:
             // The prize is the player's: the wheel waits for its spin.
@@ -100,15 +99,15 @@ void GameKeyControl::Back(TopPanel top) {
 }
 
 void GameKeyControl::CloseHelp() {
-    if (HelpPanel* help = HelpPanel::ShownIn(world())) {
-        help->Close();
+    if (panelPause->help->IsShown()) {
+        panelPause->help->Close();
     } else {
         gameControl->CloseHelpScreen();
     }
 }
 
 void GameKeyControl::PauseGame() {
-    if (!panelPause || shooter->isGameOver) return;
+    if (shooter->isGameOver) return;
     // The key aim waits under the panel unseen; it is drawn again once the game goes on.
     shooter->DisableLine();
     panelPause->ShowHidePauseMenu(true);
@@ -117,15 +116,13 @@ void GameKeyControl::PauseGame() {
 void GameKeyControl::Confirm(TopPanel top) {
     switch (top) {
         case TopPanel::Pause:
-            if (panelPause) panelPause->ShowHidePauseMenu(false);
+            panelPause->ShowHidePauseMenu(false);
             break;
         case TopPanel::GameOver:
             gameControl->GameRestart();
             break;
         case TopPanel::Wheel:
-            if (gameControl->bonusWheel && gameControl->bonusWheel->buttonSpin) {
-                gameControl->bonusWheel->buttonSpin->Press();
-            }
+            gameControl->bonusWheel->buttonSpin->Press();
             break;
         case TopPanel::Help:
             CloseHelp();
@@ -133,7 +130,7 @@ void GameKeyControl::Confirm(TopPanel top) {
         case TopPanel::Choice: {
             const auto& buttons = gameControl->panelChangeBubbleSelect->choiceButtons;
             const auto picked = static_cast<size_t>(choiceIndex);
-            if (picked < buttons.size() && buttons[picked]) buttons[picked]->Press();
+            if (picked < buttons.size()) buttons[picked]->Press();
             break;
         }
         // The rating prompt's answers are the player's to press.
@@ -227,7 +224,7 @@ void GameKeyControl::Highlight(int index) {
     if (index >= 0) {
         const auto& button =
             gameControl->panelChangeBubbleSelect->choiceButtons[static_cast<size_t>(index)];
-        if (button) next = &button->gameObject();
+        next = &button->gameObject();
     }
     if (highlighted_.get() == next) return;
     if (highlighted_) highlighted_->SetLocalScale(engine::Vec3::One());
@@ -242,7 +239,6 @@ void GameKeyControl::PressBonusButton(int index) {
         &gameControl->bonusButtonChangeBubble, &gameControl->bonusButtonTimeReload,
         &gameControl->bonusButtonBackToLastShoot, &gameControl->bonusButtonFireball};
     const engine::Ref<BonusButtons>& bonus = *buttons[static_cast<size_t>(index)];
-    if (!bonus) return;
     if (auto* button = bonus->GetComponent<engine::UIButton>()) button->Press();
 }
 

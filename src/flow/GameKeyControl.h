@@ -28,7 +28,7 @@ public:
     float maxTurnSpeed = 110.0f;
     float maxAngle = 75.0f;
 
-    // Found at creation.
+    // Set by the scene.
     engine::Ref<GameControl> gameControl;
     engine::Ref<Shooter> shooter;
     engine::Ref<PanelPause> panelPause;
@@ -43,11 +43,12 @@ public:
     int choiceIndex = 0;
     float choiceHighlightScale = 1.2f;
 
+    // Throws MissingWire unless the scene handed in every field above.
+    void CheckWired() const;
     // The direction of the key aim from the gun.
     engine::Vec2 AimDirection() const;
 
 protected:
-    void OnCreate() override;
     void OnUpdate() override;
 
 private:

@@ -7,11 +7,23 @@
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 
 namespace twofold {
 
+void HelpPanel::CheckWired() const {
+    bool everyPage = !pages.empty();
+    for (const engine::Ref<engine::GameObject>& page : pages)
+        everyPage = everyPage && page;
+    RequireWired("HelpPanel", {{"pages", everyPage},
+                               {"buttonPrevious", buttonPrevious},
+                               {"buttonNext", buttonNext},
+                               {"textPage", textPage},
+                               {"sound", sound}});
+}
+
 void HelpPanel::Open() {
-    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    sound->PlaySound(SoundIndex::BUTTON_CLICK);
     Show(true);
 }
 
@@ -24,22 +36,15 @@ bool HelpPanel::IsShown() const {
     return gameObject().activeInHierarchy();
 }
 
-HelpPanel* HelpPanel::ShownIn(const engine::World& world) {
-    for (HelpPanel* help : world.FindObjectsOfType<HelpPanel>()) {
-        if (help->IsShown()) return help;
-    }
-    return nullptr;
-}
-
 void HelpPanel::NextPage() {
     if (pageIndex_ + 1 >= static_cast<int>(pages.size())) return;
-    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    sound->PlaySound(SoundIndex::BUTTON_CLICK);
     ShowPage(pageIndex_ + 1);
 }
 
 void HelpPanel::PreviousPage() {
     if (pageIndex_ <= 0) return;
-    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    sound->PlaySound(SoundIndex::BUTTON_CLICK);
     ShowPage(pageIndex_ - 1);
 }
 
@@ -48,7 +53,7 @@ void HelpPanel::Close() {
         onClose();
         return;
     }
-    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    sound->PlaySound(SoundIndex::BUTTON_CLICK);
     Show(false);
 }
 
@@ -56,13 +61,12 @@ void HelpPanel::ShowPage(int index) {
     const int count = static_cast<int>(pages.size());
     pageIndex_ = std::clamp(index, 0, std::max(0, count - 1));
     for (int i = 0; i < count; ++i) {
-        if (pages[static_cast<size_t>(i)])
-            pages[static_cast<size_t>(i)]->SetActive(i == pageIndex_);
+        pages[static_cast<size_t>(i)]->SetActive(i == pageIndex_);
     }
     // The ends have no button that leads nowhere.
-    if (buttonPrevious) buttonPrevious->SetActive(pageIndex_ > 0);
-    if (buttonNext) buttonNext->SetActive(pageIndex_ + 1 < count);
-    if (textPage) textPage->text = std::to_string(pageIndex_ + 1) + " / " + std::to_string(count);
+    buttonPrevious->SetActive(pageIndex_ > 0);
+    buttonNext->SetActive(pageIndex_ + 1 < count);
+    textPage->text = std::to_string(pageIndex_ + 1) + " / " + std::to_string(count);
 }
 
 }  // namespace twofold

@@ -12,23 +12,27 @@
 
 namespace twofold {
 
+class SoundControl;
+
 class HelpPanel : public engine::ComponentOf<HelpPanel> {
 public:
-    // Set by the scene: the pages in reading order, the two page buttons and the page number.
+    // Set by the scene: the pages in reading order, the two page buttons, the page number and
+    // the sound control that clicks.
     std::vector<engine::Ref<engine::GameObject>> pages;
     engine::Ref<engine::GameObject> buttonPrevious;
     engine::Ref<engine::GameObject> buttonNext;
     engine::Ref<engine::UIText> textPage;
+    engine::Ref<SoundControl> sound;
     // What the close button does instead of hiding the panel (the first game's help).
     std::function<void()> onClose;
 
+    // Throws MissingWire unless the scene handed in every field above but onClose.
+    void CheckWired() const;
     // Opens the panel at its first page, with a click.
     void Open();
     // Shows the panel at its first page, or hides it.
     void Show(bool isShow);
     bool IsShown() const;
-    // The help shown now in the world, if any (one is open at a time).
-    static HelpPanel* ShownIn(const engine::World& world);
     void NextPage();
     void PreviousPage();
     void Close();

@@ -4,6 +4,7 @@
 #include "grid/Bubbles.h"
 #include "platform/MathUtil.h"
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 
 namespace twofold {
 
@@ -12,22 +13,27 @@ constexpr float kArrowTurnSpeed = 500.0f;
 constexpr double kSendDelay = 0.15;
 }  // namespace
 
-void PanelChangeBubbleSelect::OnCreate() {
-    anim = GetComponent<engine::Animator>();
+void PanelChangeBubbleSelect::CheckWired() const {
+    bool everyButton = !choiceButtons.empty();
+    for (const engine::Ref<engine::UIButton>& button : choiceButtons)
+        everyButton = everyButton && button;
+    RequireWired("PanelChangeBubbleSelect", {{"minimizeArrowIcon", minimizeArrowIcon},
+                                             {"anim", anim},
+                                             {"bubbles", bubbles},
+                                             {"choiceButtons", everyButton}});
 }
 
 void PanelChangeBubbleSelect::Show(bool isShow) {
-    if (anim) anim->SetBool("IsShow", isShow);
+    anim->SetBool("IsShow", isShow);
 }
 
 bool PanelChangeBubbleSelect::IsShown() const {
-    return anim && anim->GetBool("IsShow");
+    return anim->GetBool("IsShow");
 }
 
 void PanelChangeBubbleSelect::Minimize() {
     isMinimized = !isMinimized;
-    if (anim) anim->SetBool("IsMinimize", isMinimized);
-    if (!minimizeArrowIcon) return;
+    anim->SetBool("IsMinimize", isMinimized);
     // A press during a turn turns on from where that turn was going, so the arrow always
     // comes to rest pointing up or down.
     if (arrowTurn_) {
@@ -40,11 +46,10 @@ void PanelChangeBubbleSelect::Minimize() {
 }
 
 engine::Routine PanelChangeBubbleSelect::TurnArrow() {
-    float angle = minimizeArrowIcon ? minimizeArrowIcon->localRotation() : arrowTarget_;
+    float angle = minimizeArrowIcon->localRotation();
     const float target = arrowTarget_;
     while (angle != target) {
         angle = engine::MoveTowards(angle, target, kArrowTurnSpeed * world().clock().deltaTime());
-        if (!minimizeArrowIcon) co_return;
         minimizeArrowIcon->SetLocalRotation(angle);
         co_await engine::NextFrame();
     }
@@ -59,7 +64,7 @@ void PanelChangeBubbleSelect::ChangeBubble(int value) {
 }
 
 void PanelChangeBubbleSelect::SendChangeBubble() {
-    Bubbles::Instance().ChangeBubble(bubbleValue);
+    bubbles->ChangeBubble(bubbleValue);
 }
 
 }  // namespace twofold

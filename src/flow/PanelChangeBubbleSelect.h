@@ -13,26 +13,29 @@
 
 namespace twofold {
 
+class Bubbles;
+
 class PanelChangeBubbleSelect : public engine::ComponentOf<PanelChangeBubbleSelect> {
 public:
-    // The arrow of the minimise button; set by the scene.
+    // Set by the scene: the arrow of the minimise button, the panel's animator, the factory
+    // that makes the chosen bubble, and the number buttons in reading order (the keys move
+    // among them).
     engine::Ref<engine::GameObject> minimizeArrowIcon;
     engine::Ref<engine::Animator> anim;
-    // The number buttons in reading order; set by the scene (the keys move among them).
+    engine::Ref<Bubbles> bubbles;
     std::vector<engine::Ref<engine::UIButton>> choiceButtons;
     bool isMinimized = false;
     // The chosen number.
     int bubbleValue = 0;
 
+    // Throws MissingWire unless the scene handed in every field above.
+    void CheckWired() const;
     void Show(bool isShow);
     bool IsShown() const;
     // Folds or unfolds the panel.
     void Minimize();
     // Chooses the new bubble's number; ignored while folded.
     void ChangeBubble(int value);
-
-protected:
-    void OnCreate() override;
 
 private:
     engine::Routine TurnArrow();

@@ -9,38 +9,41 @@
 #include "persistence/PlayerDataControl.h"
 #include "persistence/SaveUnsavedProgress.h"
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 #include "rules/SceneIndex.h"
 #include "shooting/Shooter.h"
 
 namespace twofold {
 
+void PanelPause::CheckWired() const {
+    RequireWired("PanelPause", {{"shooter", shooter},
+                                {"scores", scores},
+                                {"gameControl", gameControl},
+                                {"playerData", playerData},
+                                {"sound", sound},
+                                {"help", help}});
+}
+
 void PanelPause::ShowHidePauseMenu(bool isShow) {
-    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    sound->PlaySound(SoundIndex::BUTTON_CLICK);
     SetShown(isShow);
 }
 
 void PanelPause::SetShown(bool isShow) {
-    if (!shooter) shooter = world().FindObjectOfType<Shooter>();
     // A player who pauses may leave the app next.
     if (isShow) SaveUnsavedProgress();
     gameObject().SetActive(isShow);
     // A panel that opened under the pause (the wheel after the shot in flight) still holds
     // the launcher once the pause is gone.
-    const GameControl* control = world().FindObjectOfType<GameControl>();
-    const bool heldBelow = control != nullptr && FindTopPanel(*control) != TopPanel::None;
+    const bool heldBelow = FindTopPanel(*gameControl) != TopPanel::None;
     if (shooter) shooter->IsPaused = isShow || heldBelow;
 }
 
 void PanelPause::MenuHome() {
-    if (!scores) scores = world().FindObjectOfType<Scores>();
-    PlayerDataControl& control = PlayerDataControl::Instance();
-    if (PlayerData* data = control.PlayerData(); scores && data != nullptr) {
-        if (scores->GetLevelScore() > data->HIGH_SCORE) {
-            data->HIGH_SCORE = scores->GetLevelScore();
-        }
-    }
+    PlayerData& data = *playerData->PlayerData();
+    if (scores->GetLevelScore() > data.HIGH_SCORE) data.HIGH_SCORE = scores->GetLevelScore();
     SaveUnsavedProgress();
-    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    sound->PlaySound(SoundIndex::BUTTON_CLICK);
     world().LoadScene(SceneIndex::MENU);
 }
 

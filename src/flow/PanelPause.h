@@ -6,18 +6,26 @@
 
 namespace twofold {
 
+class GameControl;
 class HelpPanel;
+class PlayerDataControl;
 class Scores;
 class Shooter;
+class SoundControl;
 
 class PanelPause : public engine::ComponentOf<PanelPause> {
 public:
-    // Looked up in the scene on first use.
+    // Set by the scene.
     engine::Ref<Shooter> shooter;
     engine::Ref<Scores> scores;
-    // The help its button opens over it; set by the scene.
+    engine::Ref<GameControl> gameControl;
+    engine::Ref<PlayerDataControl> playerData;
+    engine::Ref<SoundControl> sound;
+    // The help its button opens over it.
     engine::Ref<HelpPanel> help;
 
+    // Throws MissingWire unless the scene handed in every field above.
+    void CheckWired() const;
     // true pauses and shows the panel, false resumes and hides it; the button's click plays.
     void ShowHidePauseMenu(bool isShow);
     // The same without the click, for a pause that no button asked for (the app left).

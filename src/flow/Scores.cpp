@@ -14,6 +14,7 @@
 #include "platform/World.h"
 #include "rules/GameConstants.h"
 #include "rules/LevelConstants.h"
+#include "rules/RequireWired.h"
 #include "rules/SaturatingMath.h"
 #include "services/AnalyticsControl.h"
 #include "shooting/Shooter.h"
@@ -28,25 +29,38 @@ constexpr double kTimeRestartEffectTime = 1.0;
 constexpr double kCounterEffectTime = 3.0;
 
 void SetText(const engine::Ref<engine::UIText>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void SavePlayer() {
-    PlayerDataControl::Instance().Save();
+    text->text = value;
 }
 
 }  // namespace
 
-void Scores::OnCreate() {
-    gameControl = world().FindObjectOfType<GameControl>();
-    shooter = world().FindObjectOfType<Shooter>();
+void Scores::CheckWired() const {
+    RequireWired("Scores", {{"templateLevelUp", templateLevelUp},
+                            {"templateBubbleEmptyDestroyEffect", templateBubbleEmptyDestroyEffect},
+                            {"sliderLevelScore", sliderLevelScore},
+                            {"textScore", textScore},
+                            {"textHighScore", textHighScore},
+                            {"textLevelCurrent", textLevelCurrent},
+                            {"textLevelNext", textLevelNext},
+                            {"textCounter", textCounter},
+                            {"imageTimeBar", imageTimeBar},
+                            {"imageDeathBar", imageDeathBar},
+                            {"imageCounter", imageCounter},
+                            {"timeRestartEffect", timeRestartEffect},
+                            {"canvas", canvas},
+                            {"gameControl", gameControl},
+                            {"shooter", shooter},
+                            {"rows", rows},
+                            {"sound", sound},
+                            {"playerData", playerData},
+                            {"analytics", analytics}});
 }
 
 void Scores::OnStart() {
-    const PlayerData* data = PlayerDataControl::Instance().PlayerData();
-    highScore = gameStartHighScore = data ? data->HIGH_SCORE : 0;
+    const PlayerData& data = *playerData->PlayerData();
+    highScore = gameStartHighScore = data.HIGH_SCORE;
     SetScoreTexts();
-    startLevel = sliderLevel = currentLevel = LevelConstants::Clamp(data ? data->CURRENT_LEVEL : 0);
+    startLevel = sliderLevel = currentLevel = LevelConstants::Clamp(data.CURRENT_LEVEL);
     SetLevelTexts();
     corSliderUp = StartRoutine(SliderUp());
     levelTime = LevelConstants::TIMES[currentLevel];
@@ -78,14 +92,10 @@ void Scores::SetSingleBubblePoint(int value) {
 void Scores::SetScoreTexts() {
     SetText(textScore, std::to_string(levelScore));
     if (highScore < levelScore) {
-        PlayerData* data = PlayerDataControl::Instance().PlayerData();
-        if (data != nullptr) {
-            data->HIGH_SCORE = levelScore;
-            SavePlayer();
-            highScore = data->HIGH_SCORE;
-        } else {
-            highScore = levelScore;
-        }
+        PlayerData& data = *playerData->PlayerData();
+        data.HIGH_SCORE = levelScore;
+        playerData->Save();
+        highScore = data.HIGH_SCORE;
         isHighScoreChanged = true;
     }
     SetText(textHighScore, "BEST SCORE: " + std::to_string(highScore));
@@ -111,10 +121,10 @@ void Scores::SetSliderValues() {
         sliderValues.push_back(1.0f);
     currentLevel = level;
     // Only a new level changes the record; the file is written when it does.
-    PlayerData* data = PlayerDataControl::Instance().PlayerData();
-    if (data != nullptr && data->CURRENT_LEVEL != currentLevel) {
-        data->CURRENT_LEVEL = currentLevel;
-        SavePlayer();
+    PlayerData& data = *playerData->PlayerData();
+    if (data.CURRENT_LEVEL != currentLevel) {
+        data.CURRENT_LEVEL = currentLevel;
+        playerData->Save();
     }
     const int requirement = required[currentLevel];
     // Only the last level can hold a remainder as large as its requirement; its slider
@@ -128,7 +138,7 @@ void Scores::SetSliderValues() {
 
 engine::Routine Scores::SliderUp() {
     for (;;) {
-        if (!sliderValues.empty() && sliderLevelScore) {
+        if (!sliderValues.empty()) {
             const float target = sliderValues.front();
             engine::UISlider& slider = *sliderLevelScore;
             if (slider.value != target) {
@@ -147,36 +157,32 @@ engine::Routine Scores::SliderUp() {
 }
 
 void Scores::LevelUp() {
-    if (templateLevelUp) {
-        engine::GameObject& banner =
-            world().Instantiate(*templateLevelUp, engine::Vec3{0.0f, 0.0f, 0.0f});
-        banner.SetPosition(banner.position() + engine::Vec3{0.0f, 2.0f, 0.0f});
-        if (auto* text = banner.GetComponent<twofold::LevelUp>()) {
-            text->SetLevelUpText(sliderLevel + 2);
-        }
-        banner.SetParent(world().Find("Canvas"), true);
-        banner.SetLocalScale(engine::Vec3::One());
+    engine::GameObject& banner =
+        world().Instantiate(*templateLevelUp, engine::Vec3{0.0f, 0.0f, 0.0f});
+    banner.SetPosition(banner.position() + engine::Vec3{0.0f, 2.0f, 0.0f});
+    if (auto* text = banner.GetComponent<twofold::LevelUp>()) {
+        text->SetLevelUpText(sliderLevel + 2);
     }
+    banner.SetParent(canvas.get(), true);
+    banner.SetLocalScale(engine::Vec3::One());
     sliderLevel += 1;
-    SoundControl::Play(SoundIndex::NEW_LEVEL);
+    sound->PlaySound(SoundIndex::NEW_LEVEL);
     SetLevelTexts();
     levelScore = SaturatingAdd(levelScore, SaturatingMul(sliderLevel, LevelConstants::LEVEL_POINT));
     SetScoreTexts();
-    if (gameControl) gameControl->WheelSpin();
-    if (AnalyticsControl* analytics = AnalyticsControl::instance.get()) analytics->LevelUp();
+    gameControl->WheelSpin();
+    analytics->LevelUp();
 }
 
 engine::Routine Scores::TimeOver() {
     float elapsed = 0.0f;
     while (elapsed < static_cast<float>(levelTime)) {
-        const bool shooterPaused = shooter && shooter->IsPaused;
-        const bool heldByAd = gameControl && gameControl->IsHeldByAd();
+        const bool shooterPaused = shooter->IsPaused;
+        const bool heldByAd = gameControl->IsHeldByAd();
         if (!shooterPaused && !IsPaused && !heldByAd && !isCounterEnable) {
             elapsed += world().clock().deltaTime();
-            if (imageTimeBar) {
-                imageTimeBar->fillAmount =
-                    engine::Lerp(1.0f, 0.0f, elapsed / static_cast<float>(levelTime));
-            }
+            imageTimeBar->fillAmount =
+                engine::Lerp(1.0f, 0.0f, elapsed / static_cast<float>(levelTime));
         }
         if (!IsPaused && !heldByAd && isCounterEnable) {
             co_await engine::WaitSeconds(1.0);
@@ -184,62 +190,54 @@ engine::Routine Scores::TimeOver() {
             SetText(textCounter, std::to_string(counterTime));
             if (counterTime <= 0) {
                 isCounterEnable = false;
-                if (imageCounter) {
-                    engine::GameObject& counter = imageCounter->gameObject();
-                    counter.SetActive(false);
-                    if (templateBubbleEmptyDestroyEffect) {
-                        world().Destroy(&world().Instantiate(*templateBubbleEmptyDestroyEffect,
-                                                             counter.position()),
-                                        kCounterEffectTime);
-                    }
-                }
+                engine::GameObject& counter = imageCounter->gameObject();
+                counter.SetActive(false);
+                world().Destroy(
+                    &world().Instantiate(*templateBubbleEmptyDestroyEffect, counter.position()),
+                    kCounterEffectTime);
             }
         }
         co_await engine::NextFrame();
     }
-    if (timeRestartEffect) {
-        timeRestartEffect->SetActive(true);
-        CancelInvoke("RemoveTimeRestartEffect");
-        Invoke("RemoveTimeRestartEffect", kTimeRestartEffectTime,
-               [this] { RemoveTimeRestartEffect(); });
-    }
-    if (shooter) shooter->AddTimeUpRow();
+    timeRestartEffect->SetActive(true);
+    CancelInvoke("RemoveTimeRestartEffect");
+    Invoke("RemoveTimeRestartEffect", kTimeRestartEffectTime,
+           [this] { RemoveTimeRestartEffect(); });
+    shooter->AddTimeUpRow();
     levelTime = LevelConstants::TIMES[currentLevel];
     corTimeOver = StartRoutine(TimeOver());
 }
 
 void Scores::RemoveTimeRestartEffect() {
-    if (timeRestartEffect) timeRestartEffect->SetActive(false);
+    timeRestartEffect->SetActive(false);
 }
 
 void Scores::PauseTime() {
     counterTime = GameConstants::BONUS_TIME_PUASE_DURATION;
-    if (imageCounter) imageCounter->gameObject().SetActive(true);
+    imageCounter->gameObject().SetActive(true);
     isCounterEnable = true;
 }
 
 engine::Routine Scores::DeathBar() {
     for (;;) {
-        if (imageDeathBar) {
-            const float full = static_cast<float>(GameConstants::MAX_ROW_COUNT_IN_AREA + 1);
-            imageDeathBar->fillAmount =
-                engine::MoveTowards(imageDeathBar->fillAmount, rowCount / full,
-                                    kDeathBarSpeed * world().clock().deltaTime());
-        }
+        const float full = static_cast<float>(GameConstants::MAX_ROW_COUNT_IN_AREA + 1);
+        imageDeathBar->fillAmount =
+            engine::MoveTowards(imageDeathBar->fillAmount, rowCount / full,
+                                kDeathBarSpeed * world().clock().deltaTime());
         co_await engine::NextFrame();
     }
 }
 
 void Scores::SetRowCount() {
-    rowCount = static_cast<float>(Rows::Instance().Count());
+    rowCount = static_cast<float>(rows->Count());
     if (isGameOver_ || rowCount <= static_cast<float>(GameConstants::MAX_ROW_COUNT_IN_AREA)) {
         return;
     }
     isGameOver_ = true;
     StopAllRoutines();
     StartRoutine(DeathBar());
-    if (shooter) shooter->GameOver();
-    if (gameControl) gameControl->GameOver(levelScore, isHighScoreChanged);
+    shooter->GameOver();
+    gameControl->GameOver(levelScore, isHighScoreChanged);
 }
 
 void Scores::CreateCheckPoint() {
@@ -252,14 +250,12 @@ void Scores::BackToLastScores() {
     totalMergedBubble = scoreCheckPoint.TOTAL_MERGED_BUBBLE;
     highScore = scoreCheckPoint.HIGH_SCORE;
     isHighScoreChanged = gameStartHighScore < scoreCheckPoint.LEVEL_SCORE;
-    if (PlayerData* data = PlayerDataControl::Instance().PlayerData()) {
-        data->HIGH_SCORE = highScore;
-        SavePlayer();
-    }
+    playerData->PlayerData()->HIGH_SCORE = highScore;
+    playerData->Save();
     SetScoreTexts();
     currentLevel = sliderLevel = scoreCheckPoint.CURRENT_LEVEL;
     SetLevelTexts();
-    if (sliderLevelScore) sliderLevelScore->value = scoreCheckPoint.SLIDER_VALUE;
+    sliderLevelScore->value = scoreCheckPoint.SLIDER_VALUE;
     lastSliderValue = scoreCheckPoint.SLIDER_VALUE;
     sliderValues.clear();
     corSliderUp = StartRoutine(SliderUp());

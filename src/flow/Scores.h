@@ -15,8 +15,12 @@
 
 namespace twofold {
 
+class AnalyticsControl;
 class GameControl;
+class PlayerDataControl;
+class Rows;
 class Shooter;
+class SoundControl;
 
 class Scores : public engine::ComponentOf<Scores> {
 public:
@@ -41,9 +45,15 @@ public:
     engine::Ref<engine::UIImage> imageDeathBar;
     engine::Ref<engine::UIImage> imageCounter;
     engine::Ref<engine::GameObject> timeRestartEffect;
-
+    // Where the level-up banners are shown.
+    engine::Ref<engine::GameObject> canvas;
+    // What it calls, set by the scene as well.
     engine::Ref<GameControl> gameControl;
     engine::Ref<Shooter> shooter;
+    engine::Ref<Rows> rows;
+    engine::Ref<SoundControl> sound;
+    engine::Ref<PlayerDataControl> playerData;
+    engine::Ref<AnalyticsControl> analytics;
 
     int levelScore = 0;
     int totalMergedBubble = 0;
@@ -73,6 +83,9 @@ public:
     // Holds the row timer and the time-pause counter.
     bool IsPaused = false;
 
+    // Throws MissingWire unless the scene handed in every field above.
+    void CheckWired() const;
+
     void SetBubblePoints(int value, int mergedBubbleCount);
     void SetPoints(int multiple);
     void SetSingleBubblePoint(int value);
@@ -88,7 +101,6 @@ public:
     bool IsRowTimerRunning() const { return HasStarted() && !isGameOver_; }
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
 
 private:

@@ -11,20 +11,15 @@
 namespace twofold {
 
 TopPanel FindTopPanel(const GameControl& control) {
-    auto shown = [](const engine::Ref<engine::GameObject>& o) {
-        return o && o->activeInHierarchy();
-    };
+    auto shown = [](const engine::Ref<engine::GameObject>& o) { return o->activeInHierarchy(); };
     // The help opened from the pause panel lies over it. The first game's help lies under
     // the rating prompt, and is found in its place below.
-    if (const PanelPause* pause = control.panelPause.get()) {
-        if (pause->help && pause->help->IsShown()) return TopPanel::Help;
-        if (pause->gameObject().activeInHierarchy()) return TopPanel::Pause;
-    }
+    const PanelPause& pause = *control.panelPause;
+    if (pause.help->IsShown()) return TopPanel::Help;
+    if (pause.gameObject().activeInHierarchy()) return TopPanel::Pause;
     if (shown(control.panelGameOver)) return TopPanel::GameOver;
-    if (control.panelChangeBubbleSelect && control.panelChangeBubbleSelect->IsShown()) {
-        return TopPanel::Choice;
-    }
-    if (control.bonusWheel && control.bonusWheel->IsShown()) return TopPanel::Wheel;
+    if (control.panelChangeBubbleSelect->IsShown()) return TopPanel::Choice;
+    if (control.bonusWheel->IsShown()) return TopPanel::Wheel;
     if (shown(control.panelRateUsScreen)) return TopPanel::Rate;
     if (shown(control.panelHelpScreen)) return TopPanel::Help;
     return TopPanel::None;

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "flow/TimedMessage.h"
 #include "menus/MenuMapControl.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
@@ -18,11 +17,9 @@
 #include "platform/Preferences.h"
 #include "platform/World.h"
 #include "rules/RateUsStatus.h"
+#include "rules/RequireWired.h"
 #include "rules/SceneIndex.h"
-#include "services/AdsControl.h"
-#include "services/AnalyticsControl.h"
 #include "services/AppURL.h"
-#include "services/GameServicesManager.h"
 
 namespace twofold {
 
@@ -36,8 +33,22 @@ int32_t AddCapped(int32_t count, int32_t more) {
 
 }  // namespace
 
-void MenuControl::OnCreate() {
-    menuMap_ = world().FindObjectOfType<MenuMapControl>();
+void MenuControl::CheckWired() const {
+    RequireWired("MenuControl", {{"spriteSoundOnOff[on]", spriteSoundOnOff[0]},
+                                 {"spriteSoundOnOff[off]", spriteSoundOnOff[1]},
+                                 {"imageButtonSoundOnOff", imageButtonSoundOnOff},
+                                 {"textBestScore", textBestScore},
+                                 {"textBonusBubbleCount", textBonusBubbleCount},
+                                 {"textDailyGift", textDailyGift},
+                                 {"panelResetConfirm", panelResetConfirm},
+                                 {"panelQuitConfirm", panelQuitConfirm},
+                                 {"dailyBonusEffect", dailyBonusEffect},
+                                 {"showNoRewardMessage", showNoRewardMessage},
+                                 {"menuMap", menuMap},
+                                 {"sound", sound},
+                                 {"services.ads", services.ads},
+                                 {"services.analytics", services.analytics},
+                                 {"services.gameServices", services.gameServices}});
 }
 
 bool MenuControl::OnAndroid() const {
@@ -46,16 +57,14 @@ bool MenuControl::OnAndroid() const {
 
 void MenuControl::OnStart() {
     // The banner belongs to the game scenes.
-    if (OnAndroid()) {
-        if (AdsControl* ads = AdsControl::instance.get()) ads->RemoveBanner();
-    }
+    if (OnAndroid()) services.ads->RemoveBanner();
     // Without a readable record the menu works on the record a first run writes.
     const std::optional<PlayerData> record = SaveLoad::Instance().LoadPlayerData();
     playerData = record.value_or(PlayerData{});
-    if (textBestScore) textBestScore->text = std::to_string(playerData.HIGH_SCORE);
+    textBestScore->text = std::to_string(playerData.HIGH_SCORE);
     RefreshSoundButton();
     RefreshBonusBubbleCount();
-    if (menuMap_) menuMap_->ShowLevelReached(playerData.CURRENT_LEVEL);
+    menuMap->ShowLevelReached(playerData.CURRENT_LEVEL);
     Invoke("DailyBonusControl", DAILY_BONUS_DELAY, [this] { DailyBonusControl(); });
     HoldWhileAway();
 }
@@ -76,7 +85,7 @@ void MenuControl::DailyBonusControl() {
     // when the file can be read again.
     if (!store.CanSavePlayerData()) return;
 
-    SoundControl::Play(SoundIndex::WHEEL_SPIN_SUCCESS);
+    sound->PlaySound(SoundIndex::WHEEL_SPIN_SUCCESS);
     playerData.BONUS_BUBBLE = AddCapped(playerData.BONUS_BUBBLE, 1);
     // The day's gift is marked, its date and flag in one save, before the record is written:
     // an app killed in between has given it once at most.
@@ -87,12 +96,12 @@ void MenuControl::DailyBonusControl() {
     }
     unsaved_ = !store.SavePlayerData(playerData);
     RefreshBonusBubbleCount();
-    if (dailyBonusEffect) dailyBonusEffect->SetActive(true);
-    if (textDailyGift) textDailyGift->gameObject().SetActive(true);
+    dailyBonusEffect->SetActive(true);
+    textDailyGift->gameObject().SetActive(true);
 }
 
 void MenuControl::Play() {
-    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    sound->PlaySound(SoundIndex::BUTTON_CLICK);
     int scene = SaveLoad::Instance().GetInt(Settings::GAME_SCENE_INDEX);
     bool known = false;
     for (const int game : SceneIndex::GAME)
@@ -111,12 +120,10 @@ void MenuControl::SoundOnOff() {
     const bool on = store.GetBool(Settings::IS_SOUND_ON);
     store.SetBool(Settings::IS_SOUND_ON, !on);
     RefreshSoundButton();
-    if (SoundControl* sound = SoundControl::Instance()) {
-        sound->IsSoundOn = !on;
-        sound->SetMusic();
-    }
+    sound->IsSoundOn = !on;
+    sound->SetMusic();
     // Only a switch that has just turned sound on is heard.
-    if (!on) SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    if (!on) sound->PlaySound(SoundIndex::BUTTON_CLICK);
 }
 
 void MenuControl::AddBonusBubble() {
@@ -125,55 +132,54 @@ void MenuControl::AddBonusBubble() {
         RewardedVideoResult(true);
         return;
     }
-    if (AdsControl* ads = AdsControl::instance.get()) ads->ShowRewarded(*this);
+    services.ads->ShowRewarded(*this);
 }
 
 void MenuControl::RewardedVideoResult(bool result) {
     if (!result) {
-        if (noRewardMessage) noRewardMessage->Show();
+        showNoRewardMessage();
         return;
     }
-    if (AnalyticsControl* analytics = AnalyticsControl::instance.get()) analytics->WatchRewarded(0);
+    services.analytics->WatchRewarded(0);
     playerData.BONUS_BUBBLE = AddCapped(playerData.BONUS_BUBBLE, REWARDED_BONUS_BUBBLE);
     unsaved_ = !SaveLoad::Instance().SavePlayerData(playerData);
     RefreshBonusBubbleCount();
 }
 
 void MenuControl::Rate() {
-    SoundControl::Play(SoundIndex::BUTTON_CLICK);
-    if (AnalyticsControl* analytics = AnalyticsControl::instance.get()) analytics->RateApp(0);
+    sound->PlaySound(SoundIndex::BUTTON_CLICK);
+    services.analytics->RateApp(0);
     SaveLoad::Instance().SetInt(Settings::RATE_US_STATUS, static_cast<int>(RateUsStatus::COMPLETE));
     const std::string& page = AppURL::ForPlatform(world().application().platform());
     if (!page.empty()) world().application().OpenURL(page);
 }
 
 void MenuControl::ShowLeaderboard() {
-    SoundControl::Play(SoundIndex::BUTTON_CLICK);
-    if (GameServicesManager* services = GameServicesManager::instance.get()) {
-        services->ShowLeaderboardUI();
-    }
+    sound->PlaySound(SoundIndex::BUTTON_CLICK);
+    services.gameServices->ShowLeaderboardUI();
 }
 
 void MenuControl::ShowPanelResetConfirm(bool isShow) {
-    SoundControl::Play(SoundIndex::BUTTON_CLICK);
-    if (panelResetConfirm) panelResetConfirm->SetActive(isShow);
+    sound->PlaySound(SoundIndex::BUTTON_CLICK);
+    panelResetConfirm->SetActive(isShow);
 }
 
 void MenuControl::ResetGame() {
-    SoundControl::Play(SoundIndex::BUTTON_CLICK);
-    SaveLoad::Instance().ResetGame();
-    // The reset turned the stored sound on: the switch's clicks follow it, not only the music.
-    if (SoundControl* sound = SoundControl::Instance()) sound->SetSound();
+    sound->PlaySound(SoundIndex::BUTTON_CLICK);
+    const bool reset = SaveLoad::Instance().ResetGame();
+    // The reset turned the stored sound on: the music and the switch's clicks follow it.
+    if (reset) sound->SetMusic();
+    sound->SetSound();
     world().LoadScene(SceneIndex::MENU);
 }
 
 void MenuControl::ShowPanelQuitConfirm(bool isShow) {
-    SoundControl::Play(SoundIndex::BUTTON_CLICK);
-    if (panelQuitConfirm) panelQuitConfirm->SetActive(isShow);
+    sound->PlaySound(SoundIndex::BUTTON_CLICK);
+    panelQuitConfirm->SetActive(isShow);
 }
 
 void MenuControl::QuitGame() {
-    SoundControl::Play(SoundIndex::BUTTON_CLICK);
+    sound->PlaySound(SoundIndex::BUTTON_CLICK);
     world().application().Quit();
 }
 
@@ -203,13 +209,12 @@ void MenuControl::SaveBeforeLeaving() {
 }
 
 void MenuControl::RefreshSoundButton() {
-    if (!imageButtonSoundOnOff) return;
     const bool on = SaveLoad::Instance().GetBool(Settings::IS_SOUND_ON);
     imageButtonSoundOnOff->texture = spriteSoundOnOff[on ? 0 : 1];
 }
 
 void MenuControl::RefreshBonusBubbleCount() {
-    if (textBonusBubbleCount) textBonusBubbleCount->text = std::to_string(playerData.BONUS_BUBBLE);
+    textBonusBubbleCount->text = std::to_string(playerData.BONUS_BUBBLE);
 }
 
 }  // namespace twofold

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "persistence/PlayerData.h"
 #include "platform/Component.h"
@@ -12,11 +13,12 @@
 #include "platform/Texture.h"
 #include "platform/UIImage.h"
 #include "platform/UIText.h"
+#include "services/Services.h"
 
 namespace twofold {
 
 class MenuMapControl;
-class TimedMessage;
+class SoundControl;
 
 class MenuControl : public engine::ComponentOf<MenuControl> {
 public:
@@ -30,8 +32,11 @@ public:
     engine::Ref<engine::GameObject> panelResetConfirm;
     engine::Ref<engine::GameObject> panelQuitConfirm;
     engine::Ref<engine::GameObject> dailyBonusEffect;
-    // Says that a video closed early paid nothing.
-    engine::Ref<TimedMessage> noRewardMessage;
+    // Says for a while that a video closed early paid nothing.
+    std::function<void()> showNoRewardMessage;
+    engine::Ref<MenuMapControl> menuMap;
+    engine::Ref<SoundControl> sound;
+    Services services;
     // The menu's own copy of the player record, read from the file when the menu starts.
     PlayerData playerData;
 
@@ -39,6 +44,9 @@ public:
     static constexpr int REWARDED_BONUS_BUBBLE = 2;
     // Seconds after the menu starts when the daily gift is checked.
     static constexpr double DAILY_BONUS_DELAY = 0.5;
+
+    // Throws MissingWire unless the scene handed in every field above.
+    void CheckWired() const;
 
     void Play();
     void SoundOnOff();
@@ -54,7 +62,6 @@ public:
     void QuitGame();
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
     // The app losing the player holds the menu's animations until it is back; before the
@@ -74,7 +81,6 @@ private:
     // Writes what a failed save left unsaved, before the app goes away.
     void SaveBeforeLeaving();
 
-    engine::Ref<MenuMapControl> menuMap_;
     // The last write of playerData failed: leaving the menu writes it again.
     bool unsaved_ = false;
 };

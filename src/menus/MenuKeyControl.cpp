@@ -1,35 +1,32 @@
 // The menu's keys.
 #include "menus/MenuKeyControl.h"
 
-#include "flow/HelpPanel.h"
 #include "menus/MenuControl.h"
 #include "platform/Input.h"
 #include "platform/ScreenOverlay.h"
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 
 namespace twofold {
 
 namespace {
 
 bool Shown(const engine::Ref<engine::GameObject>& panel) {
-    return panel && panel->activeInHierarchy();
+    return panel->activeInHierarchy();
 }
 
 }  // namespace
 
-void MenuKeyControl::OnCreate() {
-    menu = world().FindObjectOfType<MenuControl>();
+void MenuKeyControl::CheckWired() const {
+    RequireWired("MenuKeyControl", {{"menu", menu}, {"closeShownHelp", closeShownHelp}});
 }
 
 void MenuKeyControl::OnUpdate() {
     const engine::Input& input = world().input();
     const bool back = input.GetKeyDown(engine::Key::Escape) || input.GetKeyDown(engine::Key::Back);
     const bool enter = input.GetKeyDown(engine::Key::Enter);
-    if (!(back || enter) || !menu || engine::ScreenOverlay::CoversView(world())) return;
-    if (HelpPanel* help = HelpPanel::ShownIn(world())) {
-        help->Close();
-        return;
-    }
+    if (!(back || enter) || engine::ScreenOverlay::CoversView(world())) return;
+    if (closeShownHelp()) return;
     const bool quitShown = Shown(menu->panelQuitConfirm);
     const bool resetShown = Shown(menu->panelResetConfirm);
     if (back) {

@@ -2,6 +2,8 @@
 // plays, or says yes to the quit question.
 #pragma once
 
+#include <functional>
+
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -11,11 +13,15 @@ class MenuControl;
 
 class MenuKeyControl : public engine::ComponentOf<MenuKeyControl> {
 public:
-    // Found at creation.
+    // Set by the scene: the menu, and what closes the help when it is shown (true when it
+    // was shown), since the help lies over every question.
     engine::Ref<MenuControl> menu;
+    std::function<bool()> closeShownHelp;
+
+    // Throws MissingWire unless the scene handed in every field above.
+    void CheckWired() const;
 
 protected:
-    void OnCreate() override;
     void OnUpdate() override;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 #include "rules/SceneIndex.h"
 #include "services/GameServicesManager.h"
 
@@ -24,20 +25,20 @@ void SplashControl::OnUpdate() {
     if (loadTime + kRoundingSlack < elapsedTime || world().input().anyKeyDown()) LoadMenu();
 }
 
-void SplashControl::ApplySoundAndSignIn() {
-    if (SoundControl* sound = SoundControl::Instance()) {
-        sound->SetSound();
-        sound->SetMusic();
-    }
-    if (GameServicesManager* services = GameServicesManager::instance.get()) {
-        services->SetGamePlayCenter();
-    }
+void SplashControl::ApplySoundAndSignIn(SoundControl& sound, GameServicesManager& gameServices) {
+    sound.SetSound();
+    sound.SetMusic();
+    gameServices.SetGamePlayCenter();
+}
+
+void SplashControl::CheckWired() const {
+    RequireWired("SplashControl", {{"sound", sound}, {"gameServices", gameServices}});
 }
 
 void SplashControl::LoadMenu() {
     if (isLoading_) return;
     isLoading_ = true;
-    ApplySoundAndSignIn();
+    ApplySoundAndSignIn(*sound, *gameServices);
     world().LoadScene(SceneIndex::MENU);
 }
 

@@ -4,8 +4,12 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Ref.h"
 
 namespace twofold {
+
+class GameServicesManager;
+class SoundControl;
 
 class SplashControl : public engine::ComponentOf<SplashControl> {
 public:
@@ -13,12 +17,18 @@ public:
     float loadTime = 1.0f;
     // Summed in double: a float sum of 1/60 s frames drifts by a frame either way.
     double elapsedTime = 0.0;
+    // The live sound control and game services; set by the scene.
+    engine::Ref<SoundControl> sound;
+    engine::Ref<GameServicesManager> gameServices;
 
     static constexpr int TARGET_FRAME_RATE = 60;
 
     // What the splash does as it hands over to the menu: the sound switch and the music
     // follow the stored setting, and the game-services sign-in starts.
-    static void ApplySoundAndSignIn();
+    static void ApplySoundAndSignIn(SoundControl& sound, GameServicesManager& gameServices);
+
+    // Throws MissingWire unless the scene handed in every field above.
+    void CheckWired() const;
 
 protected:
     void OnStart() override;

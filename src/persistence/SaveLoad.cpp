@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "merge/SoundControl.h"
 #include "persistence/AspectRatio.h"
 #include "persistence/MemoryDataFiles.h"
 #include "persistence/SaveStatus.h"
@@ -121,7 +120,7 @@ bool SaveLoad::CanSavePlayerData() {
     return !IsUnreadable(PLAYER_DATA_FILE);
 }
 
-void SaveLoad::ResetGame() {
+bool SaveLoad::ResetGame() {
     const std::optional<PlayerData> before = LoadPlayerData();
     PlayerData after;
     if (before) {
@@ -131,7 +130,7 @@ void SaveLoad::ResetGame() {
     // The final record first, in one save: a reset cut short at any point leaves the old
     // record or this one, and the first-run set-up below reads it rather than writing zeros.
     // A record that cannot be written (over a file that could not be read) resets nothing.
-    if (!SavePlayerData(after)) return;
+    if (!SavePlayerData(after)) return false;
     {
         const engine::Preferences::Batch batch = PreferenceBatch();
         const int rateUsStatus = GetInt(Settings::RATE_US_STATUS);
@@ -139,8 +138,7 @@ void SaveLoad::ResetGame() {
         SetFirstData();
         SetInt(Settings::RATE_US_STATUS, rateUsStatus);
     }
-    // The setup turned sound on; the music follows.
-    if (SoundControl* sound = SoundControl::Instance()) sound->SetMusic();
+    return true;
 }
 
 void SaveLoad::SetFirstData() {

@@ -61,8 +61,9 @@ public:
     // Resets the progress: level and bonus counts to 0 and the first-run preferences, keeping
     // the high score, the owned electric bubbles and the rating status. The new record is
     // written first, in one save, then the preferences in one more. Nothing is reset while the
-    // player file cannot be read.
-    void ResetGame();
+    // player file cannot be read. True when the progress was reset: the stored sound is on
+    // again then, and the caller's music and sounds may follow it.
+    bool ResetGame();
     // Run at every app start: the open date while none is stored, the game scene for the
     // screen, the version; on the first run also the sound, the rating and daily-gift defaults
     // and a zero record where there is no player file (one that is there is read, not

@@ -213,9 +213,7 @@ void AddBonusControls(World& world, const GameLayout& layout, GameControl& contr
         Image(buttonObject, art::BonusButton(s.type), {kBonusButtonSize, kBonusButtonSize}, kLayer,
               kOrder, true);
         auto& press = buttonObject.AddComponent<engine::UIButton>();
-        press.AddOnClick([game, fn = s.press] {
-            if (game) (game.get()->*fn)();
-        });
+        press.AddOnClick([game, fn = s.press] { (game.get()->*fn)(); });
         Bob(buttonObject, 0.06f, 0.12f);
         auto& bonus = buttonObject.AddComponent<BonusButtons>();
         bonus.bonusEmoji = &emoji;

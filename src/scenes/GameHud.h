@@ -10,12 +10,15 @@ namespace twofold {
 
 class GameControl;
 class Scores;
+class SoundControl;
 
 // Builds the score bar, the bars, the banner and the effect templates of the score keeper.
 void AddScoreBar(engine::World& world, const GameLayout& layout, Scores& scores);
 // Builds the bonus buttons, the bonus basket's bubble and emoji, and the pause button.
 void AddBonusControls(engine::World& world, const GameLayout& layout, GameControl& control);
-// Builds every panel of the game control and its effect template.
-void AddGamePanels(engine::World& world, const GameLayout& layout, GameControl& control);
+// Builds every panel of the game control and its effect template, and hands the control its
+// panels; sound clicks the helps' buttons.
+void AddGamePanels(engine::World& world, const GameLayout& layout, GameControl& control,
+                   SoundControl& sound);
 
 }  // namespace twofold

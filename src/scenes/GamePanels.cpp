@@ -57,11 +57,11 @@ engine::UIButton& PanelButton(World& world, GameObject& parent, const char* name
                   std::move(onClick));
 }
 
-void AddHelp(World& world, GameControl& control, const engine::Ref<GameControl>& game) {
-    HelpPanel& help = AddHelpPanel(world, "Panel Help", {0.0f, 0.3f}, hud::order::kHelp, "GOT IT");
-    help.onClose = [game] {
-        if (game) game->CloseHelpScreen();
-    };
+void AddHelp(World& world, GameControl& control, const engine::Ref<GameControl>& game,
+             SoundControl& sound) {
+    HelpPanel& help =
+        AddHelpPanel(world, "Panel Help", {0.0f, 0.3f}, hud::order::kHelp, "GOT IT", sound);
+    help.onClose = [game] { game->CloseHelpScreen(); };
     control.panelHelpScreen = &help.gameObject();
 }
 
@@ -79,17 +79,11 @@ void AddRate(World& world, GameControl& control, const engine::Ref<GameControl>&
     Label(world, "Ask", &panel, {0.0f, 0.1f}, "Would you rate it in the store?", 30.0f, 6.4f,
           o + 2);
     PanelButton(world, panel, "Rate", {0.0f, -0.85f}, {3.6f, 0.84f}, kGreen, "RATE NOW", o + 2,
-                [game] {
-                    if (game) game->Rate();
-                });
+                [game] { game->Rate(); });
     PanelButton(world, panel, "Rate Later", {-1.6f, -1.9f}, {2.9f, 0.74f}, kBlue, "LATER", o + 2,
-                [game] {
-                    if (game) game->RateRemindMeLater();
-                });
+                [game] { game->RateRemindMeLater(); });
     PanelButton(world, panel, "Rate No Thanks", {1.6f, -1.9f}, {2.9f, 0.74f}, kGrey, "NO, THANKS",
-                o + 2, [game] {
-                    if (game) game->RateNoThanks();
-                });
+                o + 2, [game] { game->RateNoThanks(); });
     panel.SetActive(false);
     control.panelRateUsScreen = &panel;
 }
@@ -109,12 +103,9 @@ void AddGameOver(World& world, GameControl& control, const engine::Ref<GameContr
     control.textHighScore =
         &Label(world, "High Score", &panel, {0.0f, -0.85f}, "0", 44.0f, 6.0f, o + 2);
     PanelButton(world, panel, "Restart", {-1.6f, -2.15f}, {2.9f, 0.84f}, kGreen, "RESTART", o + 2,
-                [game] {
-                    if (game) game->GameRestart();
-                });
-    PanelButton(world, panel, "Menu", {1.6f, -2.15f}, {2.9f, 0.84f}, kBlue, "MENU", o + 2, [game] {
-        if (game) game->ReturnMenu();
-    });
+                [game] { game->GameRestart(); });
+    PanelButton(world, panel, "Menu", {1.6f, -2.15f}, {2.9f, 0.84f}, kBlue, "MENU", o + 2,
+                [game] { game->ReturnMenu(); });
     // The ribbon of a new best score, over the card's top edge.
     GameObject& best = Node(world, "Panel Best Score", {0.0f, 3.25f}, &panel);
     Sprite(best, art::Ribbon(), {4.6f, 1.3f}, sorting::kUi, o + 3);
@@ -122,6 +113,7 @@ void AddGameOver(World& world, GameControl& control, const engine::Ref<GameContr
     best.SetActive(false);
     panel.SetActive(false);
     control.panelGameOver = &panel;
+    control.panelBestScore = &best;
 }
 
 void AddWheel(World& world, GameControl& control) {
@@ -137,14 +129,14 @@ void AddWheel(World& world, GameControl& control) {
     auto& wheel = panel.AddComponent<BonusWheel>();
     wheel.wheel = &disc;
     const engine::Ref<BonusWheel> spin(&wheel);
-    PanelButton(world, panel, "Spin", {0.0f, -2.55f}, {3.2f, 0.9f}, kGreen, "SPIN", o + 2, [spin] {
-        if (spin) spin->SpinWheel();
-    });
-    ShowTween(panel);
+    wheel.buttonSpin = &PanelButton(world, panel, "Spin", {0.0f, -2.55f}, {3.2f, 0.9f}, kGreen,
+                                    "SPIN", o + 2, [spin] { spin->SpinWheel(); });
+    wheel.anim = &ShowTween(panel);
     control.panelBonusWheel = &panel;
+    control.bonusWheel = &wheel;
 }
 
-void AddChoice(World& world) {
+void AddChoice(World& world, GameControl& control) {
     const int o = hud::order::kChoice;
     GameObject& panel = Node(world, "Panel Change Bubble", {0.0f, 2.0f});
     hud::Veil(world, panel, o, 0.35f);
@@ -156,23 +148,22 @@ void AddChoice(World& world) {
         const int value = kChoices[i];
         const float x = -2.55f + 1.7f * static_cast<float>(i % 4);
         const float y = i < 4 ? 0.2f : -1.0f;
-        engine::UIButton& button =
-            Button(world, "Choose " + std::to_string(value), &panel, {x, y}, {1.0f, 1.0f},
-                   art::NumberBubble(value), "", 0.0f, o + 2, [select, value] {
-                       if (select) select->ChangeBubble(value);
-                   });
+        engine::UIButton& button = Button(world, "Choose " + std::to_string(value), &panel, {x, y},
+                                          {1.0f, 1.0f}, art::NumberBubble(value), "", 0.0f, o + 2,
+                                          [select, value] { select->ChangeBubble(value); });
         NumberLabel(world, button.gameObject(), value, 1.0f, o + 3);
         choice.choiceButtons.emplace_back(&button);
     }
-    engine::UIButton& fold = Button(world, "Choice Minimize", &panel, {3.05f, 1.15f}, {0.7f, 0.7f},
-                                    art::LevelBadge(kBlue), "", 0.0f, o + 2, [select] {
-                                        if (select) select->Minimize();
-                                    });
+    engine::UIButton& fold =
+        Button(world, "Choice Minimize", &panel, {3.05f, 1.15f}, {0.7f, 0.7f},
+               art::LevelBadge(kBlue), "", 0.0f, o + 2, [select] { select->Minimize(); });
     // A sprite, not a UI image, so that it shows its turn.
     GameObject& arrow = Node(world, "Arrow", {0.0f, 0.0f}, &fold.gameObject());
     Sprite(arrow, art::ArrowDown(), {0.46f, 0.46f}, sorting::kUi, o + 3);
     choice.minimizeArrowIcon = &arrow;
     engine::Animator& anim = ShowTween(panel);
+    choice.anim = &anim;
+    control.panelChangeBubbleSelect = &choice;
     engine::BoolTween folded;
     folded.whenTrue.localPosition = Vec3{0.0f, -4.5f, 0.0f};
     folded.whenFalse.localPosition = Vec3{0.0f, 2.0f, 0.0f};
@@ -180,7 +171,7 @@ void AddChoice(World& world) {
     anim.AddBoolTween("IsMinimize", folded);
 }
 
-void AddPause(World& world, const GameLayout& layout) {
+void AddPause(World& world, const GameLayout& layout, GameControl& control, SoundControl& sound) {
     const int o = hud::order::kPause;
     GameObject& panel = Node(world, "Panel Pause", {0.0f, 0.6f});
     hud::Veil(world, panel, o, 0.65f);
@@ -189,28 +180,22 @@ void AddPause(World& world, const GameLayout& layout) {
     auto& pause = panel.AddComponent<PanelPause>();
     const engine::Ref<PanelPause> panelPause(&pause);
     PanelButton(world, panel, "Resume", {0.0f, 0.55f}, {3.4f, 0.84f}, kGreen, "RESUME", o + 2,
-                [panelPause] {
-                    if (panelPause) panelPause->ShowHidePauseMenu(false);
-                });
+                [panelPause] { panelPause->ShowHidePauseMenu(false); });
     // The help opens over the panel, which is there again when the help closes.
-    const engine::Ref<HelpPanel> help(
-        &AddHelpPanel(world, "Panel Pause Help", {0.0f, 0.3f}, hud::order::kPauseHelp, "CLOSE"));
+    const engine::Ref<HelpPanel> help(&AddHelpPanel(world, "Panel Pause Help", {0.0f, 0.3f},
+                                                    hud::order::kPauseHelp, "CLOSE", sound));
     pause.help = help;
+    control.panelPause = &pause;
     PanelButton(world, panel, "Pause Help", {0.0f, -0.55f}, {3.4f, 0.84f}, kGrey, "HELP", o + 2,
-                [help] {
-                    if (help) help->Open();
-                });
+                [help] { help->Open(); });
     PanelButton(world, panel, "Home", {0.0f, -1.65f}, {3.4f, 0.84f}, kBlue, "HOME", o + 2,
-                [panelPause] {
-                    if (panelPause) panelPause->MenuHome();
-                });
+                [panelPause] { panelPause->MenuHome(); });
     panel.SetActive(false);
 
     // The pause button at the score bar's left end.
     Button(world, "Pause Button", nullptr, {-3.72f, layout.orthographicSize - 0.55f},
-           {0.78f, 0.78f}, art::PauseButton(), "", 0.0f, hud::order::kBar + 1, [panelPause] {
-               if (panelPause) panelPause->ShowHidePauseMenu(true);
-           });
+           {0.78f, 0.78f}, art::PauseButton(), "", 0.0f, hud::order::kBar + 1,
+           [panelPause] { panelPause->ShowHidePauseMenu(true); });
 }
 
 void AddNoConnection(World& world, GameControl& control) {
@@ -246,14 +231,15 @@ void AddPrizeFlights(World& world, GameControl& control) {
 
 }  // namespace
 
-void AddGamePanels(World& world, const GameLayout& layout, GameControl& control) {
+void AddGamePanels(World& world, const GameLayout& layout, GameControl& control,
+                   SoundControl& sound) {
     const engine::Ref<GameControl> game(&control);
-    AddHelp(world, control, game);
+    AddHelp(world, control, game, sound);
     AddRate(world, control, game);
     AddWheel(world, control);
-    AddChoice(world);
+    AddChoice(world, control);
     AddGameOver(world, control, game);
-    AddPause(world, layout);
+    AddPause(world, layout, control, sound);
     AddNoConnection(world, control);
     AddNoReward(world, control);
     AddPrizeFlights(world, control);

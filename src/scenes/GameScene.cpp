@@ -12,6 +12,7 @@
 #include "grid/Rows.h"
 #include "merge/BubbleMerge.h"
 #include "merge/ParticleCollissionControl.h"
+#include "merge/SoundControl.h"
 #include "persistence/PlayerDataControl.h"
 #include "platform/Animator.h"
 #include "platform/Application.h"
@@ -24,6 +25,7 @@
 #include "scenes/Art.h"
 #include "scenes/BubbleTemplates.h"
 #include "scenes/GameHud.h"
+#include "scenes/GameWiring.h"
 #include "scenes/Layers.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneCommon.h"
@@ -221,8 +223,8 @@ void BuildGameScene(World& world, const GameLayout& screenLayout) {
     // The menu reads and writes the player file by itself: start from what the file holds.
     PlayerDataControl::Instance().Reload();
     SetLayerCollisions(world);
-    AddSoundControl(world);
-    AddServices(world);
+    SoundControl& sound = AddSoundControl(world);
+    const Services services = AddServices(world);
     engine::Camera& camera = AddMainCamera(world, layout.orthographicSize);
     auto& cameraControl = camera.gameObject().AddComponent<CameraControl>();
     cameraControl.viewSize = {kViewWidth, layout.orthographicSize * 2.0f};
@@ -244,7 +246,7 @@ void BuildGameScene(World& world, const GameLayout& screenLayout) {
     bubbles.templateBubbles = templates.bubbles;
     bubbles.templateBubbleFireball = templates.fireball;
 
-    AddShooter(world, layout);
+    Shooter& shooter = AddShooter(world, layout);
     AddBasket(world, layout);
     AddBonusBasket(world, layout);
 
@@ -252,16 +254,17 @@ void BuildGameScene(World& world, const GameLayout& screenLayout) {
     merge.templateBonusPointText = templates.bonusPointText;
     merge.templateBigNumberEffect = templates.bigNumberEffect;
 
-    Place(world, "Canvas", {0.0f, 0.0f});
+    GameObject& canvas = Place(world, "Canvas", {0.0f, 0.0f});
     // The score keeper starts before the game control, so the start rows are drawn under the
     // stored level's rules.
     auto& scores = Place(world, "Scores", {0.0f, 0.0f}).AddComponent<Scores>();
     AddScoreBar(world, layout, scores);
     auto& control = Place(world, "Game Control", {0.0f, 0.0f}).AddComponent<GameControl>();
     AddBonusControls(world, layout, control);
-    AddGamePanels(world, layout, control);
-    Place(world, "Game Keys", {0.0f, 0.0f}).AddComponent<GameKeyControl>();
+    AddGamePanels(world, layout, control, sound);
+    auto& keys = Place(world, "Game Keys", {0.0f, 0.0f}).AddComponent<GameKeyControl>();
     AddSaveNotice(world, {0.0f, kSaveNoticeY}, kViewWidth - 0.6f);
+    WireGameFlow({control, scores, keys, shooter, bubbles, rows, sound, services, canvas});
 }
 
 }  // namespace twofold

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "merge/SoundControl.h"
 #include "platform/Color.h"
 #include "platform/TextLabel.h"
 #include "rules/RewardType.h"
@@ -197,7 +198,7 @@ void AddPage(World& world, GameObject& panel, const Page& page, int order, HelpP
 }  // namespace
 
 HelpPanel& AddHelpPanel(World& world, const std::string& name, Vec2 at, int order,
-                        const std::string& closeLabel) {
+                        const std::string& closeLabel, SoundControl& sound) {
     GameObject& panel = hud::Node(world, name, at);
     hud::Veil(world, panel, order, 0.6f);
     GameObject& card = hud::Node(world, "Card", {0.0f, 0.0f}, &panel);
@@ -208,24 +209,19 @@ HelpPanel& AddHelpPanel(World& world, const std::string& name, Vec2 at, int orde
         AddPage(world, panel, page, order + 2, help);
     help.textPage = &hud::Label(world, "Page Number", &panel, {0.0f, kButtonsY + 0.78f}, "", 26.0f,
                                 2.0f, order + 2, kSoft);
-    help.buttonPrevious =
-        &hud::Button(world, "Help Previous", &panel, {-kSideButtonX, kButtonsY}, kSideButtonSize,
-                     art::PanelButton(kBlue), "BACK", 32.0f, order + 2,
-                     [handle] {
-                         if (handle) handle->PreviousPage();
-                     })
-             .gameObject();
-    help.buttonNext =
-        &hud::Button(world, "Help Next", &panel, {kSideButtonX, kButtonsY}, kSideButtonSize,
-                     art::PanelButton(kBlue), "NEXT", 32.0f, order + 2,
-                     [handle] {
-                         if (handle) handle->NextPage();
-                     })
-             .gameObject();
+    help.buttonPrevious = &hud::Button(world, "Help Previous", &panel, {-kSideButtonX, kButtonsY},
+                                       kSideButtonSize, art::PanelButton(kBlue), "BACK", 32.0f,
+                                       order + 2, [handle] { handle->PreviousPage(); })
+                               .gameObject();
+    help.buttonNext = &hud::Button(world, "Help Next", &panel, {kSideButtonX, kButtonsY},
+                                   kSideButtonSize, art::PanelButton(kBlue), "NEXT", 32.0f,
+                                   order + 2, [handle] { handle->NextPage(); })
+                           .gameObject();
     hud::Button(world, "Help Close", &panel, {0.0f, kButtonsY}, {2.4f, 0.8f},
-                art::PanelButton(kGreen), closeLabel, 32.0f, order + 2, [handle] {
-                    if (handle) handle->Close();
-                });
+                art::PanelButton(kGreen), closeLabel, 32.0f, order + 2,
+                [handle] { handle->Close(); });
+    help.sound = &sound;
+    help.CheckWired();
     help.Show(false);
     return help;
 }

@@ -10,9 +10,12 @@
 
 namespace twofold {
 
+class SoundControl;
+
 // Builds a hidden help panel named name, centred at at, drawn from order upwards in the UI
-// layer (each panel takes about 10 orders). closeLabel is the close button's text.
+// layer (each panel takes about 10 orders). closeLabel is the close button's text; sound
+// clicks its buttons.
 HelpPanel& AddHelpPanel(engine::World& world, const std::string& name, engine::Vec2 at, int order,
-                        const std::string& closeLabel);
+                        const std::string& closeLabel, SoundControl& sound);
 
 }  // namespace twofold

@@ -17,6 +17,7 @@
 #include "menus/MenuKeyControl.h"
 #include "menus/MenuMapControl.h"
 #include "merge/ScaleObject.h"
+#include "merge/SoundControl.h"
 #include "platform/ParticleSystem.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UIRect.h"
@@ -54,9 +55,7 @@ constexpr float kSaveNoticeAboveBottom = 0.32f;
 
 // A click handler that reaches the menu through a handle, so it never outlives it.
 std::function<void()> On(const Ref<MenuControl>& menu, void (MenuControl::*operation)()) {
-    return [menu, operation] {
-        if (MenuControl* m = menu.get()) (m->*operation)();
-    };
+    return [menu, operation] { (menu.get()->*operation)(); };
 }
 
 void AddBackground(World& world, MenuLayout& layout) {
@@ -148,7 +147,7 @@ void AddScoreAndBubbles(World& world, MenuControl& menu, GameObject& block) {
     menu.textDailyGift = &gift;
 }
 
-GameObject& AddLevelMap(World& world, float y) {
+MenuMapControl& AddLevelMap(World& world, float y) {
     GameObject& root = world.CreateObject("Level Map");
     root.SetPosition({0.0f, y, 0.0f});
     auto& map = root.AddComponent<MenuMapControl>();
@@ -183,7 +182,7 @@ GameObject& AddLevelMap(World& world, float y) {
         });
         map.cells.push_back(&level);
     }
-    return root;
+    return map;
 }
 
 void AddButtons(World& world, MenuControl& menu, const Ref<HelpPanel>& help, GameObject& play,
@@ -209,12 +208,9 @@ void AddButtons(World& world, MenuControl& menu, const Ref<HelpPanel>& help, Gam
         buttons.push_back({menu_names::kRate, art::MenuIcon::Rate, On(handle, &MenuControl::Rate)});
     buttons.push_back({menu_names::kLeaderboard, art::MenuIcon::Leaderboard,
                        On(handle, &MenuControl::ShowLeaderboard)});
-    buttons.push_back({menu_names::kHelp, art::MenuIcon::Help, [help] {
-                           if (help) help->Open();
-                       }});
-    buttons.push_back({menu_names::kReset, art::MenuIcon::Reset, [handle] {
-                           if (MenuControl* m = handle.get()) m->ShowPanelResetConfirm(true);
-                       }});
+    buttons.push_back({menu_names::kHelp, art::MenuIcon::Help, [help] { help->Open(); }});
+    buttons.push_back({menu_names::kReset, art::MenuIcon::Reset,
+                       [handle] { handle->ShowPanelResetConfirm(true); }});
     const float rowY = row.position().y;
     constexpr float kSize = 1.4f;
     constexpr float kRowWidth = 7.3f;
@@ -237,7 +233,8 @@ void AddNoReward(World& world, MenuControl& menu) {
     hud::Label(world, "Text", &toast, {0.0f, 0.0f}, "VIDEO NOT FINISHED: NO REWARD", 34.0f, 7.0f,
                kToastOrder + 1);
     hud::ShowTween(toast);
-    menu.noRewardMessage = &toast.AddComponent<TimedMessage>();
+    const Ref<TimedMessage> message(&toast.AddComponent<TimedMessage>());
+    menu.showNoRewardMessage = [message] { message->Show(); };
 }
 
 // A question over the whole menu with a confirm and a cancel button: the reset and the quit
@@ -283,47 +280,55 @@ GameObject& AddQuestion(World& world, MenuLayout& layout, const Question& q) {
 
 void AddQuestions(World& world, MenuControl& menu, MenuLayout& layout) {
     const Ref<MenuControl> handle = &menu;
-    menu.panelResetConfirm =
-        &AddQuestion(world, layout,
-                     {"Panel Reset Confirm", "Reset", "Reset progress?",
-                      "Your level and stored bonuses\nstart again from zero.\nYour best score and "
-                      "electric\nbubbles are kept.",
-                      menu_names::kResetConfirm, "RESET", menu_names::kResetCancel,
-                      On(handle, &MenuControl::ResetGame), [handle] {
-                          if (MenuControl* m = handle.get()) m->ShowPanelResetConfirm(false);
-                      }});
-    menu.panelQuitConfirm =
-        &AddQuestion(world, layout,
-                     {"Panel Quit Confirm", "Quit", "Quit Twofold?",
-                      "Your progress is kept.\nThe next game starts\nat the level you reached.",
-                      menu_names::kQuitConfirm, "QUIT", menu_names::kQuitCancel,
-                      On(handle, &MenuControl::QuitGame), [handle] {
-                          if (MenuControl* m = handle.get()) m->ShowPanelQuitConfirm(false);
-                      }});
+    menu.panelResetConfirm = &AddQuestion(
+        world, layout,
+        {"Panel Reset Confirm", "Reset", "Reset progress?",
+         "Your level and stored bonuses\nstart again from zero.\nYour best score and "
+         "electric\nbubbles are kept.",
+         menu_names::kResetConfirm, "RESET", menu_names::kResetCancel,
+         On(handle, &MenuControl::ResetGame), [handle] { handle->ShowPanelResetConfirm(false); }});
+    menu.panelQuitConfirm = &AddQuestion(
+        world, layout,
+        {"Panel Quit Confirm", "Quit", "Quit Twofold?",
+         "Your progress is kept.\nThe next game starts\nat the level you reached.",
+         menu_names::kQuitConfirm, "QUIT", menu_names::kQuitCancel,
+         On(handle, &MenuControl::QuitGame), [handle] { handle->ShowPanelQuitConfirm(false); }});
 }
 
 }  // namespace
 
 void BuildMenuScene(World& world) {
-    AddSoundControl(world);
-    AddServices(world);
+    SoundControl& sound = AddSoundControl(world);
+    const Services services = AddServices(world);
     const float half = widgets::ViewHalfHeight();
     AddMainCamera(world, half);
     auto& layout = world.CreateObject("Menu Layout").AddComponent<MenuLayout>();
     AddBackground(world, layout);
     const MenuLayout::Anchors at = MenuLayout::AnchorsFor(half);
-    layout.levelMap = &AddLevelMap(world, at.levelMap);
+    MenuMapControl& map = AddLevelMap(world, at.levelMap);
+    layout.levelMap = &map.gameObject();
     auto& menu = world.CreateObject("Menu Control").AddComponent<MenuControl>();
+    menu.menuMap = &map;
+    menu.sound = &sound;
+    menu.services = services;
     layout.top = &Block(world, "Top Block", at.top);
     AddScoreAndBubbles(world, menu, *layout.top);
     layout.play = &Block(world, "Play Block", at.play);
     layout.bottom = &Block(world, "Button Row", at.bottom);
     const Ref<HelpPanel> help(
-        &AddHelpPanel(world, "Panel Help", {0.0f, 0.0f}, kHelpOrder, "CLOSE"));
+        &AddHelpPanel(world, "Panel Help", {0.0f, 0.0f}, kHelpOrder, "CLOSE", sound));
     AddButtons(world, menu, help, *layout.play, *layout.bottom);
     AddQuestions(world, menu, layout);
     AddNoReward(world, menu);
-    world.CreateObject("Menu Keys").AddComponent<MenuKeyControl>();
+    auto& keys = world.CreateObject("Menu Keys").AddComponent<MenuKeyControl>();
+    keys.menu = &menu;
+    keys.closeShownHelp = [help] {
+        if (!help->IsShown()) return false;
+        help->Close();
+        return true;
+    };
+    menu.CheckWired();
+    keys.CheckWired();
     AddSaveNotice(world,
                   {0.0f, at.bottom - MenuLayout::kButtonRowAboveBottom + kSaveNoticeAboveBottom},
                   widgets::ViewWidth() - 0.6f, layout.bottom.get());

@@ -25,7 +25,18 @@ engine::Camera& AddMainCamera(engine::World& world, float orthographicSize) {
     return camera;
 }
 
-void AddSoundControl(engine::World& world) {
+namespace {
+
+// The one of a kind that lives on: the survivor of an earlier scene, else the copy just made,
+// which becomes it when it is created.
+template <class T>
+T& Live(T& made) {
+    return T::instance ? *T::instance : made;
+}
+
+}  // namespace
+
+SoundControl& AddSoundControl(engine::World& world) {
     engine::GameObject& object = world.CreateObject("Sound Control");
     auto& sound = object.AddComponent<SoundControl>();
     auto channel = [&](const char* name) -> engine::AudioSource& {
@@ -39,19 +50,33 @@ void AddSoundControl(engine::World& world) {
     sound.audioSourceSound = &channel("Sound");
     sound.audioSourceSoundBubbleDestroy = &channel("Bubble Destroy Sound");
     sound.clips = SoundClips();
+    SoundControl* live = SoundControl::Instance();
+    return live != nullptr ? *live : sound;
 }
 
-void AddServices(engine::World& world) {
+Services AddServices(engine::World& world) {
     // The rewarded-video control reaches the facade as a sibling.
-    engine::GameObject& ads = world.CreateObject("Ads Control");
-    ads.AddComponent<AdsControl>();
-    ads.AddComponent<RewardedVideoControl>();
-    world.CreateObject("Banner Control").AddComponent<BannerControl>();
-    world.CreateObject("Interstitial Video Control")
-        .AddComponent<InterstitialVideoControl>()
-        .adShowDuration = 30;
-    world.CreateObject("Analytics Control").AddComponent<AnalyticsControl>();
-    world.CreateObject("Game Services Manager").AddComponent<GameServicesManager>();
+    engine::GameObject& adsObject = world.CreateObject("Ads Control");
+    AdsControl& ads = Live(adsObject.AddComponent<AdsControl>());
+    adsObject.AddComponent<RewardedVideoControl>();
+    BannerControl& banner =
+        Live(world.CreateObject("Banner Control").AddComponent<BannerControl>());
+    auto& interstitialMade =
+        world.CreateObject("Interstitial Video Control").AddComponent<InterstitialVideoControl>();
+    interstitialMade.adShowDuration = 30;
+    InterstitialVideoControl& interstitial = Live(interstitialMade);
+    ads.banner = &banner;
+    ads.interstitial = &interstitial;
+    AnalyticsControl& analytics =
+        Live(world.CreateObject("Analytics Control").AddComponent<AnalyticsControl>());
+    ConnectionCheck& connection = ConnectionCheck::Instance();
+    analytics.connection = &connection;
+    return Services{
+        &ads,
+        &analytics,
+        &Live(world.CreateObject("Game Services Manager").AddComponent<GameServicesManager>()),
+        &connection,
+    };
 }
 
 engine::SpriteRenderer& Sprite(engine::GameObject& object, engine::TexturePtr texture,

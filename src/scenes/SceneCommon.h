@@ -7,17 +7,21 @@
 #include "platform/Texture.h"
 #include "platform/Vec2.h"
 #include "platform/World.h"
+#include "services/Services.h"
 
 namespace twofold {
+
+class SoundControl;
 
 // The main camera looking at the origin from z = -10.
 engine::Camera& AddMainCamera(engine::World& world, float orthographicSize);
 // The sound control with its three channels and the clips; a later scene's copy removes
-// itself, so the first one made lives on.
-void AddSoundControl(engine::World& world);
+// itself, so the first one made lives on. Returns the one that lives on.
+SoundControl& AddSoundControl(engine::World& world);
 // The services' survivors: the four advertising components, analytics and game services.
-// Like the sound control, a later scene's copies remove themselves.
-void AddServices(engine::World& world);
+// Like the sound control, a later scene's copies remove themselves. Returns the ones that
+// live on, the advertising facade wired to the banner and the interstitial.
+Services AddServices(engine::World& world);
 // A sprite of the picture at this size on object, in that sorting layer and order.
 engine::SpriteRenderer& Sprite(engine::GameObject& object, engine::TexturePtr texture,
                                engine::Vec2 size, int layer, int order = 0);

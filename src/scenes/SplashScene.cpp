@@ -6,6 +6,7 @@
 #include "menus/SplashControl.h"
 #include "merge/BubbleLabel.h"
 #include "merge/MoveAndRotateControl.h"
+#include "merge/SoundControl.h"
 #include "platform/TextRenderer.h"
 #include "scenes/Art.h"
 #include "scenes/MenuWidgets.h"
@@ -54,8 +55,8 @@ void AddText(engine::World& world, const char* name, const std::string& content,
 }  // namespace
 
 void BuildSplashScene(engine::World& world) {
-    AddSoundControl(world);
-    AddServices(world);
+    SoundControl& sound = AddSoundControl(world);
+    const Services services = AddServices(world);
     AddMainCamera(world, widgets::ViewHalfHeight());
     GameObject& sky = world.CreateObject("Sky");
     Sprite(sky, art::Sky(), {widgets::ViewWidth() + 0.5f, 2.0f * widgets::ViewHalfHeight() + 0.5f},
@@ -74,7 +75,10 @@ void BuildSplashScene(engine::World& world) {
     AddBubble(world, 32, {1.0f, -3.6f}, 1.4f, 0.24f);
     AddBubble(world, 2048, {-0.4f, -5.6f}, 1.7f, 0.2f);
 
-    world.CreateObject("Splash Control").AddComponent<SplashControl>();
+    auto& splash = world.CreateObject("Splash Control").AddComponent<SplashControl>();
+    splash.sound = &sound;
+    splash.gameServices = services.gameServices;
+    splash.CheckWired();
 }
 
 }  // namespace twofold

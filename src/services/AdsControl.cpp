@@ -16,17 +16,15 @@ void AdsControl::OnCreate() {
 }
 
 void AdsControl::ShowBanner() {
-    if (BannerControl::instance) BannerControl::instance->LoadBanner();
+    if (banner) banner->LoadBanner();
 }
 
 void AdsControl::RemoveBanner() {
-    if (BannerControl::instance) BannerControl::instance->RemoveBanner();
+    if (banner) banner->RemoveBanner();
 }
 
 void AdsControl::ShowInterstitial() {
-    if (InterstitialVideoControl::instance) {
-        InterstitialVideoControl::instance->ShowInterstitialVideo();
-    }
+    if (interstitial) interstitial->ShowInterstitialVideo();
 }
 
 void AdsControl::ShowRewarded(DelegeteRewardedResult handler) {
@@ -51,8 +49,7 @@ void AdsControl::RewardFail() {
 
 bool AdsControl::IsFullScreenAdUp() const {
     if (corRewardedControl && world().IsRoutineRunning(corRewardedControl)) return true;
-    const InterstitialVideoControl* interstitial = InterstitialVideoControl::instance.get();
-    return interstitial != nullptr && interstitial->IsShowing();
+    return interstitial && interstitial->IsShowing();
 }
 
 engine::Routine AdsControl::RewardedControl() {
@@ -62,7 +59,7 @@ engine::Routine AdsControl::RewardedControl() {
     // The handler may ask for the next video at once: it is called last, with its own copy.
     DelegeteRewardedResult handler = std::exchange(delegeteRewardedResult, nullptr);
     if (IsRewarded) {
-        if (InterstitialVideoControl::instance) InterstitialVideoControl::instance->Reset();
+        if (interstitial) interstitial->Reset();
         if (handler) handler(true);
     } else {
         if (handler) handler(false);

@@ -11,12 +11,20 @@
 
 namespace twofold {
 
+class BannerControl;
+class InterstitialVideoControl;
+
 // The result handler of a rewarded video: true when the video granted its reward and closed.
 using DelegeteRewardedResult = std::function<void(bool)>;
 
 class AdsControl : public engine::ComponentOf<AdsControl> {
 public:
     static inline engine::Ref<AdsControl> instance;
+
+    // The live banner and interstitial, set by the scene. Either may be gone before the
+    // facade (the app ending), so each call checks it is still there.
+    engine::Ref<BannerControl> banner;
+    engine::Ref<InterstitialVideoControl> interstitial;
 
     DelegeteRewardedResult delegeteRewardedResult;
     engine::RoutineHandle corRewardedControl;

@@ -21,7 +21,7 @@ void AnalyticsControl::OnStart() {
 void AnalyticsControl::Initialize() {
     world().analytics().SetAnalyticsCollectionEnabled(true);
     engine::Ref<AnalyticsControl> self = this;
-    StartRoutine(ConnectionCheck::Instance().Check([self](bool connected) {
+    StartRoutine(connection->Check([self](bool connected) {
         // Without a connection now, analytics stays off for the run: there is no retry.
         if (!connected || !self) return;
         self->world().analytics().CheckAndFixDependenciesAsync(

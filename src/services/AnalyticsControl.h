@@ -10,9 +10,14 @@
 
 namespace twofold {
 
+class ConnectionCheck;
+
 class AnalyticsControl : public engine::ComponentOf<AnalyticsControl> {
 public:
     static inline engine::Ref<AnalyticsControl> instance;
+
+    // Asked once at the start whether there is a network; set by the scene.
+    engine::Ref<ConnectionCheck> connection;
 
     // Events by WatchRewarded code (0 menu, 1 to 4 the game's bonuses) and by RateApp code.
     static constexpr std::array<const char*, 5> REWARD_EVENTS = {

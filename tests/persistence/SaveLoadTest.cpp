@@ -14,13 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessApp.h"
-#include "merge/SoundControl.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/SaveStatus.h"
 #include "persistence/Settings.h"
 #include "platform/Application.h"
-#include "platform/AudioSource.h"
 #include "platform/ErrorLines.h"
 #include "platform/FailingDisk.h"
 #include "platform/Log.h"
@@ -188,7 +185,7 @@ TEST_F(StoreFixture, APlayerFileThatCannotBeOpenedIsLeftAloneAndNeverSavedOver) 
         store.SetInt(Settings::IS_FIRST_DATA_LOAD, 0);
         store.SetFirstData();
         EXPECT_FALSE(store.LoadPlayerData());
-        store.ResetGame();
+        EXPECT_FALSE(store.ResetGame()) << "nothing is reset over an unreadable file";
         ASSERT_EQ(errors.lines.size(), 1u) << "said once";
         EXPECT_NE(errors.lines[0].find("cannot be read"), std::string::npos) << errors.lines[0];
         EXPECT_FALSE(std::filesystem::exists(dir.File("pl.dat.bad")));
@@ -283,7 +280,7 @@ TEST_F(StoreFixture, AResetKeepsTheHighScoreTheElectricBubblesAndTheRatingAnswer
     store.SetInt(Settings::VERSION, 9);
     store.SetInt(Settings::GAME_SCENE_INDEX, 4);
 
-    store.ResetGame();
+    EXPECT_TRUE(store.ResetGame());
     EXPECT_EQ(store.LoadPlayerData(), (PlayerData{0, 48250, 3, 0, 0, 0, 0}));
     EXPECT_EQ(store.GetInt(Settings::RATE_US_STATUS), 0);
     EXPECT_EQ(store.GetInt(Settings::IS_HELP_SCREEN_SHOWED), 1);
@@ -419,20 +416,6 @@ TEST_F(StoreFixture, RecordFilesTakePlainNamesOnly) {
         EXPECT_FALSE(store.SaveData(PlayerData{}, name)) << name;
     EXPECT_EQ(errors.lines.size(), 6u);
     EXPECT_FALSE(std::filesystem::exists(dir.File("../escape.dat")));
-}
-
-TEST(SaveLoad, AResetTurnsTheSoundOnAndTheMusicFollows) {
-    HeadlessApp app;
-    app.Start("menu");
-    SoundControl* sound = SoundControl::Instance();
-    ASSERT_NE(sound, nullptr);
-    ASSERT_NE(sound->audioSourceMusic.get(), nullptr);
-    SaveLoad::Instance().SetBool(Settings::IS_SOUND_ON, false);
-    sound->SetMusic();
-    ASSERT_FALSE(sound->audioSourceMusic->isPlaying());
-    SaveLoad::Instance().ResetGame();
-    EXPECT_TRUE(SaveLoad::Instance().GetBool(Settings::IS_SOUND_ON));
-    EXPECT_TRUE(sound->audioSourceMusic->isPlaying());
 }
 
 TEST(SaveLoad, ThePlayerRecordSurvivesANewWorldOnTheSameDirectory) {
