@@ -60,11 +60,12 @@ Json TokenOf(const engine::Ref<Bubble>& b) {
 Json ShooterState(const Shooter& s) {
     Json j;
     // A full-screen advertisement holds the launcher as a pause does.
-    const bool paused = s.IsPaused || (s.gameControl && s.gameControl->IsHeldByAd());
-    j["ready"] = s.isNewBubbleReady && !s.IsShooting && !s.isGameOver && !paused && !s.IsLoading();
-    j["shooting"] = s.IsShooting;
-    j["paused"] = paused;
-    j["gameOver"] = s.isGameOver;
+    const Turn& turn = s.turn();
+    const bool heldByAd = s.gameControl && s.gameControl->IsHeldByAd();
+    j["ready"] = turn.TakesInput() && !heldByAd;
+    j["shooting"] = turn.IsShooting();
+    j["paused"] = turn.IsPaused() || heldByAd;
+    j["gameOver"] = turn.IsGameOver();
     Json target = nullptr;
     if (s.isTargetEnable) {
         const bool fireball = s.shooterBubble && s.shooterBubble->type == BubbleTypes::FIREBALL;

@@ -97,7 +97,7 @@ void GameControl::OnStart() {
     SaveLoad& store = SaveLoad::Instance();
     if (!store.GetBool(Settings::IS_HELP_SCREEN_SHOWED)) {
         Show(panelHelpScreen, true);
-        if (shooter) shooter->IsPaused = true;
+        if (shooter) shooter->turn().Hold(Turn::Holder::Help);
     }
     RateUsScreenControl();
     SetBonusElectric();
@@ -118,7 +118,7 @@ void GameControl::CloseHelpScreen() {
     SoundControl::Play(SoundIndex::BUTTON_CLICK);
     Show(panelHelpScreen, false);
     SaveLoad::Instance().SetBool(Settings::IS_HELP_SCREEN_SHOWED, true);
-    if (shooter) shooter->IsPaused = false;
+    if (shooter) shooter->turn().Release(Turn::Holder::Help);
 }
 
 void GameControl::RateUsScreenControl() {
@@ -150,15 +150,14 @@ void GameControl::RateUsScreenControl() {
     store.SetInt(Settings::RATE_US_SHOW_TARGET_POINT,
                  static_cast<int>(std::min<long long>(target, std::numeric_limits<int>::max())));
     Show(panelRateUsScreen, true);
-    if (shooter) shooter->IsPaused = true;
+    if (shooter) shooter->turn().Hold(Turn::Holder::Rate);
 }
 
 void GameControl::CloseRateUsScreen() {
     SoundControl::Play(SoundIndex::BUTTON_CLICK);
     Show(panelRateUsScreen, false);
-    // The first game's help can stand under the prompt; the game stays paused until it closes.
-    const bool helpShown = panelHelpScreen && panelHelpScreen->activeSelf();
-    if (shooter && !helpShown) shooter->IsPaused = false;
+    // The first game's help can stand under the prompt; it holds the game until it closes.
+    if (shooter) shooter->turn().Release(Turn::Holder::Rate);
 }
 
 void GameControl::Rate() {
@@ -206,8 +205,9 @@ void GameControl::SetRewardedItemsCount() {
 }
 
 bool GameControl::IsBusy() const {
-    return !shooter || shooter->IsShooting || shooter->IsPaused || IsHeldByAd() ||
-           shooter->IsNextBubbleOnItsWay();
+    if (!shooter) return true;
+    const Turn& turn = shooter->turn();
+    return turn.IsShooting() || turn.IsPaused() || IsHeldByAd() || turn.IsNextBubbleOnItsWay();
 }
 
 bool GameControl::IsHeldByAd() const {
@@ -315,7 +315,7 @@ void GameControl::RewardedVideoResult(bool result) {
         case RewardType::CHANGE_BUBBLE:
             HideBonusChangeBubbleByUse(true);
             if (panelChangeBubbleSelect) panelChangeBubbleSelect->Show(true);
-            if (shooter) shooter->IsPaused = true;
+            if (shooter) shooter->turn().Hold(Turn::Holder::Choice);
             break;
         case RewardType::TIME_PAUSE:
             SoundControl::Play(SoundIndex::BONUS_TIME_RELOAD_USE);
@@ -399,7 +399,7 @@ void GameControl::WheelSpin() {
         data->CURRENT_LEVEL % GameConstants::COMPLETE_LEVEL_FOR_BONUS_WHEEL != 0) {
         return;
     }
-    if (shooter) shooter->IsPaused = true;
+    if (shooter) shooter->turn().Hold(Turn::Holder::Wheel);
     if (scores) scores->IsPaused = true;
     if (bonusWheel) bonusWheel->Show(true);
 }
@@ -415,7 +415,7 @@ void GameControl::BonusWheelSpinResult(RewardType bonusRewardType) {
         at.z = 0.0f;
     }
     SavePlayer();
-    if (shooter) shooter->IsPaused = false;
+    if (shooter) shooter->turn().Release(Turn::Holder::Wheel);
     if (scores) scores->IsPaused = false;
     // A spin that ends while the player is away hands the game to the pause panel, as leaving
     // would have done had the wheel not held it.
@@ -476,7 +476,7 @@ void GameControl::OnApplicationQuit() {
 void GameControl::PauseForLeaving() {
     // A finger held as the app left is lifted without a shot.
     if (shooter) shooter->DisableLine();
-    if (shooter && shooter->isGameOver) return;
+    if (shooter && shooter->turn().IsGameOver()) return;
     if (FindTopPanel(*this) != TopPanel::None) return;
     if (panelPause) panelPause->SetShown(true);
 }

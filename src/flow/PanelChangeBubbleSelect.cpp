@@ -4,6 +4,7 @@
 #include "grid/Bubbles.h"
 #include "platform/MathUtil.h"
 #include "platform/World.h"
+#include "shooting/Shooter.h"
 
 namespace twofold {
 
@@ -60,6 +61,11 @@ void PanelChangeBubbleSelect::ChangeBubble(int value) {
 
 void PanelChangeBubbleSelect::SendChangeBubble() {
     Bubbles::Instance().ChangeBubble(bubbleValue);
+    // The choice is loaded: it lets the launcher go; a pause taken since it closed (the app
+    // left) keeps its own hold.
+    if (Shooter* shooter = world().FindObjectOfType<Shooter>()) {
+        shooter->turn().Release(Turn::Holder::Choice);
+    }
 }
 
 }  // namespace twofold

@@ -244,7 +244,7 @@ void BubbleMerge::EmptyRowsControl(bool isAddNewRow) {
     rows.RemoveEmptyRows();
     const int count = rows.Count();
     if (count >= GameConstants::MIN_ROW_COUNT_IN_AREA) {
-        shooter->IsShooting = false;
+        turnEnded();
     } else if (isAddNewRow) {
         bubbles->AddNewRow();
     }

@@ -28,6 +28,8 @@ public:
     engine::Ref<Bubbles> bubbles;
     engine::Ref<Shooter> shooter;
     engine::Ref<Scores> scores;
+    // Handed in by the scene: the field has settled and the turn is over.
+    Callback turnEnded;
     std::vector<engine::Ref<Bubble>> mergeList;
     std::vector<engine::Ref<Bubble>> emptyBubbleList;
     std::vector<engine::Ref<Bubble>> magnetBubbles;

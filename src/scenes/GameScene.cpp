@@ -244,13 +244,18 @@ void BuildGameScene(World& world, const GameLayout& screenLayout) {
     bubbles.templateBubbles = templates.bubbles;
     bubbles.templateBubbleFireball = templates.fireball;
 
-    AddShooter(world, layout);
+    Shooter& shooter = AddShooter(world, layout);
     AddBasket(world, layout);
     AddBonusBasket(world, layout);
 
     auto& merge = Place(world, "Bubble Merge", {0.0f, 0.0f}).AddComponent<BubbleMerge>();
     merge.templateBonusPointText = templates.bonusPointText;
     merge.templateBigNumberEffect = templates.bigNumberEffect;
+    // The field's folders end the turn and restore a bonus through the launcher's turn.
+    const engine::Ref<Shooter> launcher(&shooter);
+    merge.turnEnded = [launcher] { launcher->turn().EndShot(); };
+    bubbles.turnEnded = [launcher] { launcher->turn().EndShot(); };
+    bubbles.bonusReloaded = [launcher] { launcher->turn().LoadBonus(); };
 
     Place(world, "Canvas", {0.0f, 0.0f});
     // The score keeper starts before the game control, so the start rows are drawn under the

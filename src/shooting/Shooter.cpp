@@ -66,9 +66,8 @@ void Shooter::OnUpdate() {
     const engine::Input& input = world().input();
     // Touch input is taken wherever the platform offers it; on a desktop the mouse acts as
     // one finger, so there is no platform test here.
-    if (ui.IsPointerOverUI() || ui.selected() != nullptr || IsShooting || !isNewBubbleReady ||
-        pendingLoads_ > 0 || isGameOver || IsPaused || input.touchCount() != 1 ||
-        (gameControl && gameControl->IsHeldByAd())) {
+    if (ui.IsPointerOverUI() || ui.selected() != nullptr || !turn_.TakesInput() ||
+        input.touchCount() != 1 || (gameControl && gameControl->IsHeldByAd())) {
         return;
     }
     const engine::Touch& touch = input.GetTouch(0);
@@ -97,22 +96,21 @@ GameObject* Shooter::ProbeTouch(Vec3 touchPosition) const {
 }
 
 bool Shooter::IsSpecialLoaded() const {
-    return isBonusUsing || (shooterBubble && shooterBubble->type == BubbleTypes::FIREBALL);
+    return turn_.IsBonusUsing() || (shooterBubble && shooterBubble->type == BubbleTypes::FIREBALL);
 }
 
 bool Shooter::SwapControl(Vec3 touchPosition) {
     GameObject* found = ProbeTouch(touchPosition);
     if (found == nullptr || found->tag() != "Bubble Basket") return false;
     // A fireball or an electric bonus bubble has to be fired: the basket keeps still.
-    if (IsSpecialLoaded()) return true;
-    isNewBubbleReady = false;
+    if (IsSpecialLoaded() || !turn_.StartSwap()) return true;
     StartRoutine(WaitForNextShoot());
     bubbleBasket->SwapBubbles();
     return true;
 }
 
 bool Shooter::BonusElectricControl(Vec3 touchPosition) {
-    if (isBonusUsing) return false;
+    if (turn_.IsBonusUsing()) return false;
     GameObject* found = ProbeTouch(touchPosition);
     if (found == nullptr || found->tag() != "Bonus Basket") return false;
     // With a fireball loaded, an electric bubble would throw the fireball away.
@@ -417,9 +415,8 @@ void Shooter::Shoot() {
     SoundControl::Play(fireball ? SoundIndex::FIRE : SoundIndex::BUBBLE_SHOOT);
     if (animGun) animGun->SetTrigger("IsShoot");
     CreateGunSmoke();
-    const bool heldRowTimer = fireball ? scores->IsPaused : isBonusUsing;
-    isBonusUsing = false;
-    IsShooting = true;
+    const bool heldRowTimer = fireball ? scores->IsPaused : turn_.IsBonusUsing();
+    turn_.Fire();
     CreateBackup(heldRowTimer);
     SetBubbleMovePoints();
     DisableLine();
@@ -427,7 +424,7 @@ void Shooter::Shoot() {
     StartRoutine(WaitForNextShoot());
     if (!fireball) {
         bubbleBasket->MoveBubbleToShooter();
-        isNewBubbleReady = false;
+        turn_.CallNext();
     }
 }
 
@@ -486,6 +483,7 @@ engine::Routine Shooter::MoveBubble() {
         }
     }
     if (!flying) co_return;
+    turn_.Land();
     Bubble& b = *flying;
     SoundControl::Play(SoundIndex::BUBBLE_SLAP);
     b.GetComponent<BubbleControl>()->SetMoveEffect(false);
@@ -531,19 +529,13 @@ void Shooter::BubbleElectricShootEnd() {
 }
 
 engine::Routine Shooter::WaitForNextShoot() {
-    // Counts this routine as waiting for as long as its frame lives, however it ends.
-    struct Pending {
-        explicit Pending(int& count) : count_(count) { ++count_; }
-        ~Pending() { --count_; }
-        Pending(const Pending&) = delete;
-        Pending& operator=(const Pending&) = delete;
-        int& count_;
-    } pending(pendingLoads_);
-    while (!isNewBubbleReady || IsShooting)
+    // Counts this routine as waiting for as long as its frame lives, however it ends. While
+    // one waits, the landing targets may describe an older field (the routine rebuilds them
+    // when it loads, after this frame's input step), so the launcher takes no input.
+    const Turn::PendingLoad pending(turn_);
+    while (!turn_.IsNewBubbleReady() || turn_.IsShooting())
         co_await engine::NextFrame();
-    if (isNewRowAddFromTime) {
-        IsShooting = true;
-        isNewRowAddFromTime = false;
+    if (turn_.TakeDelayedRow()) {
         bubbles->AddNewRow();
         StartRoutine(WaitForNextShoot());
         co_return;
@@ -573,7 +565,7 @@ void Shooter::SetShooterBubble() {
 void Shooter::SetFirstBubble(Bubble& bubble) {
     shooterBubble = &bubble;
     nextBubble = &bubble;
-    isNewBubbleReady = true;
+    turn_.LoadFirst();
     ChangeLineDotTexture();
     SetShooterBubble();
     gameControl->RowCountControlForBonusDestroyBubbles();
@@ -582,7 +574,7 @@ void Shooter::SetFirstBubble(Bubble& bubble) {
 void Shooter::SetNextBubble(Bubble& bubble) {
     nextBubble = &bubble;
     bubble.gameObject().SetRotation(shooterGun->rotation());
-    isNewBubbleReady = true;
+    turn_.NextArrived();
 }
 
 void Shooter::ChangeBubble(Bubble& bubble) {
@@ -599,7 +591,7 @@ void Shooter::ReplaceLoaded(Bubble& bubble, bool isDestroyImmediate) {
     if (special) {
         // The bonus bubble it replaces will never land, and the landing is what would start
         // the level timer again.
-        isBonusUsing = false;
+        turn_.DropBonus();
         scores->IsPaused = false;
     }
     // The basket swaps what it names as the launcher's bubble: it has to be this one.
@@ -622,7 +614,7 @@ Bubble* Shooter::HiddenBubble() const {
 }
 
 void Shooter::SetBonusBubble(Bubble& bubble) {
-    isBonusUsing = true;
+    turn_.LoadBonus();
     scores->IsPaused = true;
     if (shooterBubble) world().Destroy(&shooterBubble->gameObject());
     shooterBubble = &bubble;
@@ -653,18 +645,17 @@ void Shooter::SetBubbleFireball(Bubble& bubble) {
 }
 
 void Shooter::AddTimeUpRow() {
-    if (!IsShooting && isNewBubbleReady) {
-        IsShooting = true;
+    if (turn_.StartRow()) {
         DisableLine();
         bubbles->AddNewRow();
         StartRoutine(WaitForNextShoot());
     } else {
-        isNewRowAddFromTime = true;
+        turn_.DelayRow();
     }
 }
 
 void Shooter::GameOver() {
-    isGameOver = true;
+    turn_.EndGame();
     DisableLine();
 }
 

@@ -21,6 +21,7 @@
 #include "platform/Vec2.h"
 #include "platform/Vec3.h"
 #include "shooting/TargetNeighborInfo.h"
+#include "shooting/Turn.h"
 
 namespace twofold {
 
@@ -84,12 +85,10 @@ public:
     std::vector<Neighbor> availableNeighbors;
     engine::Vec2 borderHitPoint;
 
-    bool IsPaused = false;
-    bool IsShooting = false;
-    bool isGameOver = false;
-    bool isNewBubbleReady = false;
-    bool isBonusUsing = false;
-    bool isNewRowAddFromTime = false;
+    // The turn's phase, the holds on the launcher and the loads to come: read by the game,
+    // changed only through its transitions.
+    Turn& turn() { return turn_; }
+    const Turn& turn() const { return turn_; }
 
     // --- Aiming ---
     bool SwapControl(engine::Vec3 touchPosition);
@@ -117,12 +116,6 @@ public:
     // Puts the next bubble into the gun, highlights its equals and rebuilds the landing
     // targets.
     void SetShooterBubble();
-    // A load of the next bubble is still waiting; the launcher takes no input meanwhile.
-    bool IsLoading() const { return pendingLoads_ > 0; }
-    // The next bubble is on its way to the gun (a swap, the basket's bubble after a shot) or
-    // has arrived and waits to be loaded. Meanwhile shooterBubble may name a bubble that is
-    // no longer the launcher's (it may be in the basket), so nothing may replace it.
-    bool IsNextBubbleOnItsWay() const { return !isNewBubbleReady || pendingLoads_ > 0; }
 
 protected:
     void OnCreate() override;
@@ -155,10 +148,7 @@ private:
     Bubble* HiddenBubble() const;
     engine::GameObject* ProbeTouch(engine::Vec3 touchPosition) const;
 
-    // WaitForNextShoot routines still waiting to load. While one waits, the landing targets
-    // may describe an older field (the routine rebuilds them when it loads, after this
-    // frame's input step), so the launcher takes no input.
-    int pendingLoads_ = 0;
+    Turn turn_;
 };
 
 }  // namespace twofold

@@ -78,8 +78,8 @@ public:
     static bool SwappedButNotLoaded(BonusWhileBubbleTravels& t) {
         auto& s = static_cast<BonusMoment&>(t);
         s.TapSwap();
-        return s.FramesUntil([&s] { return !s.basket().isSwaping && s.shooter().IsLoading(); }) >=
-               0;
+        return s.FramesUntil(
+                   [&s] { return !s.basket().isSwaping && s.shooter().turn().IsLoading(); }) >= 0;
     }
 };
 

@@ -66,7 +66,7 @@ TEST_F(BasketTest, AfterAShotTheBasketBubbleTravelsToTheWaitingSpotAndANewOneIsB
     EXPECT_EQ(path.back(), basket().shooterHandler->position());
 
     ShootSlot(0, 0);
-    ASSERT_FALSE(shooter().isNewBubbleReady);
+    ASSERT_FALSE(shooter().turn().IsNewBubbleReady());
     std::vector<Vec3> seen{travelling->gameObject().position()};
     int frames = 1;
     while (basket().bubbleInBasket.get() == travelling.get() && frames < 600) {
@@ -87,7 +87,7 @@ TEST_F(BasketTest, AfterAShotTheBasketBubbleTravelsToTheWaitingSpotAndANewOneIsB
     }
     EXPECT_EQ(travelling->gameObject().position(), basket().shooterHandler->position());
     EXPECT_NEAR(frames, PathFrames(start, path) + 1, 1);
-    EXPECT_TRUE(shooter().isNewBubbleReady);
+    EXPECT_TRUE(shooter().turn().IsNewBubbleReady());
     EXPECT_EQ(shooter().nextBubble.get(), travelling.get());
 
     Bubble* born = basket().bubbleInBasket.get();
@@ -111,7 +111,7 @@ TEST_F(BasketTest, SwapMovesBothBubblesAtOnceAndEndsOneFrameAfterTheShorterPath)
     TapSwap();
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"BUBBLE_SWAP"}));
     EXPECT_TRUE(basket().isSwaping);
-    EXPECT_FALSE(shooter().isNewBubbleReady);
+    EXPECT_FALSE(shooter().turn().IsNewBubbleReady());
     EXPECT_NE(formerBasket->gameObject().position(), basketStart);
     EXPECT_NE(formerLauncher->gameObject().position(), launcherStart);
 
@@ -128,7 +128,7 @@ TEST_F(BasketTest, SwapMovesBothBubblesAtOnceAndEndsOneFrameAfterTheShorterPath)
     EXPECT_EQ(formerLauncher->gameObject().localRotation(), 0.0f);
     EXPECT_EQ(formerBasket->gameObject().position(), basket().shooterHandler->position());
     // The launcher loads the former basket bubble itself, on its next wait step.
-    EXPECT_TRUE(shooter().isNewBubbleReady);
+    EXPECT_TRUE(shooter().turn().IsNewBubbleReady());
     EXPECT_EQ(shooter().nextBubble.get(), formerBasket.get());
     Frames(1);
     EXPECT_EQ(shooter().shooterBubble.get(), formerBasket.get());
@@ -228,7 +228,7 @@ TEST_P(BonusLoadedTouch, DoesNothing) {
         Frames(1);
     } else {
         TapAt(bonusBasket);
-        ASSERT_TRUE(shooter().isBonusUsing);
+        ASSERT_TRUE(shooter().turn().IsBonusUsing());
     }
     TakeSounds();
     const engine::Ref<Bubble> loaded = shooter().shooterBubble;
@@ -245,8 +245,8 @@ TEST_P(BonusLoadedTouch, DoesNothing) {
     EXPECT_EQ(inBasket->gameObject().parent(), basket().basketHandler.get());
     EXPECT_EQ(basket().shooterBubble.get(), basketRecord);
     EXPECT_FALSE(basket().isSwaping);
-    EXPECT_TRUE(shooter().isNewBubbleReady);
-    EXPECT_FALSE(shooter().IsShooting);
+    EXPECT_TRUE(shooter().turn().IsNewBubbleReady());
+    EXPECT_FALSE(shooter().turn().IsShooting());
     EXPECT_EQ(PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE,
               GetParam().fireball ? 2 : 1);
 }
@@ -263,7 +263,7 @@ TEST_F(BasketTest, WithANumberLoadedTheBonusBasketLoadsAnElectricBubble) {
     PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE = 1;
     TapAt(world().Find("Bonus Basket")->position().xy());
     EXPECT_EQ(shooter().shooterBubble->type, BubbleTypes::ELECTRIC);
-    EXPECT_TRUE(shooter().isBonusUsing);
+    EXPECT_TRUE(shooter().turn().IsBonusUsing());
     EXPECT_EQ(PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE, 0);
 }
 

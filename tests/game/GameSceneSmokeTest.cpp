@@ -14,8 +14,8 @@ TEST_P(GameStart, StartsWithFourRowsALoadedLauncherAndABasketBubble) {
     ASSERT_NE(shooter().shooterBubble.get(), nullptr);
     EXPECT_EQ(shooter().shooterBubble->type, BubbleTypes::BUBBLE);
     ASSERT_NE(basket().bubbleInBasket.get(), nullptr);
-    EXPECT_TRUE(shooter().isNewBubbleReady);
-    EXPECT_FALSE(shooter().IsShooting);
+    EXPECT_TRUE(shooter().turn().IsNewBubbleReady());
+    EXPECT_FALSE(shooter().turn().IsShooting());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GameStart,

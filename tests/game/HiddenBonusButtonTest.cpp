@@ -45,7 +45,7 @@ TEST_F(HiddenBonusButtonTest, AtAGameStartTheElectricBasketAnswersUnderTheHidden
     EXPECT_FALSE(TakesTouches(undo));
 
     Tap(TagPosition("Bonus Basket"));
-    EXPECT_TRUE(shooter().isBonusUsing) << "the owned electric bubble is loaded";
+    EXPECT_TRUE(shooter().turn().IsBonusUsing()) << "the owned electric bubble is loaded";
     EXPECT_EQ(StoredPlayer().BONUS_BUBBLE, 0);
 }
 

@@ -113,7 +113,7 @@ TEST_F(LoadedBubbleTest, ChangeDuringASwapIsCarriedByTheSwap) {
     Frames(2);
     ASSERT_TRUE(basket().isSwaping);
     bubbles().ChangeBubble(16);
-    EXPECT_FALSE(shooter().isNewBubbleReady) << "no input before the swap is over";
+    EXPECT_FALSE(shooter().turn().IsNewBubbleReady()) << "no input before the swap is over";
     ASSERT_TRUE(Settle());
     ExpectInStep();
     EXPECT_EQ(shooter().shooterBubble->value, 4);
@@ -176,7 +176,7 @@ TEST_P(LauncherOverBonus, LetsTheRowTimerRunAgain) {
     SetLauncher("16");
     Frames(1);
     EXPECT_FALSE(scores().IsPaused);
-    EXPECT_FALSE(shooter().isBonusUsing);
+    EXPECT_FALSE(shooter().turn().IsBonusUsing());
     EXPECT_EQ(shooter().shooterBubbleHide.get(), nullptr);
     ExpectInStep();
     EXPECT_EQ(shooter().shooterBubble->value, 16);

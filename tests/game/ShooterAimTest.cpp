@@ -64,8 +64,8 @@ protected:
     void ExpectNothingFired(const Bubble* loaded) {
         const auto before = Field();
         Frames(30);
-        EXPECT_FALSE(shooter().IsShooting);
-        EXPECT_TRUE(shooter().isNewBubbleReady);
+        EXPECT_FALSE(shooter().turn().IsShooting());
+        EXPECT_TRUE(shooter().turn().IsNewBubbleReady());
         EXPECT_EQ(shooter().shooterBubble.get(), loaded);
         EXPECT_EQ(Field(), before);
         for (const std::string& s : TakeSounds())

@@ -202,7 +202,8 @@ TEST_P(FireballShot, LeavesTheBasketAloneExplodesTheTargetAndGivesTheNumberBubbl
     ASSERT_TRUE(shooter().isTargetEnable);
     EXPECT_EQ(shooter().targetBubble.get(), target);
     Release();
-    EXPECT_TRUE(shooter().isNewBubbleReady) << "a fireball shot leaves the next bubble where it is";
+    EXPECT_TRUE(shooter().turn().IsNewBubbleReady())
+        << "a fireball shot leaves the next bubble where it is";
     ASSERT_TRUE(Settle());
 
     for (const auto& d : doomed)
@@ -246,7 +247,7 @@ TEST_F(ShotTest, ElectricBonusShotPlacesWithoutMergeDestroysItsNeighboursAndLoad
     bubbles().CreateBonusBubble();
     Frames(1);
     ASSERT_EQ(shooter().shooterBubble->type, BubbleTypes::ELECTRIC);
-    EXPECT_TRUE(shooter().isBonusUsing);
+    EXPECT_TRUE(shooter().turn().IsBonusUsing());
     EXPECT_TRUE(scores().IsPaused) << "the level timer stands still while the electric is loaded";
     const engine::Ref<Bubble> electric = shooter().shooterBubble;
     TakeSounds();
@@ -282,7 +283,7 @@ TEST_F(ShotTest, ElectricBonusShotPlacesWithoutMergeDestroysItsNeighboursAndLoad
     }
     EXPECT_EQ(electric.get(), nullptr) << "the electric bubble goes with its neighbours";
     EXPECT_EQ(shooter().shooterBubble.get(), basketBubble.get());
-    EXPECT_FALSE(shooter().isBonusUsing);
+    EXPECT_FALSE(shooter().turn().IsBonusUsing());
     EXPECT_FALSE(scores().IsPaused);
     const auto sounds = TakeSounds();
     EXPECT_TRUE(Played(sounds, "BUBBLE_ELECTRIC_EXPLODE"));
@@ -300,7 +301,7 @@ TEST_F(ShotTest, TimedRowDuringAFlightIsAddedOnceAfterTheTurnAndBeforeTheNextLoa
     Frames(1);
     const engine::Ref<Bubble> next = basket().bubbleInBasket;
     ShootSlot(0, 2);
-    ASSERT_TRUE(shooter().IsShooting);
+    ASSERT_TRUE(shooter().turn().IsShooting());
     TakeSounds();
     shooter().AddTimeUpRow();
     Frames(3);
@@ -328,7 +329,7 @@ TEST_F(ShotTest, TimedRowDuringAFlightIsAddedOnceAfterTheTurnAndBeforeTheNextLoa
     EXPECT_GE(loaded - rowAdded, static_cast<int>(Rows::RowPitch() / 2.5f * 60.0f));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(rows().Count(), 6) << "five rows and one timed row";
-    EXPECT_FALSE(shooter().isNewRowAddFromTime);
+    EXPECT_FALSE(shooter().turn().IsNewRowAddFromTime());
     ExpectHelpersMatchTheField();
 }
 
@@ -345,7 +346,7 @@ TEST_F(ShotTest, TimedRowWhileIdleAddsARowAtOnceAndReloadsTheSameBubble) {
     ASSERT_TRUE(shooter().isTargetEnable);
     TakeSounds();
     shooter().AddTimeUpRow();
-    EXPECT_TRUE(shooter().IsShooting);
+    EXPECT_TRUE(shooter().turn().IsShooting());
     EXPECT_FALSE(shooter().isTargetEnable);
     EXPECT_FALSE(shooter().lineRenderer->enabled());
     EXPECT_TRUE(Played(TakeSounds(), "ADD_NEW_ROW"));
@@ -380,7 +381,7 @@ protected:
         SetBasket("512");
         Frames(1);
         ShootSlot(0, 3);
-        ASSERT_TRUE(shooter().IsShooting);
+        ASSERT_TRUE(shooter().turn().IsShooting());
         finger = app.WorldToScreen(FieldEditor(world()).SlotCenter(0, 2));
         app.RunFrame([this](engine::Input& in) { in.TouchDown(0, finger); });
         for (int i = 0; i < 600 && !shooter().isTargetEnable; ++i)

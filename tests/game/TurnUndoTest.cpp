@@ -29,8 +29,8 @@ protected:
     // The turn is over and the next bubble is loaded: the bonus buttons take presses again.
     bool TurnOver() {
         return FramesUntil([this] {
-                   return !shooter().IsShooting && shooter().isNewBubbleReady &&
-                          !shooter().IsLoading();
+                   return !shooter().turn().IsShooting() && shooter().turn().IsNewBubbleReady() &&
+                          !shooter().turn().IsLoading();
                }) >= 0;
     }
     bool FallsOver() {
@@ -169,7 +169,7 @@ TEST_P(UndoneBubbleHold, ComesBackHoldingTheRowTimerAsItWasLoaded) {
     Frames(1);
     ASSERT_EQ(shooter().shooterBubble->type, c.type);
     EXPECT_EQ(scores().IsPaused, c.holds);
-    EXPECT_EQ(shooter().isBonusUsing, c.holds && c.type == BubbleTypes::ELECTRIC);
+    EXPECT_EQ(shooter().turn().IsBonusUsing(), c.holds && c.type == BubbleTypes::ELECTRIC);
     const float fill = scores().imageTimeBar->fillAmount;
     Frames(120);
     if (c.holds) {
