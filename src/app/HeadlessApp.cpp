@@ -162,7 +162,7 @@ bool HeadlessApp::TurnInProgress(const Shooter& shooter) {
     if (auto* basket = world.FindObjectOfType<BubbleBasket>(); basket && basket->isSwaping) {
         return true;
     }
-    if (world.HasRoutines(shooter)) return true;
+    if (world.HasRoutines(*shooter.flight) || world.HasRoutines(*shooter.loader)) return true;
     if (auto* merge = world.FindObjectOfType<BubbleMerge>(); merge && world.HasRoutines(*merge)) {
         return true;
     }
@@ -179,7 +179,7 @@ void HeadlessApp::RefuseDuringTurn(const std::string& command) {
 bool HeadlessApp::IsSettled() {
     const Shooter& shooter = GameShooter();
     if (shooter.turn().IsGameOver()) return true;
-    const bool heldByAd = shooter.gameControl && shooter.gameControl->IsHeldByAd();
+    const bool heldByAd = shooter.IsHeldByAd();
     return !shooter.turn().IsPaused() && !heldByAd && !TurnInProgress(shooter);
 }
 

@@ -45,7 +45,7 @@ protected:
     }
     BubbleTypes DrawForLauncher() {
         bubbles().CreateShooterFirstBubble();
-        Bubble* b = shooter().shooterBubble.get();
+        Bubble* b = shooter().loader->shooterBubble.get();
         const BubbleTypes type = b->type;
         world().DestroyImmediate(&b->gameObject());
         return type;

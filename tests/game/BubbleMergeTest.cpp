@@ -45,10 +45,10 @@ protected:
         const engine::Vec2 at = FieldEditor(world()).SlotCenter(row, slot);
         Touch(at);
         Move(at);
-        ASSERT_TRUE(shooter().isTargetEnable);
-        ASSERT_EQ(
-            std::pair(shooter().targetNeighbor.rowIndex, shooter().targetNeighbor.bubbleIndex),
-            std::pair(row, slot));
+        ASSERT_TRUE(shooter().aim->isTargetEnable);
+        ASSERT_EQ(std::pair(shooter().aim->targetNeighbor.rowIndex,
+                            shooter().aim->targetNeighbor.bubbleIndex),
+                  std::pair(row, slot));
         Release();
         heard_ = TakeSounds();
     }

@@ -128,7 +128,7 @@ TEST_F(GameControlTest, TheChangeBubbleChoiceLoadsTheChosenNumberButNotWhileFold
     choice.ChangeBubble(64);
     Frames(15);
     EXPECT_FALSE(choice.IsShown());
-    EXPECT_EQ(shooter().shooterBubble->value, 64);
+    EXPECT_EQ(shooter().loader->shooterBubble->value, 64);
     EXPECT_FALSE(shooter().turn().IsPaused());
     EXPECT_TRUE(gameControl().bonusButtonChangeBubble->IsHidingByTime);
 }
@@ -306,7 +306,7 @@ TEST_F(GameControlTest, BackToLastShotThroughItsButtonRestoresTheFieldAndTheScor
     EXPECT_EQ(StoredPlayer().HIGH_SCORE, 0) << "the undone shot's high score is withdrawn";
     EXPECT_EQ(StoredPlayer().BACK_TO_LAST_SHOOT_COUNT, 0);
     EXPECT_TRUE(gameControl().bonusButtonBackToLastShoot->IsHidingByUse);
-    EXPECT_EQ(shooter().shooterBubble->value, 4);
+    EXPECT_EQ(shooter().loader->shooterBubble->value, 4);
 }
 
 TEST_F(GameControlTest, TheFireballButtonHidesAtANewBubbleWhileFewerThanFourRowsRemain) {
