@@ -16,7 +16,6 @@
 #include "rules/BubbleConstants.h"
 #include "rules/GameConstants.h"
 #include "rules/SaturatingMath.h"
-#include "shooting/Shooter.h"
 
 namespace twofold {
 
@@ -42,7 +41,6 @@ constexpr double kDestroyGap = GameConstants::MERGED_BUBBLE_DESTROY_DURATION;
 
 void BubbleMerge::OnCreate() {
     bubbles = world().FindObjectOfType<Bubbles>();
-    shooter = world().FindObjectOfType<Shooter>();
     scores = world().FindObjectOfType<Scores>();
 }
 

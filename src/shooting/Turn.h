@@ -67,6 +67,8 @@ public:
     // The loaded bonus bubble is replaced without being fired.
     bool DropBonus();
     bool EndGame();
+    // Each holder holds at most once: a second hold, or a release by a holder that holds
+    // nothing, is refused.
     bool Hold(Holder holder);
     bool Release(Holder holder);
 
@@ -81,12 +83,13 @@ public:
     bool IsBonusUsing() const { return bonus_; }
     // A row of the timer waits for the turn to end.
     bool IsNewRowAddFromTime() const { return rowDelayed_; }
-    bool IsSwapping() const { return next_ == Next::Swapping; }
     // A load of the next bubble is still waiting; the launcher takes no input meanwhile.
     bool IsLoading() const { return pendingLoads_ > 0; }
-    // The next bubble is on its way to the gun or has arrived and waits to be loaded.
+    // The next bubble is on its way to the gun (a swap, the basket's bubble after a shot) or
+    // has arrived and waits to be loaded. Meanwhile the loaded bubble may be one that is no
+    // longer the launcher's (it may be in the basket), so nothing may replace it.
     bool IsNextBubbleOnItsWay() const { return next_ != Next::Ready || pendingLoads_ > 0; }
-    bool IsHeldBy(Holder holder) const { return holds_[Index(holder)]; }
+    // How many holders hold the launcher.
     int holdCount() const;
 
 private:

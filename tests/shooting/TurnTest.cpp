@@ -161,7 +161,6 @@ TEST(Turn, EachHolderReleasesOnlyItsOwnHold) {
     EXPECT_EQ(turn.phase(), Phase::Paused);
     EXPECT_FALSE(turn.Release(Holder::Pause)) << "the pause holds no more";
     EXPECT_FALSE(turn.Release(Holder::Choice)) << "never held";
-    EXPECT_TRUE(turn.IsHeldBy(Holder::Wheel));
 
     EXPECT_TRUE(turn.Release(Holder::Wheel));
     EXPECT_FALSE(turn.IsPaused());
