@@ -72,7 +72,7 @@ void FieldEditor::SetLauncher(const BubbleToken& token) {
     Shooter& shooter = Need<Shooter>(world_, "launcher");
     // Like the change-bubble bonus, never while a shot or a row addition runs: the loaded
     // bubble may be the one in flight.
-    if (shooter.IsShooting) throw ScriptError("the launcher is busy with a turn");
+    if (shooter.turn().IsShooting()) throw ScriptError("the launcher is busy with a turn");
     // An aim held now was chosen for the bubble loaded before (a slot for a number, a target
     // bubble for a fireball): the release must not fire at it.
     shooter.DisableLine();

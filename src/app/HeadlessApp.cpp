@@ -162,11 +162,12 @@ bool HeadlessApp::TurnInProgress() {
 
 bool HeadlessApp::TurnInProgress(const Shooter& shooter) {
     engine::World& world = *world_;
-    if (!shooter.isNewBubbleReady || shooter.IsShooting || shooter.IsLoading()) return true;
+    const Turn& turn = shooter.turn();
+    if (!turn.IsNewBubbleReady() || turn.IsShooting() || turn.IsLoading()) return true;
     if (auto* basket = world.FindObjectOfType<BubbleBasket>(); basket && basket->isSwaping) {
         return true;
     }
-    if (world.HasRoutines(shooter)) return true;
+    if (world.HasRoutines(*shooter.flight) || world.HasRoutines(*shooter.loader)) return true;
     if (auto* merge = world.FindObjectOfType<BubbleMerge>(); merge && world.HasRoutines(*merge)) {
         return true;
     }
@@ -182,9 +183,9 @@ void HeadlessApp::RefuseDuringTurn(const std::string& command) {
 
 bool HeadlessApp::IsSettled() {
     const Shooter& shooter = GameShooter();
-    if (shooter.isGameOver) return true;
-    const bool heldByAd = shooter.gameControl && shooter.gameControl->IsHeldByAd();
-    return !shooter.IsPaused && !heldByAd && !TurnInProgress(shooter);
+    if (shooter.turn().IsGameOver()) return true;
+    const bool heldByAd = shooter.IsHeldByAd();
+    return !shooter.turn().IsPaused() && !heldByAd && !TurnInProgress(shooter);
 }
 
 void HeadlessApp::ForgetRecordedSounds() {

@@ -60,18 +60,21 @@ Json TokenOf(const engine::Ref<Bubble>& b) {
 Json ShooterState(const Shooter& s) {
     Json j;
     // A full-screen advertisement holds the launcher as a pause does.
-    const bool paused = s.IsPaused || (s.gameControl && s.gameControl->IsHeldByAd());
-    j["ready"] = s.isNewBubbleReady && !s.IsShooting && !s.isGameOver && !paused && !s.IsLoading();
-    j["shooting"] = s.IsShooting;
-    j["paused"] = paused;
-    j["gameOver"] = s.isGameOver;
+    const Turn& turn = s.turn();
+    const bool heldByAd = s.IsHeldByAd();
+    j["ready"] = turn.TakesInput() && !heldByAd;
+    j["shooting"] = turn.IsShooting();
+    j["paused"] = turn.IsPaused() || heldByAd;
+    j["gameOver"] = turn.IsGameOver();
     Json target = nullptr;
-    if (s.isTargetEnable) {
-        const bool fireball = s.shooterBubble && s.shooterBubble->type == BubbleTypes::FIREBALL;
-        if (fireball && s.targetBubble) {
-            target = Json::array({s.targetBubble->RowIndex, s.targetBubble->BubbleIndex});
+    const LauncherAim& aim = *s.aim;
+    if (aim.isTargetEnable) {
+        const engine::Ref<Bubble>& loaded = s.loader->shooterBubble;
+        const bool fireball = loaded && loaded->type == BubbleTypes::FIREBALL;
+        if (fireball && aim.targetBubble) {
+            target = Json::array({aim.targetBubble->RowIndex, aim.targetBubble->BubbleIndex});
         } else if (!fireball) {
-            target = Json::array({s.targetNeighbor.rowIndex, s.targetNeighbor.bubbleIndex});
+            target = Json::array({aim.targetNeighbor.rowIndex, aim.targetNeighbor.bubbleIndex});
         }
     }
     j["target"] = target;
@@ -198,7 +201,7 @@ std::string DumpState(HeadlessApp& app) {
         j["rows"] = grid;
         j["rowY"] = ys;
         j["rowRight"] = right;
-        j["launcher"] = TokenOf(shooter->shooterBubble);
+        j["launcher"] = TokenOf(shooter->loader->shooterBubble);
         j["basket"] = basket ? TokenOf(basket->bubbleInBasket) : Json(nullptr);
         j["shooter"] = ShooterState(*shooter);
         j["score"] = scores ? ScoreState(*scores) : Json(nullptr);

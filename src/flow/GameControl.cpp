@@ -119,7 +119,7 @@ void GameControl::OnStart() {
     SaveLoad& store = SaveLoad::Instance();
     if (!store.GetBool(Settings::IS_HELP_SCREEN_SHOWED)) {
         Show(panelHelpScreen, true);
-        if (shooter) shooter->IsPaused = true;
+        shooter->turn().Hold(Turn::Holder::Help);
     }
     RateUsScreenControl();
     SetBonusElectric();
@@ -139,7 +139,7 @@ void GameControl::CloseHelpScreen() {
     sound->PlaySound(SoundIndex::BUTTON_CLICK);
     Show(panelHelpScreen, false);
     SaveLoad::Instance().SetBool(Settings::IS_HELP_SCREEN_SHOWED, true);
-    if (shooter) shooter->IsPaused = false;
+    shooter->turn().Release(Turn::Holder::Help);
 }
 
 void GameControl::RateUsScreenControl() {
@@ -170,15 +170,14 @@ void GameControl::RateUsScreenControl() {
     store.SetInt(Settings::RATE_US_SHOW_TARGET_POINT,
                  static_cast<int>(std::min<long long>(target, std::numeric_limits<int>::max())));
     Show(panelRateUsScreen, true);
-    if (shooter) shooter->IsPaused = true;
+    shooter->turn().Hold(Turn::Holder::Rate);
 }
 
 void GameControl::CloseRateUsScreen() {
     sound->PlaySound(SoundIndex::BUTTON_CLICK);
     Show(panelRateUsScreen, false);
-    // The first game's help can stand under the prompt; the game stays paused until it closes.
-    const bool helpShown = panelHelpScreen->activeSelf();
-    if (shooter && !helpShown) shooter->IsPaused = false;
+    // The first game's help can stand under the prompt; it holds the game until it closes.
+    shooter->turn().Release(Turn::Holder::Rate);
 }
 
 void GameControl::Rate() {
@@ -221,8 +220,8 @@ void GameControl::SetRewardedItemsCount() {
 }
 
 bool GameControl::IsBusy() const {
-    return shooter->IsShooting || shooter->IsPaused || IsHeldByAd() ||
-           shooter->IsNextBubbleOnItsWay();
+    const Turn& turn = shooter->turn();
+    return turn.IsShooting() || turn.IsPaused() || IsHeldByAd() || turn.IsNextBubbleOnItsWay();
 }
 
 bool GameControl::IsHeldByAd() const {
@@ -326,7 +325,7 @@ void GameControl::RewardedVideoResult(bool result) {
         case RewardType::CHANGE_BUBBLE:
             HideBonusChangeBubbleByUse(true);
             panelChangeBubbleSelect->Show(true);
-            if (shooter) shooter->IsPaused = true;
+            shooter->turn().Hold(Turn::Holder::Choice);
             break;
         case RewardType::TIME_PAUSE:
             sound->PlaySound(SoundIndex::BONUS_TIME_RELOAD_USE);
@@ -340,7 +339,7 @@ void GameControl::RewardedVideoResult(bool result) {
             break;
         case RewardType::FIREBALL:
             sound->PlaySound(SoundIndex::BONUS_FIREBALL_USE);
-            if (scores) scores->IsPaused = true;
+            scores->IsPaused = true;
             HideBonusFireballByUse(true);
             bubbles->CreateBubbleFireball();
             break;
@@ -405,8 +404,8 @@ void GameControl::WheelSpin() {
         0) {
         return;
     }
-    if (shooter) shooter->IsPaused = true;
-    if (scores) scores->IsPaused = true;
+    shooter->turn().Hold(Turn::Holder::Wheel);
+    scores->IsPaused = true;
     bonusWheel->Show(true);
 }
 
@@ -417,8 +416,8 @@ void GameControl::BonusWheelSpinResult(RewardType bonusRewardType) {
     engine::Vec3 at = text->gameObject().position();
     at.z = 0.0f;
     playerData->Save();
-    if (shooter) shooter->IsPaused = false;
-    if (scores) scores->IsPaused = false;
+    shooter->turn().Release(Turn::Holder::Wheel);
+    scores->IsPaused = false;
     // A spin that ends while the player is away hands the game to the pause panel, as leaving
     // would have done had the wheel not held it.
     const engine::Application& app = world().application();
@@ -470,7 +469,7 @@ void GameControl::OnApplicationQuit() {
 void GameControl::PauseForLeaving() {
     // A finger held as the app left is lifted without a shot.
     shooter->DisableLine();
-    if (shooter->isGameOver) return;
+    if (shooter->turn().IsGameOver()) return;
     if (FindTopPanel(*this) != TopPanel::None) return;
     panelPause->SetShown(true);
 }

@@ -107,7 +107,7 @@ void GameKeyControl::CloseHelp() {
 }
 
 void GameKeyControl::PauseGame() {
-    if (shooter->isGameOver) return;
+    if (shooter->turn().IsGameOver()) return;
     // The key aim waits under the panel unseen; it is drawn again once the game goes on.
     shooter->DisableLine();
     panelPause->ShowHidePauseMenu(true);
@@ -141,8 +141,7 @@ void GameKeyControl::Confirm(TopPanel top) {
 }
 
 bool GameKeyControl::LauncherTakesInput() const {
-    const Shooter& s = *shooter;
-    return !s.IsShooting && s.isNewBubbleReady && !s.IsLoading() && !s.isGameOver && !s.IsPaused;
+    return shooter->turn().TakesInput();
 }
 
 void GameKeyControl::Play() {

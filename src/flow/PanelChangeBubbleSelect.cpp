@@ -5,6 +5,7 @@
 #include "platform/MathUtil.h"
 #include "platform/World.h"
 #include "rules/RequireWired.h"
+#include "shooting/Shooter.h"
 
 namespace twofold {
 
@@ -20,6 +21,7 @@ void PanelChangeBubbleSelect::CheckWired() const {
     RequireWired("PanelChangeBubbleSelect", {{"minimizeArrowIcon", minimizeArrowIcon},
                                              {"anim", anim},
                                              {"bubbles", bubbles},
+                                             {"shooter", shooter},
                                              {"choiceButtons", everyButton}});
 }
 
@@ -65,6 +67,9 @@ void PanelChangeBubbleSelect::ChangeBubble(int value) {
 
 void PanelChangeBubbleSelect::SendChangeBubble() {
     bubbles->ChangeBubble(bubbleValue);
+    // The choice is loaded: it lets the launcher go; a pause taken since it closed (the app
+    // left) keeps its own hold.
+    shooter->turn().Release(Turn::Holder::Choice);
 }
 
 }  // namespace twofold

@@ -14,15 +14,17 @@
 namespace twofold {
 
 class Bubbles;
+class Shooter;
 
 class PanelChangeBubbleSelect : public engine::ComponentOf<PanelChangeBubbleSelect> {
 public:
     // Set by the scene: the arrow of the minimise button, the panel's animator, the factory
-    // that makes the chosen bubble, and the number buttons in reading order (the keys move
-    // among them).
+    // that makes the chosen bubble, the launcher it lets go once the choice is loaded, and the
+    // number buttons in reading order (the keys move among them).
     engine::Ref<engine::GameObject> minimizeArrowIcon;
     engine::Ref<engine::Animator> anim;
     engine::Ref<Bubbles> bubbles;
+    engine::Ref<Shooter> shooter;
     std::vector<engine::Ref<engine::UIButton>> choiceButtons;
     bool isMinimized = false;
     // The chosen number.

@@ -1,9 +1,7 @@
 // The pause panel.
 #include "flow/PanelPause.h"
 
-#include "flow/GameControl.h"
 #include "flow/Scores.h"
-#include "flow/TopPanel.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
 #include "persistence/PlayerDataControl.h"
@@ -33,10 +31,13 @@ void PanelPause::SetShown(bool isShow) {
     // A player who pauses may leave the app next.
     if (isShow) SaveUnsavedProgress();
     gameObject().SetActive(isShow);
-    // A panel that opened under the pause (the wheel after the shot in flight) still holds
-    // the launcher once the pause is gone.
-    const bool heldBelow = FindTopPanel(*gameControl) != TopPanel::None;
-    if (shooter) shooter->IsPaused = isShow || heldBelow;
+    // The pause lets go of its own hold only: a panel that opened under it (the wheel after
+    // the shot in flight) still holds the launcher once the pause is gone.
+    if (isShow) {
+        shooter->turn().Hold(Turn::Holder::Pause);
+    } else {
+        shooter->turn().Release(Turn::Holder::Pause);
+    }
 }
 
 void PanelPause::MenuHome() {

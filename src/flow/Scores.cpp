@@ -177,7 +177,7 @@ void Scores::LevelUp() {
 engine::Routine Scores::TimeOver() {
     float elapsed = 0.0f;
     while (elapsed < static_cast<float>(levelTime)) {
-        const bool shooterPaused = shooter->IsPaused;
+        const bool shooterPaused = shooter->turn().IsPaused();
         const bool heldByAd = gameControl->IsHeldByAd();
         if (!shooterPaused && !IsPaused && !heldByAd && !isCounterEnable) {
             elapsed += world().clock().deltaTime();

@@ -3,7 +3,6 @@
 
 #include "flow/GameControl.h"
 #include "flow/Scores.h"
-#include "flow/TopPanel.h"
 #include "grid/BubbleFall.h"
 #include "grid/Neighbors.h"
 #include "grid/Rows.h"
@@ -233,7 +232,7 @@ void Bubbles::AddNewRow() {
         BubbleFall::Instance().BubbleFallControl();
         if (bubbleMerge) bubbleMerge->EmptyRowsControl(false);
         if (scores) scores->SetRowCount();
-        if (shooter) shooter->IsShooting = false;
+        turnEnded();
     }));
 }
 
@@ -338,15 +337,13 @@ void Bubbles::LoadBackupBubbles() {
     scores->BackToLastScores();
     if (ShooterBubbleHeldRowTimer) {
         scores->IsPaused = true;
-        if (ShooterBubbleType == BubbleTypes::ELECTRIC) shooter->isBonusUsing = true;
+        if (ShooterBubbleType == BubbleTypes::ELECTRIC) bonusReloaded();
     }
 }
 
 void Bubbles::ChangeBubble(int bubbleValue) {
     SoundControl::Play(SoundIndex::BONUS_BUBBLE_CHANGE_USE);
     shooter->ChangeBubble(CreateBubbleFromValue(bubbleValue));
-    // The choice is gone; a pause taken since it closed (the app left) keeps the game.
-    shooter->IsPaused = gameControl && FindTopPanel(*gameControl) != TopPanel::None;
     gameControl->HideBonusChangeBubbleByTime();
     gameControl->HideBonusChangeBubbleByUse(false);
 }

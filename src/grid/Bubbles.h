@@ -3,6 +3,7 @@
 // and the change-bubble bonus.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "grid/Bubble.h"
@@ -32,6 +33,10 @@ public:
     engine::Ref<BubbleBasket> bubbleBasket;
     engine::Ref<Shooter> shooter;
     engine::Ref<Scores> scores;
+    // Handed in by the scene: the row added has slid in, which ends the turn; a restored
+    // bonus electric bubble is loaded again.
+    std::function<void()> turnEnded;
+    std::function<void()> bonusReloaded;
 
     // The launcher's and the basket's values when the last backup was made.
     int ShooterBubbleValue = 0;

@@ -16,7 +16,6 @@
 #include "rules/BubbleConstants.h"
 #include "rules/GameConstants.h"
 #include "rules/SaturatingMath.h"
-#include "shooting/Shooter.h"
 
 namespace twofold {
 
@@ -42,7 +41,6 @@ constexpr double kDestroyGap = GameConstants::MERGED_BUBBLE_DESTROY_DURATION;
 
 void BubbleMerge::OnCreate() {
     bubbles = world().FindObjectOfType<Bubbles>();
-    shooter = world().FindObjectOfType<Shooter>();
     scores = world().FindObjectOfType<Scores>();
 }
 
@@ -244,7 +242,7 @@ void BubbleMerge::EmptyRowsControl(bool isAddNewRow) {
     rows.RemoveEmptyRows();
     const int count = rows.Count();
     if (count >= GameConstants::MIN_ROW_COUNT_IN_AREA) {
-        shooter->IsShooting = false;
+        turnEnded();
     } else if (isAddNewRow) {
         bubbles->AddNewRow();
     }

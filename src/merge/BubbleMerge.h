@@ -17,7 +17,6 @@ namespace twofold {
 
 class Bubbles;
 class Scores;
-class Shooter;
 
 class BubbleMerge : public engine::ComponentOf<BubbleMerge> {
 public:
@@ -26,8 +25,9 @@ public:
     engine::Ref<engine::GameObject> templateBonusPointText;
     engine::Ref<engine::GameObject> templateBigNumberEffect;
     engine::Ref<Bubbles> bubbles;
-    engine::Ref<Shooter> shooter;
     engine::Ref<Scores> scores;
+    // Handed in by the scene: the field has settled and the turn is over.
+    Callback turnEnded;
     std::vector<engine::Ref<Bubble>> mergeList;
     std::vector<engine::Ref<Bubble>> emptyBubbleList;
     std::vector<engine::Ref<Bubble>> magnetBubbles;

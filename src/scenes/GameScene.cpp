@@ -91,7 +91,20 @@ Shooter& AddShooter(World& world, const GameLayout& layout) {
     line.width = 0.24f;
     line.sortingLayer = sorting::kAim;
     auto& shooter = root.AddComponent<Shooter>();
+    auto& aim = root.AddComponent<LauncherAim>();
+    auto& flight = root.AddComponent<LauncherFlight>();
+    auto& loader = root.AddComponent<LauncherLoader>();
     root.AddComponent<ShooterLineEffect>();
+    shooter.aim = &aim;
+    shooter.flight = &flight;
+    shooter.loader = &loader;
+    aim.lineRenderer = &line;
+    aim.loader = &loader;
+    flight.shooter = &shooter;
+    flight.aim = &aim;
+    flight.loader = &loader;
+    loader.shooter = &shooter;
+    loader.aim = &aim;
 
     GameObject& gun = Place(world, "Gun", layout.gun, &root);
     GameObject& gunBody = Place(world, "Gun Body", layout.gun, &gun);
@@ -100,18 +113,21 @@ Shooter& AddShooter(World& world, const GameLayout& layout) {
     recoil.AddTrigger("IsShoot", engine::TriggerTween{Vec3{0.0f, -0.12f, 0.0f},
                                                       Vec3{0.08f, -0.1f, 0.0f}, 0.2, 0.3});
     shooter.shooterGun = &gun;
+    aim.shooterGun = &gun;
+    loader.shooterGun = &gun;
+    flight.animGun = &recoil;
 
     GameObject& marker = Place(world, "Landing Marker", {0.0f, 0.0f}, &root);
     Sprite(marker, art::LandingMarker(), {1.0f, 1.0f}, sorting::kAim);
     marker.SetActive(false);
-    shooter.shooterSignEffect = &marker;
+    aim.shooterSignEffect = &marker;
 
     GameObject& noLanding = Place(world, "No Landing Mark", {0.0f, 0.0f}, &root);
     Sprite(noLanding, art::NoLandingMark(), {0.7f, 0.7f}, sorting::kAim, 2);
     noLanding.SetActive(false);
-    shooter.noLandingSignEffect = &noLanding;
+    aim.noLandingSignEffect = &noLanding;
     // Just above the centres of the highest row, under the score bar.
-    shooter.fieldTop = 6.2f;
+    aim.fieldTop = 6.2f;
 
     GameObject& smoke = Place(world, "Gun Smoke", layout.gun + Vec2{0.0f, 0.7f}, &root);
     auto& puff = smoke.AddComponent<engine::ParticleSystem>();
@@ -127,15 +143,15 @@ Shooter& AddShooter(World& world, const GameLayout& layout) {
     puff.endColor = engine::Color::Rgb(0xdcdce6, 0.0f);
     puff.sortingLayer = sorting::kEffects;
     smoke.SetActive(false);
-    shooter.gunSmokeEffect = &smoke;
+    flight.gunSmokeEffect = &smoke;
 
     GameObject& helper = world.CreateTemplate("Shooter Helper");
     helper.SetLayer(layers::kShooterHelper);
     auto& helperCollider = helper.AddComponent<engine::CircleCollider2D>();
     helperCollider.radius = 0.49f;
     helperCollider.isTrigger = true;
-    shooter.templateShooterHelper = &helper;
-    shooter.layerShooterHelper = engine::LayerBit(layers::kShooterHelper);
+    aim.templateShooterHelper = &helper;
+    aim.layerShooterHelper = engine::LayerBit(layers::kShooterHelper);
 
     // Closes the gap between the lowest edge bubble and the wall, where no bubble fits.
     GameObject& blocker = world.CreateTemplate("Shooter Blocker");
@@ -144,22 +160,22 @@ Shooter& AddShooter(World& world, const GameLayout& layout) {
     auto& box = blocker.AddComponent<engine::BoxCollider2D>();
     box.size = {1.0f, 0.7f};
     box.offset = {0.5f, 0.0f};
-    shooter.templateShooterBlocker = &blocker;
+    aim.templateShooterBlocker = &blocker;
 
     GameObject& danger = world.CreateTemplate("Fireball Sign");
     Sprite(danger, art::DangerSign(), {1.0f, 1.0f}, sorting::kAim, 1);
-    shooter.fireballSignEffect = &danger;
+    aim.fireballSignEffect = &danger;
     GameObject& arrow = world.CreateTemplate("Magnet Sign");
     Sprite(arrow, art::MagnetArrow(), {0.45f, 0.45f}, sorting::kAim, 2);
-    shooter.magnetSignEffect = &arrow;
+    aim.magnetSignEffect = &arrow;
 
     for (int i = 0; i < art::kAimDotTextureCount; ++i) {
-        shooter.lineDotTextures.push_back(art::AimDots(i));
+        aim.lineDotTextures.push_back(art::AimDots(i));
     }
     return shooter;
 }
 
-void AddBasket(World& world, const GameLayout& layout) {
+BubbleBasket& AddBasket(World& world, const GameLayout& layout) {
     GameObject& root = Place(world, "Bubble Basket", layout.basket + Vec2{0.0f, -0.2f});
     root.SetTag("Bubble Basket");
     root.SetLayer(layers::kTouchTarget);
@@ -190,6 +206,7 @@ void AddBasket(World& world, const GameLayout& layout) {
     GameObject& mover = world.CreateTemplate("Move Helper");
     mover.AddComponent<BubbleBasketMoveHelper>();
     basket.templateMoveHelper = &mover;
+    return basket;
 }
 
 void AddBonusBasket(World& world, const GameLayout& layout) {
@@ -214,6 +231,37 @@ GameLayout LayoutForBanner(World& world, const GameLayout& layout) {
     const float banner =
         static_cast<float>(BannerControl::HeightPixels(world)) * shown / screenHeight;
     return WithBannerSpace(layout, std::max(0.0f, banner - (shown - view.y) / 2.0f));
+}
+
+// The launcher reaches the field's folders directly and the game above it through its links;
+// the field's folders end its turn through callbacks.
+void WireLauncher(Shooter& shooter, BubbleBasket& basket, Bubbles& bubbles, BubbleMerge& merge,
+                  Scores& scores, GameControl& control) {
+    LauncherFlight& flight = *shooter.flight;
+    flight.bubbles = &bubbles;
+    flight.bubbleBasket = &basket;
+    flight.bubbleMerge = &merge;
+    LauncherLoader& loader = *shooter.loader;
+    loader.bubbles = &bubbles;
+    loader.bubbleBasket = &basket;
+    basket.loader = &loader;
+    basket.bubbles = &bubbles;
+
+    const engine::Ref<GameControl> game(&control);
+    const engine::Ref<Scores> score(&scores);
+    LauncherLinks& links = shooter.links;
+    links.isHeldByAd = [game] { return game->IsHeldByAd(); };
+    links.useBonusElectric = [game] { game->UseBonusElectric(); };
+    links.isRowTimerHeld = [score] { return score->IsPaused; };
+    links.holdRowTimer = [score](bool held) { score->IsPaused = held; };
+    links.keepCheckPoint = [score] { score->CreateCheckPoint(); };
+    links.backupMade = [game] { game->HideBonusBackToLastShootByUse(false); };
+    links.bubbleLoaded = [game] { game->RowCountControlForBonusDestroyBubbles(); };
+
+    const engine::Ref<Shooter> launcher(&shooter);
+    merge.turnEnded = [launcher] { launcher->turn().EndShot(); };
+    bubbles.turnEnded = [launcher] { launcher->turn().EndShot(); };
+    bubbles.bonusReloaded = [launcher] { launcher->turn().LoadBonus(); };
 }
 
 }  // namespace
@@ -247,7 +295,7 @@ void BuildGameScene(World& world, const GameLayout& screenLayout) {
     bubbles.templateBubbleFireball = templates.fireball;
 
     Shooter& shooter = AddShooter(world, layout);
-    AddBasket(world, layout);
+    BubbleBasket& basket = AddBasket(world, layout);
     AddBonusBasket(world, layout);
 
     auto& merge = Place(world, "Bubble Merge", {0.0f, 0.0f}).AddComponent<BubbleMerge>();
@@ -262,6 +310,7 @@ void BuildGameScene(World& world, const GameLayout& screenLayout) {
     auto& control = Place(world, "Game Control", {0.0f, 0.0f}).AddComponent<GameControl>();
     AddBonusControls(world, layout, control);
     AddGamePanels(world, layout, control, sound);
+    WireLauncher(shooter, basket, bubbles, merge, scores, control);
     auto& keys = Place(world, "Game Keys", {0.0f, 0.0f}).AddComponent<GameKeyControl>();
     AddSaveNotice(world, {0.0f, kSaveNoticeY}, kViewWidth - 0.6f);
     WireGameFlow({control, scores, keys, shooter, bubbles, rows, sound, services, canvas});

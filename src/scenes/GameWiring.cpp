@@ -55,6 +55,7 @@ void WireGameFlow(const GameFlowPieces& pieces) {
     wheel.sound = &pieces.sound;
 
     control.panelChangeBubbleSelect->bubbles = &pieces.bubbles;
+    control.panelChangeBubbleSelect->shooter = &pieces.shooter;
 
     GameKeyControl& keys = pieces.keys;
     keys.gameControl = &control;

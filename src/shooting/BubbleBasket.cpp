@@ -1,6 +1,8 @@
 // The basket and its moves.
 #include "shooting/BubbleBasket.h"
 
+#include <stdexcept>
+
 #include "grid/Bubbles.h"
 #include "merge/BubbleControl.h"
 #include "merge/SoundControl.h"
@@ -8,7 +10,7 @@
 #include "platform/MathUtil.h"
 #include "platform/World.h"
 #include "shooting/BubbleBasketMoveHelper.h"
-#include "shooting/Shooter.h"
+#include "shooting/LauncherLoader.h"
 
 namespace twofold {
 
@@ -16,8 +18,10 @@ using engine::GameObject;
 using engine::Vec3;
 
 void BubbleBasket::OnCreate() {
-    bubbles = world().FindObjectOfType<Bubbles>();
-    shooter = world().FindObjectOfType<Shooter>();
+    if (!bubbles || !loader || !basketHandler || !shooterHandler || !swapButton ||
+        !templateMoveHelper) {
+        throw std::logic_error("the basket is missing a part the scene hands it");
+    }
 }
 
 void BubbleBasket::OnStart() {
@@ -27,11 +31,8 @@ void BubbleBasket::OnStart() {
 
 engine::Routine BubbleBasket::BubbleHandlerSwing() {
     for (;;) {
-        if (GameObject* handle = basketHandler.get()) {
-            const float p =
-                engine::PingPong(static_cast<float>(world().clock().time()) * 0.15f, 0.1f);
-            handle->SetPosition(bubbleHandlerStartPos + Vec3{0.0f, p, 0.0f});
-        }
+        const float p = engine::PingPong(static_cast<float>(world().clock().time()) * 0.15f, 0.1f);
+        basketHandler->SetPosition(bubbleHandlerStartPos + Vec3{0.0f, p, 0.0f});
         co_await engine::NextFrame();
     }
 }
@@ -78,7 +79,7 @@ engine::Routine BubbleBasket::RotateSwapButton() {
     for (;;) {
         if (angle >= 360.0f) co_return;
         angle = engine::MoveTowards(angle, 360.0f, world().clock().deltaTime() * 900.0f);
-        if (swapButton) swapButton->SetLocalRotation(-angle);
+        swapButton->SetLocalRotation(-angle);
         co_await engine::NextFrame();
     }
 }
@@ -90,7 +91,7 @@ void BubbleBasket::MoveEnd() {
         b.gameObject().SetParent(nullptr);
         b.GetComponent<BubbleControl>()->SetMoveEffect(false);
         b.gameObject().SetPosition(shooterHandler->position());
-        shooter->SetNextBubble(b);
+        loader->SetNextBubble(b);
         bubbles->CreateBasketBubble();
         return;
     }
@@ -107,7 +108,7 @@ void BubbleBasket::MoveEnd() {
         former->gameObject().SetParent(nullptr);
         former->GetComponent<BubbleControl>()->SetMoveEffect(false);
         former->gameObject().SetPosition(shooterHandler->position());
-        shooter->SetNextBubble(*former);
+        loader->SetNextBubble(*former);
     }
     isSwaping = false;
 }

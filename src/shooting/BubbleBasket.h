@@ -14,7 +14,7 @@
 namespace twofold {
 
 class Bubbles;
-class Shooter;
+class LauncherLoader;
 
 class BubbleBasket : public engine::ComponentOf<BubbleBasket> {
 public:
@@ -24,8 +24,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> shooterHandlerMovePoints;
     engine::Ref<engine::GameObject> swapButton;
     engine::Ref<engine::GameObject> templateMoveHelper;
+    // Set by the scene.
     engine::Ref<Bubbles> bubbles;
-    engine::Ref<Shooter> shooter;
+    engine::Ref<LauncherLoader> loader;
     engine::Ref<Bubble> bubbleInBasket;
     engine::Ref<Bubble> shooterBubble;
     bool isSwaping = false;

@@ -34,7 +34,7 @@ protected:
     // Whether a shot aimed up the middle leaves the launcher.
     bool TakesAShot() {
         ShootSlot(-1, 3);
-        return shooter().IsShooting;
+        return shooter().turn().IsShooting();
     }
 };
 
@@ -56,13 +56,13 @@ TEST_P(PauseDuringAVideo, ThePanelHoldsTheGameAfterTheResultUntilResume) {
     gameControl().Fireball();
     Frames(1);
     PressButton("Pause Button");
-    ASSERT_TRUE(shooter().IsPaused);
+    ASSERT_TRUE(shooter().turn().IsPaused());
     const float fill = TimeBar();
     // The video plays (or fails) and its result comes while the panel is up.
     Frames(60 * 12);
     ASSERT_FALSE(ads().IsShowingFullScreenAd());
     Frames(60 * 3);
-    EXPECT_TRUE(shooter().IsPaused) << "the panel still holds the launcher";
+    EXPECT_TRUE(shooter().turn().IsPaused()) << "the panel still holds the launcher";
     EXPECT_FLOAT_EQ(TimeBar(), fill) << "the row timer stood still behind the panel";
 
     PressButton("Resume");

@@ -44,7 +44,7 @@ protected:
     }
     // The launcher holds its own bubble in the gun, the basket another on its handle.
     void ExpectBothHoldABubble() {
-        Bubble* loaded = shooter().shooterBubble.get();
+        Bubble* loaded = shooter().loader->shooterBubble.get();
         Bubble* held = basket().bubbleInBasket.get();
         ASSERT_NE(loaded, nullptr);
         ASSERT_NE(held, nullptr);
@@ -78,8 +78,8 @@ public:
     static bool SwappedButNotLoaded(BonusWhileBubbleTravels& t) {
         auto& s = static_cast<BonusMoment&>(t);
         s.TapSwap();
-        return s.FramesUntil([&s] { return !s.basket().isSwaping && s.shooter().IsLoading(); }) >=
-               0;
+        return s.FramesUntil(
+                   [&s] { return !s.basket().isSwaping && s.shooter().turn().IsLoading(); }) >= 0;
     }
 };
 
@@ -99,7 +99,7 @@ TEST_P(BonusMoment, NoBonusIsTakenAndTheNextShotsGoOn) {
 
     // Once the launcher is ready the bonuses are taken, and shots go on.
     gameControl().Fireball();
-    ASSERT_EQ(shooter().shooterBubble->type, BubbleTypes::FIREBALL);
+    ASSERT_EQ(shooter().loader->shooterBubble->type, BubbleTypes::FIREBALL);
     Shoot(At(1, 3)->gameObject().position().xy());
     ASSERT_TRUE(Settle());
     ExpectBothHoldABubble();

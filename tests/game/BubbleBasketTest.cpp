@@ -66,7 +66,7 @@ TEST_F(BasketTest, AfterAShotTheBasketBubbleTravelsToTheWaitingSpotAndANewOneIsB
     EXPECT_EQ(path.back(), basket().shooterHandler->position());
 
     ShootSlot(0, 0);
-    ASSERT_FALSE(shooter().isNewBubbleReady);
+    ASSERT_FALSE(shooter().turn().IsNewBubbleReady());
     std::vector<Vec3> seen{travelling->gameObject().position()};
     int frames = 1;
     while (basket().bubbleInBasket.get() == travelling.get() && frames < 600) {
@@ -87,21 +87,21 @@ TEST_F(BasketTest, AfterAShotTheBasketBubbleTravelsToTheWaitingSpotAndANewOneIsB
     }
     EXPECT_EQ(travelling->gameObject().position(), basket().shooterHandler->position());
     EXPECT_NEAR(frames, PathFrames(start, path) + 1, 1);
-    EXPECT_TRUE(shooter().isNewBubbleReady);
-    EXPECT_EQ(shooter().nextBubble.get(), travelling.get());
+    EXPECT_TRUE(shooter().turn().IsNewBubbleReady());
+    EXPECT_EQ(shooter().loader->nextBubble.get(), travelling.get());
 
     Bubble* born = basket().bubbleInBasket.get();
     ASSERT_NE(born, nullptr);
     EXPECT_EQ(born->gameObject().parent(), basket().basketHandler.get());
     EXPECT_LT(born->gameObject().localScale().x, 1.0f) << "the new bubble pops in";
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(shooter().shooterBubble.get(), travelling.get());
+    EXPECT_EQ(shooter().loader->shooterBubble.get(), travelling.get());
     EXPECT_EQ(basket().bubbleInBasket.get(), born);
 }
 
 TEST_F(BasketTest, SwapMovesBothBubblesAtOnceAndEndsOneFrameAfterTheShorterPath) {
     const engine::Ref<Bubble> formerBasket = basket().bubbleInBasket;
-    const engine::Ref<Bubble> formerLauncher = shooter().shooterBubble;
+    const engine::Ref<Bubble> formerLauncher = shooter().loader->shooterBubble;
     const Vec3 basketStart = formerBasket->gameObject().position();
     const Vec3 launcherStart = formerLauncher->gameObject().position();
     const int shorter =
@@ -111,7 +111,7 @@ TEST_F(BasketTest, SwapMovesBothBubblesAtOnceAndEndsOneFrameAfterTheShorterPath)
     TapSwap();
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"BUBBLE_SWAP"}));
     EXPECT_TRUE(basket().isSwaping);
-    EXPECT_FALSE(shooter().isNewBubbleReady);
+    EXPECT_FALSE(shooter().turn().IsNewBubbleReady());
     EXPECT_NE(formerBasket->gameObject().position(), basketStart);
     EXPECT_NE(formerLauncher->gameObject().position(), launcherStart);
 
@@ -128,10 +128,10 @@ TEST_F(BasketTest, SwapMovesBothBubblesAtOnceAndEndsOneFrameAfterTheShorterPath)
     EXPECT_EQ(formerLauncher->gameObject().localRotation(), 0.0f);
     EXPECT_EQ(formerBasket->gameObject().position(), basket().shooterHandler->position());
     // The launcher loads the former basket bubble itself, on its next wait step.
-    EXPECT_TRUE(shooter().isNewBubbleReady);
-    EXPECT_EQ(shooter().nextBubble.get(), formerBasket.get());
+    EXPECT_TRUE(shooter().turn().IsNewBubbleReady());
+    EXPECT_EQ(shooter().loader->nextBubble.get(), formerBasket.get());
     Frames(1);
-    EXPECT_EQ(shooter().shooterBubble.get(), formerBasket.get());
+    EXPECT_EQ(shooter().loader->shooterBubble.get(), formerBasket.get());
     EXPECT_EQ(formerBasket->gameObject().parent(), shooter().shooterGun.get());
     EXPECT_EQ(formerBasket->gameObject().position().xy(), shooter().shooterGun->position().xy());
     EXPECT_EQ(basket().shooterBubble.get(), formerBasket.get());
@@ -144,15 +144,15 @@ TEST_F(BasketTest, FingerKeptDownAfterTheSwapAimsOnceTheSwappedBubbleIsLoaded) {
     const Vec2 aim = FieldEditor(world()).SlotCenter(-1, 4);
     const Vec2 s = app.WorldToScreen(aim);
     int frames = 0;
-    for (; frames < 120 && shooter().shooterBubble.get() != formerBasket.get(); ++frames) {
+    for (; frames < 120 && shooter().loader->shooterBubble.get() != formerBasket.get(); ++frames) {
         app.RunFrame([s](engine::Input& in) { in.TouchMove(0, s); });
-        EXPECT_FALSE(shooter().isTargetEnable) << "no aim while the bubbles travel";
+        EXPECT_FALSE(shooter().aim->isTargetEnable) << "no aim while the bubbles travel";
     }
-    ASSERT_EQ(shooter().shooterBubble.get(), formerBasket.get());
+    ASSERT_EQ(shooter().loader->shooterBubble.get(), formerBasket.get());
     app.RunFrame([s](engine::Input& in) { in.TouchMove(0, s); });
-    EXPECT_TRUE(shooter().isTargetEnable);
-    EXPECT_EQ(shooter().targetNeighbor.rowIndex, -1);
-    EXPECT_EQ(shooter().targetNeighbor.bubbleIndex, 4);
+    EXPECT_TRUE(shooter().aim->isTargetEnable);
+    EXPECT_EQ(shooter().aim->targetNeighbor.rowIndex, -1);
+    EXPECT_EQ(shooter().aim->targetNeighbor.bubbleIndex, 4);
 }
 
 TEST_F(BasketTest, SwapButtonTurnsOnceInFourTenthsOfASecondAndEndsWhereItStarted) {
@@ -228,10 +228,10 @@ TEST_P(BonusLoadedTouch, DoesNothing) {
         Frames(1);
     } else {
         TapAt(bonusBasket);
-        ASSERT_TRUE(shooter().isBonusUsing);
+        ASSERT_TRUE(shooter().turn().IsBonusUsing());
     }
     TakeSounds();
-    const engine::Ref<Bubble> loaded = shooter().shooterBubble;
+    const engine::Ref<Bubble> loaded = shooter().loader->shooterBubble;
     const engine::Ref<Bubble> inBasket = basket().bubbleInBasket;
     const Bubble* basketRecord = basket().shooterBubble.get();
 
@@ -239,14 +239,14 @@ TEST_P(BonusLoadedTouch, DoesNothing) {
     TapAt(at);
     Frames(30);
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{});
-    EXPECT_EQ(shooter().shooterBubble.get(), loaded.get());
+    EXPECT_EQ(shooter().loader->shooterBubble.get(), loaded.get());
     EXPECT_EQ(loaded->gameObject().parent(), shooter().shooterGun.get());
     EXPECT_EQ(basket().bubbleInBasket.get(), inBasket.get());
     EXPECT_EQ(inBasket->gameObject().parent(), basket().basketHandler.get());
     EXPECT_EQ(basket().shooterBubble.get(), basketRecord);
     EXPECT_FALSE(basket().isSwaping);
-    EXPECT_TRUE(shooter().isNewBubbleReady);
-    EXPECT_FALSE(shooter().IsShooting);
+    EXPECT_TRUE(shooter().turn().IsNewBubbleReady());
+    EXPECT_FALSE(shooter().turn().IsShooting());
     EXPECT_EQ(PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE,
               GetParam().fireball ? 2 : 1);
 }
@@ -262,8 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Touches, BonusLoadedTouch,
 TEST_F(BasketTest, WithANumberLoadedTheBonusBasketLoadsAnElectricBubble) {
     PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE = 1;
     TapAt(world().Find("Bonus Basket")->position().xy());
-    EXPECT_EQ(shooter().shooterBubble->type, BubbleTypes::ELECTRIC);
-    EXPECT_TRUE(shooter().isBonusUsing);
+    EXPECT_EQ(shooter().loader->shooterBubble->type, BubbleTypes::ELECTRIC);
+    EXPECT_TRUE(shooter().turn().IsBonusUsing());
     EXPECT_EQ(PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE, 0);
 }
 
@@ -272,18 +272,18 @@ TEST_F(BasketTest, WithANumberLoadedTheBonusBasketLoadsAnElectricBubble) {
 TEST_F(BasketTest, TheElectricBubbleBackFromUnderAFireballSwapsWithTheBasket) {
     PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE = 1;
     TapAt(world().Find("Bonus Basket")->position().xy());
-    const engine::Ref<Bubble> electric = shooter().shooterBubble;
+    const engine::Ref<Bubble> electric = shooter().loader->shooterBubble;
     ASSERT_EQ(electric->type, BubbleTypes::ELECTRIC);
     bubbles().CreateBubbleFireball();
     Frames(1);
     Shoot({0.0f, 3.0f});
     ASSERT_TRUE(Settle());
-    ASSERT_EQ(shooter().shooterBubble.get(), electric.get());
+    ASSERT_EQ(shooter().loader->shooterBubble.get(), electric.get());
     EXPECT_EQ(basket().shooterBubble.get(), electric.get());
     const engine::Ref<Bubble> inBasket = basket().bubbleInBasket;
     TapSwap();
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(shooter().shooterBubble.get(), inBasket.get());
+    EXPECT_EQ(shooter().loader->shooterBubble.get(), inBasket.get());
     EXPECT_EQ(basket().bubbleInBasket.get(), electric.get());
 }
 

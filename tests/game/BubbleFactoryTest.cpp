@@ -45,7 +45,7 @@ protected:
     }
     BubbleTypes DrawForLauncher() {
         bubbles().CreateShooterFirstBubble();
-        Bubble* b = shooter().shooterBubble.get();
+        Bubble* b = shooter().loader->shooterBubble.get();
         const BubbleTypes type = b->type;
         world().DestroyImmediate(&b->gameObject());
         return type;
@@ -166,7 +166,7 @@ TEST_P(RowFillOrderTest, NewRowsAreFilledFromTheMiddleOutwards) {
     EXPECT_EQ(FillOrder(rows().GetRow(0)), GetParam().rightLeaning);
     EXPECT_EQ(FillOrder(rows().GetRow(1)), GetParam().leftLeaning);
     // A new top row above the left-leaning row 3 leans right.
-    shooter().IsShooting = true;
+    ASSERT_TRUE(shooter().turn().StartRow());
     bubbles().AddNewRow();
     EXPECT_EQ(FillOrder(rows().GetRow(4)), GetParam().rightLeaning);
 }

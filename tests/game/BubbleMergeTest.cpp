@@ -45,10 +45,10 @@ protected:
         const engine::Vec2 at = FieldEditor(world()).SlotCenter(row, slot);
         Touch(at);
         Move(at);
-        ASSERT_TRUE(shooter().isTargetEnable);
-        ASSERT_EQ(
-            std::pair(shooter().targetNeighbor.rowIndex, shooter().targetNeighbor.bubbleIndex),
-            std::pair(row, slot));
+        ASSERT_TRUE(shooter().aim->isTargetEnable);
+        ASSERT_EQ(std::pair(shooter().aim->targetNeighbor.rowIndex,
+                            shooter().aim->targetNeighbor.bubbleIndex),
+                  std::pair(row, slot));
         Release();
         heard_ = TakeSounds();
     }
@@ -99,7 +99,7 @@ TEST_F(MergeTest, ShotWithNothingEqualBanksNothingAndEndsTheTurnInItsLandingFram
     const engine::Ref<Bubble> floating = At(0, 7);
     ShootInto(0, 2);
     ASSERT_TRUE(Land());
-    EXPECT_FALSE(shooter().IsShooting) << "the row check runs in the landing frame";
+    EXPECT_FALSE(shooter().turn().IsShooting()) << "the row check runs in the landing frame";
     EXPECT_EQ(FinishTurn(), (Tokens{"BUBBLE_SHOOT", "BUBBLE_SLAP"}));
     EXPECT_EQ(Token(0, 2), "2");
     EXPECT_EQ(scores().levelScore, score);
@@ -407,7 +407,8 @@ TEST_F(MergeTest, AResultDestroyedWhileItPopsInStillEndsTheTurn) {
     ASSERT_NE(result.get(), nullptr);
     ASSERT_NE(result->gameObject().localScale(), engine::Vec3::One()) << "still popping in";
     world().Destroy(&result->gameObject());
-    ASSERT_GE(FramesUntil([&] { return !shooter().IsShooting; }, 120), 0) << "the turn ends";
+    ASSERT_GE(FramesUntil([&] { return !shooter().turn().IsShooting(); }, 120), 0)
+        << "the turn ends";
     EXPECT_TRUE(Settle());
     EXPECT_EQ(Field()[0], (Tokens{"R:0", ".", ".", "8", ".", ".", ".", "R:0"}));
     EXPECT_EQ(scores().levelScore, score + 8) << "the one step done is banked";
@@ -419,7 +420,8 @@ TEST_F(MergeTest, AFilledEmptyDestroyedWhileItPopsInStillEndsTheTurn) {
     ASSERT_GE(FramesUntil([&] { return Token(0, 2) == "2"; }), 0);
     Frames(3);
     world().Destroy(&At(0, 2)->gameObject());
-    ASSERT_GE(FramesUntil([&] { return !shooter().IsShooting; }, 120), 0) << "the turn ends";
+    ASSERT_GE(FramesUntil([&] { return !shooter().turn().IsShooting(); }, 120), 0)
+        << "the turn ends";
     EXPECT_TRUE(Settle());
     EXPECT_EQ(Field()[0], (Tokens{"R:0", "2", ".", ".", ".", ".", ".", "R:0"}));
 }
@@ -435,7 +437,8 @@ TEST_F(MergeTest, AMagnetDestroyedWhileItPullsInStillEndsTheTurnAndTakesWhatItPu
     Frames(5);
     ASSERT_NE(shot.get(), nullptr) << "still being pulled in";
     world().Destroy(&magnet->gameObject());
-    ASSERT_GE(FramesUntil([&] { return !shooter().IsShooting; }, 120), 0) << "the turn ends";
+    ASSERT_GE(FramesUntil([&] { return !shooter().turn().IsShooting(); }, 120), 0)
+        << "the turn ends";
     EXPECT_TRUE(Settle());
     EXPECT_EQ(shot.get(), nullptr);
     EXPECT_EQ(Field()[0], (Tokens{"R:0", ".", ".", ".", ".", ".", ".", "R:0"}));
@@ -448,7 +451,8 @@ TEST_F(MergeTest, AMagnetDestroyedBeforeItPullsStillEndsTheTurnAndLeavesTheField
     ASSERT_TRUE(Land());
     Frames(2);
     world().Destroy(&At(0, 2)->gameObject());
-    ASSERT_GE(FramesUntil([&] { return !shooter().IsShooting; }, 120), 0) << "the turn ends";
+    ASSERT_GE(FramesUntil([&] { return !shooter().turn().IsShooting(); }, 120), 0)
+        << "the turn ends";
     EXPECT_TRUE(Settle());
     EXPECT_EQ(Field()[0], (Tokens{"R:0", ".", ".", "4", ".", ".", ".", "R:0"}));
 }
@@ -473,7 +477,7 @@ TEST_P(RowCheck, FieldWithTooFewRowsGetsOneRowAndTheLauncherWaitsForItsSlide) {
             rowsAdded += Count(sounds, "ADD_NEW_ROW");
             added = frame;
         }
-        if (added >= 0 && !shooter().IsShooting) released = frame;
+        if (added >= 0 && !shooter().turn().IsShooting()) released = frame;
     }
     ASSERT_GE(added, 0);
     EXPECT_GE(released - added, static_cast<int>(Rows::RowPitch() / 2.5f * 60.0f));

@@ -125,7 +125,8 @@ protected:
             const Vec2 at = object->position().xy();
             ExpectOnScreen(at - half, at + half, name);
         }
-        for (const auto* b : {shooter().shooterBubble.get(), basket().bubbleInBasket.get()}) {
+        for (const auto* b :
+             {shooter().loader->shooterBubble.get(), basket().bubbleInBasket.get()}) {
             ASSERT_NE(b, nullptr);
             const Vec2 at = b->gameObject().position().xy();
             ExpectOnScreen(at - Vec2{d / 2, d / 2}, at + Vec2{d / 2, d / 2}, "a loaded bubble");

@@ -92,13 +92,13 @@ TEST_F(GameControlTest, BonusPressesDuringAShotOrUnderAPanelDoNothing) {
     StartGame();
     SetLauncher("2");
     ShootSlot(-1, 3);
-    ASSERT_TRUE(shooter().IsShooting);
+    ASSERT_TRUE(shooter().turn().IsShooting());
     TakeSounds();
     gameControl().Fireball();
     gameControl().UseBonusElectric();
     EXPECT_TRUE(TakeSounds().empty());
     ASSERT_TRUE(Settle());
-    shooter().IsPaused = true;
+    shooter().turn().Hold(Turn::Holder::Pause);
     TakeSounds();
     gameControl().ChangeBubble();
     gameControl().UseBonusElectric();
@@ -116,7 +116,7 @@ TEST_F(GameControlTest, TheChangeBubbleChoiceLoadsTheChosenNumberButNotWhileFold
     Press(gameControl().bonusButtonChangeBubble);
     PanelChangeBubbleSelect& choice = *gameControl().panelChangeBubbleSelect;
     EXPECT_TRUE(choice.IsShown());
-    EXPECT_TRUE(shooter().IsPaused);
+    EXPECT_TRUE(shooter().turn().IsPaused());
     choice.Minimize();
     Frames(30);
     choice.ChangeBubble(64);
@@ -128,8 +128,8 @@ TEST_F(GameControlTest, TheChangeBubbleChoiceLoadsTheChosenNumberButNotWhileFold
     choice.ChangeBubble(64);
     Frames(15);
     EXPECT_FALSE(choice.IsShown());
-    EXPECT_EQ(shooter().shooterBubble->value, 64);
-    EXPECT_FALSE(shooter().IsPaused);
+    EXPECT_EQ(shooter().loader->shooterBubble->value, 64);
+    EXPECT_FALSE(shooter().turn().IsPaused());
     EXPECT_TRUE(gameControl().bonusButtonChangeBubble->IsHidingByTime);
 }
 
@@ -163,7 +163,7 @@ TEST_P(RatePrompt, WalksTheTargetsPastTheHighScore) {
     SetPlayer(data);
     StartGame();
     EXPECT_EQ(gameControl().panelRateUsScreen->activeSelf(), c.shown);
-    EXPECT_EQ(shooter().IsPaused, c.shown);
+    EXPECT_EQ(shooter().turn().IsPaused(), c.shown);
     EXPECT_EQ(prefs.GetInt(Settings::RATE_US_SHOW_TARGET_POINT), c.newTarget);
     EXPECT_EQ(prefs.GetInt(Settings::RATE_US_SHOW_POINTS_INDEX), c.newIndex);
 }
@@ -202,7 +202,7 @@ TEST_F(GameControlTest, TheRatingAnswersCloseThePromptAndSetTheStatus) {
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->Press());
         EXPECT_FALSE(control.panelRateUsScreen->activeSelf());
-        EXPECT_FALSE(w.FindObjectOfType<Shooter>()->IsPaused);
+        EXPECT_FALSE(w.FindObjectOfType<Shooter>()->turn().IsPaused());
         EXPECT_EQ(w.preferences().GetInt(Settings::RATE_US_STATUS), a.status);
         EXPECT_EQ(!w.application().lastOpenedURL().empty(), a.opensStore);
     }
@@ -227,9 +227,9 @@ TEST_F(GameControlTest, ARatingAnswerOverTheHelpScreenKeepsTheGamePausedUntilThe
     EXPECT_TRUE(press("Rate Later"));
     EXPECT_FALSE(control.panelRateUsScreen->activeSelf());
     EXPECT_TRUE(control.panelHelpScreen->activeSelf());
-    EXPECT_TRUE(shooter.IsPaused);
+    EXPECT_TRUE(shooter.turn().IsPaused());
     EXPECT_TRUE(press("Help Close"));
-    EXPECT_FALSE(shooter.IsPaused);
+    EXPECT_FALSE(shooter.turn().IsPaused());
 }
 
 TEST(BonusWheelSectors, EachFortyFiveDegreesPaysItsPrize) {
@@ -261,7 +261,7 @@ TEST_F(GameControlTest,
     scores().SetBubblePoints(2, LevelConstants::MERGED_BUBBLES_FOR_LEVEL_COMPLETE[15]);
     BonusWheel& wheel = *gameControl().bonusWheel;
     ASSERT_GE(FramesUntil([&] { return wheel.IsShown(); }, 60 * 5), 0);
-    EXPECT_TRUE(shooter().IsPaused);
+    EXPECT_TRUE(shooter().turn().IsPaused());
     EXPECT_TRUE(scores().IsPaused);
     TakeSounds();
     ASSERT_TRUE(SceneButton("Spin").Press());
@@ -277,7 +277,7 @@ TEST_F(GameControlTest,
                           stored.BACK_TO_LAST_SHOOT_COUNT, stored.FIREBALL_COUNT};
     EXPECT_EQ(counts[static_cast<int>(wheel.bonusRewardType)], 1);
     EXPECT_EQ(counts[0] + counts[1] + counts[2] + counts[3], 1);
-    EXPECT_FALSE(shooter().IsPaused);
+    EXPECT_FALSE(shooter().turn().IsPaused());
     EXPECT_FALSE(scores().IsPaused);
     const auto sounds = TakeSounds();
     EXPECT_TRUE(Has(sounds, "WHEEL_SPIN") && Has(sounds, "WHEEL_SPIN_SUCCESS"));
@@ -306,7 +306,7 @@ TEST_F(GameControlTest, BackToLastShotThroughItsButtonRestoresTheFieldAndTheScor
     EXPECT_EQ(StoredPlayer().HIGH_SCORE, 0) << "the undone shot's high score is withdrawn";
     EXPECT_EQ(StoredPlayer().BACK_TO_LAST_SHOOT_COUNT, 0);
     EXPECT_TRUE(gameControl().bonusButtonBackToLastShoot->IsHidingByUse);
-    EXPECT_EQ(shooter().shooterBubble->value, 4);
+    EXPECT_EQ(shooter().loader->shooterBubble->value, 4);
 }
 
 TEST_F(GameControlTest, TheFireballButtonHidesAtANewBubbleWhileFewerThanFourRowsRemain) {
@@ -347,14 +347,14 @@ TEST_F(GameControlTest, GameOverWithANewBestScoreShowsItTwiceAndTheRibbon) {
 TEST_F(GameControlTest, ThePausePanelHoldsTheTimerAndHomeKeepsANewBestScore) {
     StartGame();
     ASSERT_TRUE(SceneButton("Pause Button").Press());
-    EXPECT_TRUE(shooter().IsPaused);
+    EXPECT_TRUE(shooter().turn().IsPaused());
     PanelPause& pause = *world().FindObjectOfType<PanelPause>(true);
     EXPECT_TRUE(pause.gameObject().activeSelf());
     const float fill = scores().imageTimeBar->fillAmount;
     Frames(60);
     EXPECT_FLOAT_EQ(scores().imageTimeBar->fillAmount, fill);
     ASSERT_TRUE(SceneButton("Resume").Press());
-    EXPECT_FALSE(shooter().IsPaused);
+    EXPECT_FALSE(shooter().turn().IsPaused());
     EXPECT_FALSE(pause.gameObject().activeSelf());
 
     ASSERT_TRUE(SceneButton("Pause Button").Press());

@@ -146,6 +146,25 @@ TEST(GameFlowScript, TheSixteenthLevelOpensTheWheelAndANinthRowEndsTheGame) {
     EXPECT_EQ(d[3]["score"]["currentLevel"], 16) << "the next game starts at the stored level";
 }
 
+// The row timer runs out while the shot flies and its row comes in under the pause panel,
+// ending the game there. Closing the pause takes away its own hold: the game-over panel
+// below holds nothing.
+TEST(GameFlowScript, APauseClosedOverTheGameOverLeavesNoHoldBehind) {
+    std::string field = "field\n";
+    for (int i = 0; i < 7; ++i)
+        field += "R R R R R R R R\n";
+    field += "R R R . . R R R\nend\n";
+    const auto d = Dumps("pref isHelpScreenShowed 1\nstart game\n" + field +
+                         "launcher 2\nbasket 2\nwait 35\nshoot-slot 0 3\nframes 8\n"
+                         "tap pause\nframes 200\ndump\ntap resume\nframes 2\ndump\n");
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0]["panels"], Json::array({"game-over", "pause"}));
+    EXPECT_EQ(d[0]["shooter"]["gameOver"], true);
+    EXPECT_EQ(d[0]["shooter"]["paused"], true);
+    EXPECT_EQ(d[1]["panels"], Json::array({"game-over"}));
+    EXPECT_EQ(d[1]["shooter"]["paused"], false);
+}
+
 TEST(GameFlowScript, TapsOfTheGameSceneRefuseWhatTheyCannotPress) {
     struct Case {
         const char* script;

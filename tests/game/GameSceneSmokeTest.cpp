@@ -11,11 +11,11 @@ class GameStart : public GameSceneFixture,
 TEST_P(GameStart, StartsWithFourRowsALoadedLauncherAndABasketBubble) {
     StartGame(GetParam().first, GetParam().second);
     EXPECT_EQ(rows().Count(), 4);
-    ASSERT_NE(shooter().shooterBubble.get(), nullptr);
-    EXPECT_EQ(shooter().shooterBubble->type, BubbleTypes::BUBBLE);
+    ASSERT_NE(shooter().loader->shooterBubble.get(), nullptr);
+    EXPECT_EQ(shooter().loader->shooterBubble->type, BubbleTypes::BUBBLE);
     ASSERT_NE(basket().bubbleInBasket.get(), nullptr);
-    EXPECT_TRUE(shooter().isNewBubbleReady);
-    EXPECT_FALSE(shooter().IsShooting);
+    EXPECT_TRUE(shooter().turn().IsNewBubbleReady());
+    EXPECT_FALSE(shooter().turn().IsShooting());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GameStart,

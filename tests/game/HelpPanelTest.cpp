@@ -99,13 +99,13 @@ TEST_F(HelpPanelTest, TheFirstGamesHelpHasThePagesAndClosingItEndsTheFirstPause)
     HelpPanel* help = gameControl().panelHelpScreen->GetComponent<HelpPanel>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->IsShown());
-    EXPECT_TRUE(shooter().IsPaused);
+    EXPECT_TRUE(shooter().turn().IsPaused());
     help->NextPage();
     help->NextPage();
     EXPECT_EQ(help->PageIndex(), 2);
     help->Close();
     EXPECT_FALSE(help->IsShown());
-    EXPECT_FALSE(shooter().IsPaused);
+    EXPECT_FALSE(shooter().turn().IsPaused());
     EXPECT_EQ(world().preferences().GetInt("isHelpScreenShowed"), 1);
     help->Show(true);
     EXPECT_EQ(help->PageIndex(), 0) << "opened again, it starts at its first page";

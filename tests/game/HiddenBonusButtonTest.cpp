@@ -45,7 +45,7 @@ TEST_F(HiddenBonusButtonTest, AtAGameStartTheElectricBasketAnswersUnderTheHidden
     EXPECT_FALSE(TakesTouches(undo));
 
     Tap(TagPosition("Bonus Basket"));
-    EXPECT_TRUE(shooter().isBonusUsing) << "the owned electric bubble is loaded";
+    EXPECT_TRUE(shooter().turn().IsBonusUsing()) << "the owned electric bubble is loaded";
     EXPECT_EQ(StoredPlayer().BONUS_BUBBLE, 0);
 }
 
@@ -60,7 +60,7 @@ TEST_F(HiddenBonusButtonTest, AfterATimePauseTheBasketSwapsAndTheButtonTakesPres
     EXPECT_FALSE(TakesTouches(timePause));
 
     // A finger on the basket's bubble, just under where the button sank.
-    const engine::Ref<Bubble> launched = shooter().shooterBubble;
+    const engine::Ref<Bubble> launched = shooter().loader->shooterBubble;
     Tap(basket().basketHandler->position().xy());
     EXPECT_TRUE(basket().isSwaping) << "the tap reached the basket";
     ASSERT_TRUE(Settle());

@@ -63,10 +63,10 @@ protected:
     // The launcher, the basket and the basket's record of the launcher's bubble agree, and
     // each bubble sits where it belongs.
     void ExpectInStep() {
-        Bubble* loaded = shooter().shooterBubble.get();
+        Bubble* loaded = shooter().loader->shooterBubble.get();
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(basket().shooterBubble.get(), loaded);
-        EXPECT_EQ(shooter().nextBubble.get(), loaded);
+        EXPECT_EQ(shooter().loader->nextBubble.get(), loaded);
         EXPECT_EQ(loaded->gameObject().parent(), shooter().shooterGun.get());
         EXPECT_TRUE(loaded->gameObject().activeInHierarchy());
         Bubble* held = basket().bubbleInBasket.get();
@@ -84,23 +84,23 @@ class ChangeThenSwap : public LoadedBubbleTest, public ::testing::WithParamInter
 
 TEST_P(ChangeThenSwap, SwapsTheNewBubbleAndTheNextShotGoesOn) {
     Build("8", "4");
-    const engine::Ref<Bubble> replaced = shooter().shooterBubble;
+    const engine::Ref<Bubble> replaced = shooter().loader->shooterBubble;
     bubbles().ChangeBubble(16);
     Frames(GetParam());
     ExpectInStep();
-    EXPECT_EQ(shooter().shooterBubble->value, 16);
-    const engine::Ref<Bubble> chosen = shooter().shooterBubble;
+    EXPECT_EQ(shooter().loader->shooterBubble->value, 16);
+    const engine::Ref<Bubble> chosen = shooter().loader->shooterBubble;
 
     TapSwap();
     ASSERT_TRUE(Settle());
     ExpectInStep();
-    EXPECT_EQ(shooter().shooterBubble->value, 4);
+    EXPECT_EQ(shooter().loader->shooterBubble->value, 4);
     EXPECT_EQ(basket().bubbleInBasket.get(), chosen.get());
-    EXPECT_NE(shooter().shooterBubble.get(), replaced.get());
+    EXPECT_NE(shooter().loader->shooterBubble.get(), replaced.get());
 
     ShootAndSettle();
     ExpectInStep();
-    EXPECT_EQ(shooter().shooterBubble.get(), chosen.get());
+    EXPECT_EQ(shooter().loader->shooterBubble.get(), chosen.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, ChangeThenSwap, ::testing::Values(1, 60), [](const auto& info) {
@@ -113,33 +113,33 @@ TEST_F(LoadedBubbleTest, ChangeDuringASwapIsCarriedByTheSwap) {
     Frames(2);
     ASSERT_TRUE(basket().isSwaping);
     bubbles().ChangeBubble(16);
-    EXPECT_FALSE(shooter().isNewBubbleReady) << "no input before the swap is over";
+    EXPECT_FALSE(shooter().turn().IsNewBubbleReady()) << "no input before the swap is over";
     ASSERT_TRUE(Settle());
     ExpectInStep();
-    EXPECT_EQ(shooter().shooterBubble->value, 4);
+    EXPECT_EQ(shooter().loader->shooterBubble->value, 4);
     EXPECT_EQ(basket().bubbleInBasket->value, 16);
     ShootAndSettle();
     ExpectInStep();
-    EXPECT_EQ(shooter().shooterBubble->value, 16);
+    EXPECT_EQ(shooter().loader->shooterBubble->value, 16);
 }
 
 TEST_F(LoadedBubbleTest, ChangeOverAFireballReplacesItAndTheNumberBehindIt) {
     Build("8", "4");
-    const engine::Ref<Bubble> hidden = shooter().shooterBubble;
+    const engine::Ref<Bubble> hidden = shooter().loader->shooterBubble;
     bubbles().CreateBubbleFireball();
     scores().IsPaused = true;  // as the fireball reward leaves it
     Frames(1);
     bubbles().ChangeBubble(16);
     Frames(60);
     ExpectInStep();
-    EXPECT_EQ(shooter().shooterBubble->value, 16);
-    EXPECT_EQ(shooter().shooterBubbleHide.get(), nullptr);
+    EXPECT_EQ(shooter().loader->shooterBubble->value, 16);
+    EXPECT_EQ(shooter().loader->shooterBubbleHide.get(), nullptr);
     EXPECT_EQ(hidden.get(), nullptr);
     EXPECT_FALSE(scores().IsPaused) << "no fireball is left to land and start the timer again";
     TapSwap();
     ASSERT_TRUE(Settle());
     ExpectInStep();
-    EXPECT_EQ(shooter().shooterBubble->value, 4);
+    EXPECT_EQ(shooter().loader->shooterBubble->value, 4);
 }
 
 // ---------------------------------------------------------------- the launcher command
@@ -176,10 +176,10 @@ TEST_P(LauncherOverBonus, LetsTheRowTimerRunAgain) {
     SetLauncher("16");
     Frames(1);
     EXPECT_FALSE(scores().IsPaused);
-    EXPECT_FALSE(shooter().isBonusUsing);
-    EXPECT_EQ(shooter().shooterBubbleHide.get(), nullptr);
+    EXPECT_FALSE(shooter().turn().IsBonusUsing());
+    EXPECT_EQ(shooter().loader->shooterBubbleHide.get(), nullptr);
     ExpectInStep();
-    EXPECT_EQ(shooter().shooterBubble->value, 16);
+    EXPECT_EQ(shooter().loader->shooterBubble->value, 16);
     const float fill = scores().imageTimeBar->fillAmount;
     Frames(60);
     EXPECT_LT(scores().imageTimeBar->fillAmount, fill);
@@ -187,7 +187,7 @@ TEST_P(LauncherOverBonus, LetsTheRowTimerRunAgain) {
     TapSwap();
     ASSERT_TRUE(Settle());
     ExpectInStep();
-    EXPECT_EQ(shooter().shooterBubble->value, 4);
+    EXPECT_EQ(shooter().loader->shooterBubble->value, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bonuses, LauncherOverBonus,
@@ -227,33 +227,34 @@ TEST_P(RestoreKind, GivesBackTheBubblesOfTheSameKindAndValue) {
     Build(c.launcher, c.basket);
     if (c.bonus) c.bonus(*this);
     Frames(1);
-    if (shooter().shooterBubble->type == BubbleTypes::FIREBALL) {
+    if (shooter().loader->shooterBubble->type == BubbleTypes::FIREBALL) {
         ShootFireballAndSettle();
     } else {
         ShootAndSettle();
     }
     bubbles().LoadBackupBubbles();
     Frames(30);
-    Bubble& loaded = *shooter().shooterBubble;
+    Bubble& loaded = *shooter().loader->shooterBubble;
     EXPECT_EQ(loaded.type, c.launcherType);
     EXPECT_EQ(loaded.value, c.launcherValue);
     EXPECT_EQ(loaded.gameObject().parent(), shooter().shooterGun.get());
     EXPECT_EQ(basket().bubbleInBasket->type, c.basketType);
     // The basket names the bubble a swap would take: behind a fireball, the hidden one.
     const bool fireball = loaded.type == BubbleTypes::FIREBALL;
-    EXPECT_EQ(basket().shooterBubble.get(), fireball ? shooter().shooterBubbleHide.get() : &loaded);
+    EXPECT_EQ(basket().shooterBubble.get(),
+              fireball ? shooter().loader->shooterBubbleHide.get() : &loaded);
 
     // The restored bubble plays as the original did; a fireball gives its number back after.
     if (fireball) {
-        ASSERT_NE(shooter().shooterBubbleHide.get(), nullptr);
-        EXPECT_EQ(shooter().shooterBubbleHide->value, 16);
+        ASSERT_NE(shooter().loader->shooterBubbleHide.get(), nullptr);
+        EXPECT_EQ(shooter().loader->shooterBubbleHide->value, 16);
         ShootFireballAndSettle();
-        ASSERT_NE(shooter().shooterBubble.get(), nullptr);
-        EXPECT_EQ(shooter().shooterBubble->type, BubbleTypes::BUBBLE);
-        EXPECT_EQ(shooter().shooterBubble->value, 16);
+        ASSERT_NE(shooter().loader->shooterBubble.get(), nullptr);
+        EXPECT_EQ(shooter().loader->shooterBubble->type, BubbleTypes::BUBBLE);
+        EXPECT_EQ(shooter().loader->shooterBubble->value, 16);
     } else {
         ShootAndSettle();
-        EXPECT_NE(shooter().shooterBubble.get(), nullptr);
+        EXPECT_NE(shooter().loader->shooterBubble.get(), nullptr);
     }
     EXPECT_TRUE(Settle());
 }
@@ -326,7 +327,7 @@ public:
         auto& self = static_cast<Highlights&>(t);
         self.ShootAndSettle();
         // The basket's 4 is loaded now, and its equals pulse.
-        ASSERT_EQ(self.shooter().shooterBubble->value, 4);
+        ASSERT_EQ(self.shooter().loader->shooterBubble->value, 4);
         self.bubbles().LoadBackupBubbles();
         self.Frames(30);
     }
@@ -336,7 +337,7 @@ TEST_P(Highlights, OnlyTheLoadedNumbersBubblesPulse) {
     Build("8", "4");
     Frames(30);
     GetParam().act(*this);
-    ASSERT_EQ(shooter().shooterBubble->value, GetParam().loaded);
+    ASSERT_EQ(shooter().loader->shooterBubble->value, GetParam().loaded);
     int pulsing = 0;
     for (Bubble* b : Numbers()) {
         const bool equal = b->value == GetParam().loaded;

@@ -164,9 +164,9 @@ TEST_F(NeighborsTest, TheOldTopRowsUpwardRecordsAreRebuiltAfterANewRowSlidesIn) 
     SetField({{"2", "4", ".", "8", ".", ".", ".", "."}});
     ASSERT_TRUE(At(0, 0)->neighbors[1].outOfArea);
     ASSERT_TRUE(At(0, 0)->neighbors[2].outOfArea);
-    shooter().IsShooting = true;
+    ASSERT_TRUE(shooter().turn().StartRow());
     bubbles().AddNewRow();
-    ASSERT_GT(FramesUntil([this] { return !shooter().IsShooting; }), 0);
+    ASSERT_GT(FramesUntil([this] { return !shooter().turn().IsShooting(); }), 0);
 
     // The new left-leaning top row holds slots 2 to 5 at level 0.
     ASSERT_EQ(rows().Count(), 2);

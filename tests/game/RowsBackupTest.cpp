@@ -90,9 +90,9 @@ TEST_F(RowsBackupTest, RestoringGivesBackTheFieldAsItWasWithFreshRecords) {
     }
     bubbles().AddBubble(bubbles().CreateBubbleFromValue(32), -1, 3, false);
     At(3, 1)->GetComponent<BubbleControl>()->Remove(true, true);
-    shooter().IsShooting = true;
+    ASSERT_TRUE(shooter().turn().StartRow());
     bubbles().AddNewRow();
-    ASSERT_GT(FramesUntil([this] { return !shooter().IsShooting; }), 0);
+    ASSERT_GT(FramesUntil([this] { return !shooter().turn().IsShooting(); }), 0);
     // The bubbles that hung on the magnet, and the lone electric one, fall away meanwhile.
     ASSERT_GE(FramesUntil([this] { return !AnyFalling(); }), 0);
     ASSERT_NE(Field(), tokens);

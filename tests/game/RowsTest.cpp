@@ -31,9 +31,9 @@ protected:
     }
     // Runs the slide of a new row to its end, as the launcher waits for it.
     int AddNewRowAndSlide() {
-        shooter().IsShooting = true;
+        EXPECT_TRUE(shooter().turn().StartRow());
         bubbles().AddNewRow();
-        return FramesUntil([this] { return !shooter().IsShooting; });
+        return FramesUntil([this] { return !shooter().turn().IsShooting(); });
     }
 };
 
@@ -70,7 +70,7 @@ TEST_F(RowsTest, StartRowsStandFourToSevenPitchesHighWithAlternatingLeaning) {
 TEST_F(RowsTest, ANewTopRowComesInAPitchAboveWithTheOtherLeaningAndEveryRowSlidesOnePitch) {
     const std::vector<Vec3> before = RowPositions();
     const bool topWasRight = rows().GetRow(3).rightLeaning;
-    shooter().IsShooting = true;
+    ASSERT_TRUE(shooter().turn().StartRow());
     bubbles().AddNewRow();
     ASSERT_EQ(rows().Count(), 5);
     const Row& top = rows().GetRow(4);
@@ -80,7 +80,7 @@ TEST_F(RowsTest, ANewTopRowComesInAPitchAboveWithTheOtherLeaningAndEveryRowSlide
     EXPECT_NEAR(RowAt(4).x, top.rightLeaning ? D() / 4 : -D() / 4, kEps);
 
     // One pitch at 2.5 units per second: h / 2.5 s, about 20.4 frames.
-    const int frames = FramesUntil([this] { return !shooter().IsShooting; });
+    const int frames = FramesUntil([this] { return !shooter().turn().IsShooting(); });
     EXPECT_GE(frames, 20);
     EXPECT_LE(frames, 22);
     for (int i = 0; i < 4; ++i) {

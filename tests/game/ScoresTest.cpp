@@ -167,13 +167,13 @@ TEST_F(ScoresTest, ARowOwedDuringAShotArrivesAfterTheTurn) {
     Frames(static_cast<int>(left * 60.0f) - 3);
     TakeSounds();
     ShootSlot(-1, 3);
-    ASSERT_TRUE(shooter().IsShooting);
+    ASSERT_TRUE(shooter().turn().IsShooting());
     Frames(4);
-    EXPECT_TRUE(shooter().isNewRowAddFromTime) << "the row waits for the turn to end";
+    EXPECT_TRUE(shooter().turn().IsNewRowAddFromTime()) << "the row waits for the turn to end";
     EXPECT_EQ(rows().Count(), rowsBefore);
     EXPECT_EQ(Count(TakeSounds(), "ADD_NEW_ROW"), 0);
     EXPECT_TRUE(Settle());
-    EXPECT_FALSE(shooter().isNewRowAddFromTime);
+    EXPECT_FALSE(shooter().turn().IsNewRowAddFromTime());
     EXPECT_EQ(Count(TakeSounds(), "ADD_NEW_ROW"), 1);
     // The shot made a row below the field; the owed row came in at the top.
     EXPECT_EQ(rows().Count(), rowsBefore + 2);
@@ -184,10 +184,10 @@ TEST_F(ScoresTest, TheRowTimerStandsStillWhileTheLauncherOrTheScoresArePaused) {
     Frames(60);
     const float fill = scores().imageTimeBar->fillAmount;
     ASSERT_LT(fill, 1.0f);
-    shooter().IsPaused = true;
+    shooter().turn().Hold(Turn::Holder::Pause);
     Frames(120);
     EXPECT_FLOAT_EQ(scores().imageTimeBar->fillAmount, fill);
-    shooter().IsPaused = false;
+    shooter().turn().Release(Turn::Holder::Pause);
     scores().IsPaused = true;
     Frames(120);
     EXPECT_FLOAT_EQ(scores().imageTimeBar->fillAmount, fill);
@@ -204,11 +204,11 @@ TEST_F(ScoresTest, TheTimePauseCounterHoldsTheTimerForThirtySecondsAndKeepsCount
     Frames(61);
     EXPECT_EQ(scores().textCounter->text, "29");
     // The shooter's pause (a panel) does not stop the counter; the scores' pause does.
-    shooter().IsPaused = true;
+    shooter().turn().Hold(Turn::Holder::Pause);
     // Each step waits a second and then a frame.
     Frames(61 * 10);
     EXPECT_EQ(scores().counterTime, 19);
-    shooter().IsPaused = false;
+    shooter().turn().Release(Turn::Holder::Pause);
     scores().IsPaused = true;
     Frames(60 * 5);
     EXPECT_GE(scores().counterTime, 18) << "only a second already started may finish";
@@ -222,11 +222,11 @@ TEST_F(ScoresTest, TheTimePauseCounterHoldsTheTimerForThirtySecondsAndKeepsCount
 TEST_F(ScoresTest, EightRowsKeepTheGameGoingTheNinthEndsIt) {
     StartGame();
     SetField(Rows(8));
-    EXPECT_FALSE(shooter().isGameOver);
+    EXPECT_FALSE(shooter().turn().IsGameOver());
     EXPECT_FALSE(gameControl().panelGameOver->activeSelf());
     TakeSounds();
     SetField(Rows(9));
-    EXPECT_TRUE(shooter().isGameOver);
+    EXPECT_TRUE(shooter().turn().IsGameOver());
     EXPECT_TRUE(gameControl().panelGameOver->activeSelf());
     EXPECT_FALSE(scores().IsRowTimerRunning());
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"GAME_OVER"});

@@ -186,7 +186,7 @@ TEST(ScriptMode, SettleThatCannotSettleExitsThree) {
     ScriptRunner runner(app, out, err);
     std::istringstream start("start game\n");
     ASSERT_EQ(runner.Run(start), 0) << err.str();
-    app.world().FindObjectOfType<Shooter>()->IsPaused = true;
+    app.world().FindObjectOfType<Shooter>()->turn().Hold(Turn::Holder::Pause);
     std::istringstream settle("dump\nsettle\ndump\n");
     EXPECT_EQ(runner.Run(settle), 3);
     EXPECT_NE(err.str().find("script line 2: settle"), std::string::npos) << err.str();

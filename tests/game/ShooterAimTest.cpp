@@ -45,18 +45,18 @@ protected:
     }
 
     std::optional<std::pair<int, int>> Target() {
-        const Shooter& s = shooter();
-        if (!s.isTargetEnable) return std::nullopt;
-        return std::pair{s.targetNeighbor.rowIndex, s.targetNeighbor.bubbleIndex};
+        const LauncherAim& aim = *shooter().aim;
+        if (!aim.isTargetEnable) return std::nullopt;
+        return std::pair{aim.targetNeighbor.rowIndex, aim.targetNeighbor.bubbleIndex};
     }
     Vec2 Gun() { return shooter().shooterGun->position().xy(); }
     // The x of the right wall: the right edge of the camera's view.
     float RightWall() {
         return engine::Camera::Main(world())->ViewportToWorldPoint({1.0f, 0.5f, 0.0f}).x;
     }
-    bool LineShown() { return shooter().lineRenderer->enabled(); }
+    bool LineShown() { return shooter().aim->lineRenderer->enabled(); }
     bool NoLandingShown() {
-        const engine::GameObject* mark = shooter().noLandingSignEffect.get();
+        const engine::GameObject* mark = shooter().aim->noLandingSignEffect.get();
         return mark != nullptr && mark->activeInHierarchy();
     }
 
@@ -64,9 +64,9 @@ protected:
     void ExpectNothingFired(const Bubble* loaded) {
         const auto before = Field();
         Frames(30);
-        EXPECT_FALSE(shooter().IsShooting);
-        EXPECT_TRUE(shooter().isNewBubbleReady);
-        EXPECT_EQ(shooter().shooterBubble.get(), loaded);
+        EXPECT_FALSE(shooter().turn().IsShooting());
+        EXPECT_TRUE(shooter().turn().IsNewBubbleReady());
+        EXPECT_EQ(shooter().loader->shooterBubble.get(), loaded);
         EXPECT_EQ(Field(), before);
         for (const std::string& s : TakeSounds())
             EXPECT_NE(s, "BUBBLE_SHOOT");
@@ -80,7 +80,7 @@ TEST_P(StraightAim, AimAtAFreeSlotChoosesItAndTheBubbleLandsThere) {
     Touch(FieldEditor(world()).SlotCenter(-1, slot));
     Move(FieldEditor(world()).SlotCenter(-1, slot));
     EXPECT_EQ(Target(), (std::pair{-1, slot}));
-    ASSERT_EQ(shooter().points.size(), 2u) << "gun and the hit on the bottom row";
+    ASSERT_EQ(shooter().aim->points.size(), 2u) << "gun and the hit on the bottom row";
     EXPECT_TRUE(LineShown());
     Release();
     ASSERT_TRUE(Settle());
@@ -109,10 +109,10 @@ TEST_P(ReflectedAim, AimOffTheRightWallChoosesTheMirroredSlotAndLandsThere) {
     Touch(wallPoint);
     Move(wallPoint);
     EXPECT_EQ(Target(), (std::pair{-1, slot}));
-    ASSERT_EQ(shooter().points.size(), 3u) << "gun, lifted wall point, bubble";
-    EXPECT_NEAR(shooter().points[1].x, wall - shooter().lineSensitivity, 1e-3f);
-    EXPECT_NEAR(shooter().points[1].y, wallPoint.y, 1e-3f);
-    EXPECT_NEAR(shooter().borderHitPoint.x, wall, 1e-3f);
+    ASSERT_EQ(shooter().aim->points.size(), 3u) << "gun, lifted wall point, bubble";
+    EXPECT_NEAR(shooter().aim->points[1].x, wall - shooter().aim->lineSensitivity, 1e-3f);
+    EXPECT_NEAR(shooter().aim->points[1].y, wallPoint.y, 1e-3f);
+    EXPECT_NEAR(shooter().aim->borderHitPoint.x, wall, 1e-3f);
     Release();
     ASSERT_TRUE(Settle());
     ASSERT_NE(At(0, slot), nullptr);
@@ -135,7 +135,7 @@ void PrintTo(const DeadAim& c, std::ostream* os) {
 class DeadAimTest : public AimTest, public ::testing::WithParamInterface<DeadAim> {};
 
 TEST_P(DeadAimTest, ShowsNoLineAndReleasingFiresNothing) {
-    const Bubble* loaded = shooter().shooterBubble.get();
+    const Bubble* loaded = shooter().loader->shooterBubble.get();
     const float gunAngle = shooter().shooterGun->rotation();
     const Vec2 at = GetParam().point(RightWall(), Gun());
     Touch(at);
@@ -185,26 +185,26 @@ TEST_P(MissedAimTest, DrawsADimmedLineWithTheNoLandingMarkAndReleasingFiresNothi
     const MissedAim& c = GetParam();
     SetField(*c.field);
     Frames(1);
-    const Bubble* loaded = shooter().shooterBubble.get();
+    const Bubble* loaded = shooter().loader->shooterBubble.get();
     const float gunAngle = shooter().shooterGun->rotation();
     const Vec2 at = c.point(RightWall(), Gun(), rows().GetRow(0).gameObject().position().y);
     Touch(at);
     Move(at);
     EXPECT_EQ(Target(), std::nullopt);
     ASSERT_TRUE(LineShown());
-    EXPECT_LT(shooter().lineRenderer->color.a, 0.7f) << "the line is dimmed";
-    const std::vector<engine::Vec3>& line = shooter().points;
+    EXPECT_LT(shooter().aim->lineRenderer->color.a, 0.7f) << "the line is dimmed";
+    const std::vector<engine::Vec3>& line = shooter().aim->points;
     ASSERT_EQ(line.size(), c.vertices);
     if (c.leavesAtTheTop) {
-        EXPECT_NEAR(line.back().y, shooter().fieldTop, 1e-3f);
+        EXPECT_NEAR(line.back().y, shooter().aim->fieldTop, 1e-3f);
     }
     ASSERT_TRUE(NoLandingShown());
     // On the last piece of the line, just short of its end.
-    const Vec2 mark = shooter().noLandingSignEffect->position().xy();
+    const Vec2 mark = shooter().aim->noLandingSignEffect->position().xy();
     const Vec2 end = line.back().xy();
     const Vec2 before = line[line.size() - 2].xy();
     EXPECT_NEAR(Vec2::Distance(mark, end),
-                std::min(shooter().noLandingSignInset, Vec2::Distance(before, end)), 1e-3f);
+                std::min(shooter().aim->noLandingSignInset, Vec2::Distance(before, end)), 1e-3f);
     EXPECT_NEAR(Vec2::Distance(before, mark) + Vec2::Distance(mark, end),
                 Vec2::Distance(before, end), 1e-3f);
     EXPECT_NE(shooter().shooterGun->rotation(), gunAngle) << "the gun follows the aim";
@@ -255,11 +255,11 @@ TEST_F(AimTest, AnAimThatLandsAfterOneThatDoesNotIsDrawnFullWithoutTheMark) {
     EXPECT_EQ(Target(), (std::pair{-1, 3}));
     EXPECT_TRUE(LineShown());
     EXPECT_FALSE(NoLandingShown());
-    EXPECT_EQ(shooter().lineRenderer->color.a, 1.0f);
+    EXPECT_EQ(shooter().aim->lineRenderer->color.a, 1.0f);
 }
 
 TEST_F(AimTest, TwoFingersNeitherAimNorFire) {
-    const Bubble* loaded = shooter().shooterBubble.get();
+    const Bubble* loaded = shooter().loader->shooterBubble.get();
     const Vec2 a = app.WorldToScreen(FieldEditor(world()).SlotCenter(-1, 3));
     const Vec2 b = app.WorldToScreen(FieldEditor(world()).SlotCenter(-1, 5));
     app.RunFrame([&](engine::Input& in) {

@@ -41,7 +41,7 @@ protected:
         int frames = 0;
     };
     Flight ReleaseAndFollow() {
-        const engine::Ref<Bubble> flying = shooter().shooterBubble;
+        const engine::Ref<Bubble> flying = shooter().loader->shooterBubble;
         Flight f;
         Release();
         TakeSounds();
@@ -59,7 +59,7 @@ protected:
     // on its slot's centre.
     void ExpectHelpersMatchTheField() {
         std::set<std::pair<int, int>> kept;
-        for (const auto& [helper, info] : shooter().targetNeighborInfos) {
+        for (const auto& [helper, info] : shooter().aim->targetNeighborInfos) {
             kept.emplace(info.rowIndex, info.bubbleIndex);
             const Vec2 c = FieldEditor(world()).SlotCenter(info.rowIndex, info.bubbleIndex);
             EXPECT_NEAR(info.center.x, c.x, 1e-3f) << info.rowIndex << "," << info.bubbleIndex;
@@ -89,8 +89,8 @@ TEST_F(ShotTest, StraightShotFliesFromTheGunToTheLandingCentreAtFortyUnitsPerSec
     const Vec2 aim = gun + (slot - gun) * 1.1f;
     Touch(aim);
     Move(aim);
-    ASSERT_TRUE(shooter().isTargetEnable);
-    const Vec2 landing = shooter().targetNeighbor.center;
+    ASSERT_TRUE(shooter().aim->isTargetEnable);
+    const Vec2 landing = shooter().aim->targetNeighbor.center;
     const Flight f = ReleaseAndFollow();
 
     for (const Vec2& p : f.positions)
@@ -98,8 +98,8 @@ TEST_F(ShotTest, StraightShotFliesFromTheGunToTheLandingCentreAtFortyUnitsPerSec
     EXPECT_EQ(f.positions.back(), landing);
     const float length = (landing - gun).Length();
     const float seconds = static_cast<float>(f.frames) / 60.0f;
-    EXPECT_GE(seconds, length / shooter().moveSpeed - 1e-4f);
-    EXPECT_LE(seconds, length / shooter().moveSpeed + 1.0f / 60.0f + 1e-4f);
+    EXPECT_GE(seconds, length / shooter().flight->moveSpeed - 1e-4f);
+    EXPECT_LE(seconds, length / shooter().flight->moveSpeed + 1.0f / 60.0f + 1e-4f);
 }
 
 TEST_F(ShotTest, WallShotFliesThroughTheLiftedWallPointToTheLandingCentre) {
@@ -114,11 +114,11 @@ TEST_F(ShotTest, WallShotFliesThroughTheLiftedWallPointToTheLandingCentre) {
     const Vec2 wallAim{RightWall(), gun.y + 6.0f};
     Touch(wallAim);
     Move(wallAim);
-    ASSERT_TRUE(shooter().isTargetEnable);
-    ASSERT_EQ(shooter().points.size(), 3u);
-    const Vec2 wall = shooter().points[1].xy();
-    EXPECT_NEAR(wall.x, RightWall() - shooter().lineSensitivity, 1e-4f);
-    const Vec2 landing = shooter().targetNeighbor.center;
+    ASSERT_TRUE(shooter().aim->isTargetEnable);
+    ASSERT_EQ(shooter().aim->points.size(), 3u);
+    const Vec2 wall = shooter().aim->points[1].xy();
+    EXPECT_NEAR(wall.x, RightWall() - shooter().aim->lineSensitivity, 1e-4f);
+    const Vec2 landing = shooter().aim->targetNeighbor.center;
     const Flight f = ReleaseAndFollow();
 
     EXPECT_NE(std::find(f.positions.begin(), f.positions.end(), wall), f.positions.end())
@@ -130,8 +130,8 @@ TEST_F(ShotTest, WallShotFliesThroughTheLiftedWallPointToTheLandingCentre) {
     EXPECT_EQ(f.positions.back(), landing);
     const float length = (wall - gun).Length() + (landing - wall).Length();
     const float seconds = static_cast<float>(f.frames) / 60.0f;
-    EXPECT_GE(seconds, length / shooter().moveSpeed - 1e-4f);
-    EXPECT_LE(seconds, length / shooter().moveSpeed + 2.0f / 60.0f + 1e-4f);
+    EXPECT_GE(seconds, length / shooter().flight->moveSpeed - 1e-4f);
+    EXPECT_LE(seconds, length / shooter().flight->moveSpeed + 2.0f / 60.0f + 1e-4f);
 }
 
 // ---------------------------------------------------------------- fireball and electric
@@ -176,11 +176,11 @@ TEST_P(FireballShot, LeavesTheBasketAloneExplodesTheTargetAndGivesTheNumberBubbl
     SetLauncher("64");
     SetBasket("2");
     Frames(1);
-    const engine::Ref<Bubble> hidden = shooter().shooterBubble;
+    const engine::Ref<Bubble> hidden = shooter().loader->shooterBubble;
     const engine::Ref<Bubble> basketBubble = basket().bubbleInBasket;
     LoadFireball();
     Frames(1);
-    ASSERT_EQ(shooter().shooterBubble->type, BubbleTypes::FIREBALL);
+    ASSERT_EQ(shooter().loader->shooterBubble->type, BubbleTypes::FIREBALL);
     TakeSounds();
 
     Bubble* target = At(0, 3);
@@ -199,10 +199,11 @@ TEST_P(FireballShot, LeavesTheBasketAloneExplodesTheTargetAndGivesTheNumberBubbl
     const Vec2 aim = target->gameObject().position().xy();
     Touch(aim);
     Move(aim);
-    ASSERT_TRUE(shooter().isTargetEnable);
-    EXPECT_EQ(shooter().targetBubble.get(), target);
+    ASSERT_TRUE(shooter().aim->isTargetEnable);
+    EXPECT_EQ(shooter().aim->targetBubble.get(), target);
     Release();
-    EXPECT_TRUE(shooter().isNewBubbleReady) << "a fireball shot leaves the next bubble where it is";
+    EXPECT_TRUE(shooter().turn().IsNewBubbleReady())
+        << "a fireball shot leaves the next bubble where it is";
     ASSERT_TRUE(Settle());
 
     for (const auto& d : doomed)
@@ -211,7 +212,7 @@ TEST_P(FireballShot, LeavesTheBasketAloneExplodesTheTargetAndGivesTheNumberBubbl
         EXPECT_NE(o.get(), nullptr);
     EXPECT_EQ(basket().bubbleInBasket.get(), basketBubble.get());
     EXPECT_EQ(basketBubble->gameObject().parent(), basket().basketHandler.get());
-    ASSERT_EQ(shooter().shooterBubble.get(), hidden.get());
+    ASSERT_EQ(shooter().loader->shooterBubble.get(), hidden.get());
     EXPECT_TRUE(hidden->gameObject().activeSelf());
     EXPECT_EQ(hidden->gameObject().parent(), shooter().shooterGun.get());
     EXPECT_EQ(hidden->gameObject().position().xy(), Gun());
@@ -245,18 +246,18 @@ TEST_F(ShotTest, ElectricBonusShotPlacesWithoutMergeDestroysItsNeighboursAndLoad
     const engine::Ref<Bubble> basketBubble = basket().bubbleInBasket;
     bubbles().CreateBonusBubble();
     Frames(1);
-    ASSERT_EQ(shooter().shooterBubble->type, BubbleTypes::ELECTRIC);
-    EXPECT_TRUE(shooter().isBonusUsing);
+    ASSERT_EQ(shooter().loader->shooterBubble->type, BubbleTypes::ELECTRIC);
+    EXPECT_TRUE(shooter().turn().IsBonusUsing());
     EXPECT_TRUE(scores().IsPaused) << "the level timer stands still while the electric is loaded";
-    const engine::Ref<Bubble> electric = shooter().shooterBubble;
+    const engine::Ref<Bubble> electric = shooter().loader->shooterBubble;
     TakeSounds();
 
     const Vec2 aim = FieldEditor(world()).SlotCenter(0, 2);
     Touch(aim);
     Move(aim);
-    ASSERT_TRUE(shooter().isTargetEnable);
-    ASSERT_EQ(shooter().targetNeighbor.rowIndex, 0);
-    ASSERT_EQ(shooter().targetNeighbor.bubbleIndex, 2);
+    ASSERT_TRUE(shooter().aim->isTargetEnable);
+    ASSERT_EQ(shooter().aim->targetNeighbor.rowIndex, 0);
+    ASSERT_EQ(shooter().aim->targetNeighbor.bubbleIndex, 2);
     std::vector<engine::Ref<Bubble>> doomed;
     for (Bubble* b : rows().GetEmptyNeighborBubbles(0, 2))
         doomed.emplace_back(b);
@@ -281,8 +282,8 @@ TEST_F(ShotTest, ElectricBonusShotPlacesWithoutMergeDestroysItsNeighboursAndLoad
         EXPECT_EQ(o->value, value) << "nothing merged";
     }
     EXPECT_EQ(electric.get(), nullptr) << "the electric bubble goes with its neighbours";
-    EXPECT_EQ(shooter().shooterBubble.get(), basketBubble.get());
-    EXPECT_FALSE(shooter().isBonusUsing);
+    EXPECT_EQ(shooter().loader->shooterBubble.get(), basketBubble.get());
+    EXPECT_FALSE(shooter().turn().IsBonusUsing());
     EXPECT_FALSE(scores().IsPaused);
     const auto sounds = TakeSounds();
     EXPECT_TRUE(Played(sounds, "BUBBLE_ELECTRIC_EXPLODE"));
@@ -300,7 +301,7 @@ TEST_F(ShotTest, TimedRowDuringAFlightIsAddedOnceAfterTheTurnAndBeforeTheNextLoa
     Frames(1);
     const engine::Ref<Bubble> next = basket().bubbleInBasket;
     ShootSlot(0, 2);
-    ASSERT_TRUE(shooter().IsShooting);
+    ASSERT_TRUE(shooter().turn().IsShooting());
     TakeSounds();
     shooter().AddTimeUpRow();
     Frames(3);
@@ -319,7 +320,7 @@ TEST_F(ShotTest, TimedRowDuringAFlightIsAddedOnceAfterTheTurnAndBeforeTheNextLoa
                 rowAdded = frame;
             }
         }
-        if (shooter().shooterBubble.get() == next.get()) loaded = frame;
+        if (shooter().loader->shooterBubble.get() == next.get()) loaded = frame;
     }
     ASSERT_GE(merged, 0);
     EXPECT_GT(rowAdded, merged) << "the row waits for the turn's resolution";
@@ -328,7 +329,7 @@ TEST_F(ShotTest, TimedRowDuringAFlightIsAddedOnceAfterTheTurnAndBeforeTheNextLoa
     EXPECT_GE(loaded - rowAdded, static_cast<int>(Rows::RowPitch() / 2.5f * 60.0f));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(rows().Count(), 6) << "five rows and one timed row";
-    EXPECT_FALSE(shooter().isNewRowAddFromTime);
+    EXPECT_FALSE(shooter().turn().IsNewRowAddFromTime());
     ExpectHelpersMatchTheField();
 }
 
@@ -337,23 +338,23 @@ TEST_F(ShotTest, TimedRowWhileIdleAddsARowAtOnceAndReloadsTheSameBubble) {
     SetField(kFiveRows);
     SetLauncher("1024");
     Frames(1);
-    const engine::Ref<Bubble> loaded = shooter().shooterBubble;
+    const engine::Ref<Bubble> loaded = shooter().loader->shooterBubble;
     const float rowY = rows().GetRow(0).gameObject().position().y;
     // An aim in progress is ended by the row.
     Touch(FieldEditor(world()).SlotCenter(-1, 3));
     Move(FieldEditor(world()).SlotCenter(-1, 3));
-    ASSERT_TRUE(shooter().isTargetEnable);
+    ASSERT_TRUE(shooter().aim->isTargetEnable);
     TakeSounds();
     shooter().AddTimeUpRow();
-    EXPECT_TRUE(shooter().IsShooting);
-    EXPECT_FALSE(shooter().isTargetEnable);
-    EXPECT_FALSE(shooter().lineRenderer->enabled());
+    EXPECT_TRUE(shooter().turn().IsShooting());
+    EXPECT_FALSE(shooter().aim->isTargetEnable);
+    EXPECT_FALSE(shooter().aim->lineRenderer->enabled());
     EXPECT_TRUE(Played(TakeSounds(), "ADD_NEW_ROW"));
     Release();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(rows().Count(), 6);
     EXPECT_NEAR(rows().GetRow(0).gameObject().position().y, rowY - Rows::RowPitch(), 1e-4f);
-    EXPECT_EQ(shooter().shooterBubble.get(), loaded.get());
+    EXPECT_EQ(shooter().loader->shooterBubble.get(), loaded.get());
     ExpectHelpersMatchTheField();
     EXPECT_EQ(Field()[0], (std::vector<std::string>{".", ".", ".", "8", ".", ".", ".", "."}));
 }
@@ -380,12 +381,12 @@ protected:
         SetBasket("512");
         Frames(1);
         ShootSlot(0, 3);
-        ASSERT_TRUE(shooter().IsShooting);
+        ASSERT_TRUE(shooter().turn().IsShooting());
         finger = app.WorldToScreen(FieldEditor(world()).SlotCenter(0, 2));
         app.RunFrame([this](engine::Input& in) { in.TouchDown(0, finger); });
-        for (int i = 0; i < 600 && !shooter().isTargetEnable; ++i)
+        for (int i = 0; i < 600 && !shooter().aim->isTargetEnable; ++i)
             Frames(1);
-        ASSERT_TRUE(shooter().isTargetEnable) << "the held finger never aimed";
+        ASSERT_TRUE(shooter().aim->isTargetEnable) << "the held finger never aimed";
     }
     Vec2 finger;
 };
@@ -404,13 +405,13 @@ class FirstAimAfterATurn : public HeldFingerTest, public ::testing::WithParamInt
 
 TEST_P(FirstAimAfterATurn, ChoosesWhatAnAimAtTheFieldAsItIsNowChooses) {
     HoldThroughTheTurn(GetParam().field, GetParam().launcher);
-    const TargetNeighborInfo first = shooter().targetNeighbor;
+    const TargetNeighborInfo first = shooter().aim->targetNeighbor;
     shooter().CreateShooterLine({finger.x, finger.y, 0.0f});
-    ASSERT_TRUE(shooter().isTargetEnable);
-    EXPECT_EQ(first.rowIndex, shooter().targetNeighbor.rowIndex);
-    EXPECT_EQ(first.bubbleIndex, shooter().targetNeighbor.bubbleIndex);
-    EXPECT_FLOAT_EQ(first.center.x, shooter().targetNeighbor.center.x);
-    EXPECT_FLOAT_EQ(first.center.y, shooter().targetNeighbor.center.y);
+    ASSERT_TRUE(shooter().aim->isTargetEnable);
+    EXPECT_EQ(first.rowIndex, shooter().aim->targetNeighbor.rowIndex);
+    EXPECT_EQ(first.bubbleIndex, shooter().aim->targetNeighbor.bubbleIndex);
+    EXPECT_FLOAT_EQ(first.center.x, shooter().aim->targetNeighbor.center.x);
+    EXPECT_FLOAT_EQ(first.center.y, shooter().aim->targetNeighbor.center.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -29,8 +29,8 @@ protected:
     // The turn is over and the next bubble is loaded: the bonus buttons take presses again.
     bool TurnOver() {
         return FramesUntil([this] {
-                   return !shooter().IsShooting && shooter().isNewBubbleReady &&
-                          !shooter().IsLoading();
+                   return !shooter().turn().IsShooting() && shooter().turn().IsNewBubbleReady() &&
+                          !shooter().turn().IsLoading();
                }) >= 0;
     }
     bool FallsOver() {
@@ -136,7 +136,7 @@ public:
     }
     // A fireball at the 8 of row 1, anything else into row 0's free slots.
     void FireLoaded() {
-        if (shooter().shooterBubble->type == BubbleTypes::FIREBALL) {
+        if (shooter().loader->shooterBubble->type == BubbleTypes::FIREBALL) {
             Shoot(At(1, 2)->gameObject().position().xy());
         } else {
             ShootSlot(0, 3);
@@ -159,7 +159,7 @@ TEST_P(UndoneBubbleHold, ComesBackHoldingTheRowTimerAsItWasLoaded) {
     SetLauncher("16");
     Frames(1);
     c.load(*this);
-    ASSERT_EQ(shooter().shooterBubble->type, c.type);
+    ASSERT_EQ(shooter().loader->shooterBubble->type, c.type);
     ASSERT_EQ(scores().IsPaused, c.holds);
     FireLoaded();
     ASSERT_TRUE(TurnOver());
@@ -167,9 +167,9 @@ TEST_P(UndoneBubbleHold, ComesBackHoldingTheRowTimerAsItWasLoaded) {
 
     gameControl().BackToLastShoot();
     Frames(1);
-    ASSERT_EQ(shooter().shooterBubble->type, c.type);
+    ASSERT_EQ(shooter().loader->shooterBubble->type, c.type);
     EXPECT_EQ(scores().IsPaused, c.holds);
-    EXPECT_EQ(shooter().isBonusUsing, c.holds && c.type == BubbleTypes::ELECTRIC);
+    EXPECT_EQ(shooter().turn().IsBonusUsing(), c.holds && c.type == BubbleTypes::ELECTRIC);
     const float fill = scores().imageTimeBar->fillAmount;
     Frames(120);
     if (c.holds) {
