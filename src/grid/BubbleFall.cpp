@@ -1,48 +1,23 @@
-// Falling detection: a depth-first fill from the top row over the neighbour records.
+// Falling: the rule finds the falls, the bubbles play them.
 #include "grid/BubbleFall.h"
 
-#include <algorithm>
-
+#include "grid/FieldRules.h"
 #include "grid/Rows.h"
 #include "merge/BubbleControl.h"
 
 namespace twofold {
 
 void BubbleFall::BubbleFallControl() {
-    Rows& rows = Rows::Instance();
-    if (rows.Count() == 0) return;
-    const std::vector<Bubble*> anchors = rows.GetRowBubbles(rows.Count() - 1);
-    SetFallingList();
-    for (Bubble* anchor : anchors)
-        SearchFallingBubble(*anchor);
-    FallBubbles();
+    Play(Falls(Rows::Instance().field()).events);
 }
 
-void BubbleFall::SetFallingList() {
+void BubbleFall::Play(const std::vector<FieldEvent>& events) {
     Rows& rows = Rows::Instance();
     fallingList.clear();
-    for (int r = 0; r < rows.Count() - 1; ++r) {
-        for (Bubble* b : rows.GetRowBubbles(r))
-            fallingList.emplace_back(b);
+    for (const FieldEvent& e : events) {
+        if (e.kind == FieldEventKind::Fell) fallingList.emplace_back(rows.BubbleAt(e.slot));
     }
-}
-
-void BubbleFall::SearchFallingBubble(Bubble& bubble) {
-    for (const Neighbor& n : bubble.neighbors) {
-        Bubble* t = n.bubble.get();
-        if (t == nullptr) continue;
-        auto it = std::find_if(fallingList.begin(), fallingList.end(),
-                               [t](const engine::Ref<Bubble>& c) { return c.get() == t; });
-        if (it == fallingList.end()) continue;
-        fallingList.erase(it);
-        SearchFallingBubble(*t);
-    }
-}
-
-void BubbleFall::FallBubbles() {
-    const std::vector<engine::Ref<Bubble>> falling = fallingList;
-    for (const auto& b : falling) {
-        if (!b) continue;
+    for (const auto& b : fallingList) {
         b->GetComponent<BubbleControl>()->Fall();
         shotFalls_.push_back(b);
     }

@@ -5,7 +5,7 @@
 #include "flow/Scores.h"
 #include "flow/TopPanel.h"
 #include "grid/BubbleFall.h"
-#include "grid/Neighbors.h"
+#include "grid/FieldRules.h"
 #include "grid/Rows.h"
 #include "merge/BubbleControl.h"
 #include "merge/BubbleMerge.h"
@@ -115,9 +115,7 @@ Bubble& Bubbles::Copy(const GameObject& bubbleTemplate) {
 
 Bubble& Bubbles::CreateBubble(BubblePosition bubblePosition) {
     const int index = GetRandomBubbleIndex(bubblePosition);
-    Bubble& b = Copy(*templateBubbles[static_cast<size_t>(index)]);
-    Neighbors::Instance().SetDefaultNeighbors(b);
-    return b;
+    return Copy(*templateBubbles[static_cast<size_t>(index)]);
 }
 
 Bubble& Bubbles::CreateBubbleInRow(int rowIndex, int bubbleIndex) {
@@ -126,7 +124,6 @@ Bubble& Bubbles::CreateBubbleInRow(int rowIndex, int bubbleIndex) {
     b.RowIndex = rowIndex;
     b.bubblePosition = BubblePosition::ROW;
     b.BubbleIndex = bubbleIndex;
-    Neighbors::Instance().SetDefaultNeighbors(b);
     return b;
 }
 
@@ -144,7 +141,6 @@ Bubble& Bubbles::CreateBubbleFromValue(int value) {
     } else {
         b = &Copy(*templateBubbles[static_cast<size_t>(t)]);
     }
-    Neighbors::Instance().SetDefaultNeighbors(*b);
     return *b;
 }
 
@@ -177,7 +173,6 @@ Bubble& Bubbles::CreateBubbleOfType(BubbleTypes type, int value) {
     Bubble& b = Copy(*SpecialTemplate(type));
     if (type == BubbleTypes::FIREBALL) return b;
     b.value = value;
-    Neighbors::Instance().SetDefaultNeighbors(b);
     return b;
 }
 
@@ -187,8 +182,7 @@ void Bubbles::SetBubbleIndexOrder(const Row& row, CreateOrder& bubbleIndexOrder)
 }
 
 void Bubbles::PlaceInNewRow(Row& row, Bubble& bubble, int slot) const {
-    row.bubbles[static_cast<size_t>(slot)] = &bubble;
-    bubble.gameObject().SetParent(&row.gameObject());
+    Rows::Instance().Place(bubble, {row.rowIndex, slot});
     bubble.gameObject().SetPosition(Rows::SlotCenter(row, slot));
 }
 
@@ -206,7 +200,6 @@ void Bubbles::CreateStartRows() {
             PlaceInNewRow(row, CreateBubbleInRow(i, slot), slot);
         }
     }
-    Neighbors::Instance().SetAllBubbleNeighbors();
 }
 
 void Bubbles::AddNewRow() {
@@ -215,17 +208,22 @@ void Bubbles::AddNewRow() {
     const int level = LevelConstants::Clamp(scores ? scores->GetCurrentLevel() : 0);
     const int count = LevelConstants::BUBBLES_IN_NEW_ROW[level];
     Rows& rows = Rows::Instance();
+    const Field before = rows.field();
     Row& row = rows.CreateRow(rows.Count());
     CreateOrder order{};
     SetBubbleIndexOrder(row, order);
     std::vector<engine::Ref<Bubble>> made;
+    std::vector<Cell> drawn;
     for (int k = 0; k < count; ++k) {
-        const int slot = order[static_cast<size_t>(k)];
-        Bubble& b = CreateBubbleInRow(row.rowIndex, slot);
-        PlaceInNewRow(row, b, slot);
-        Neighbors::Instance().SetNeighbors(b);
+        Bubble& b = CreateBubbleInRow(row.rowIndex, order[static_cast<size_t>(k)]);
         made.emplace_back(&b);
+        drawn.push_back({b.type, b.value});
     }
+    const FieldOutcome added =
+        AddTopRow(before, drawn, Rows::RowPitch(), row.gameObject().position().y);
+    const std::vector<Slot>& slots = added.events.front().cells;
+    for (size_t k = 0; k < made.size(); ++k)
+        PlaceInNewRow(row, *made[k], slots[k].slot);
     for (const auto& b : made) {
         StartRoutine(b->GetComponent<BubbleControl>()->Born(5.0f, true));
     }
@@ -262,7 +260,6 @@ void Bubbles::CreateBonusBubble() {
         templateBubbles[static_cast<size_t>(BubbleConstants::BUBBLE_ELECTRIC_INDEX)];
     GameObject& object = world().Instantiate(*electric, Vec3{}, 0.0f);
     Bubble& b = *object.GetComponent<Bubble>();
-    Neighbors::Instance().SetDefaultNeighbors(b);
     b.bubblePosition = BubblePosition::SHOOTER;
     shooter->SetBonusBubble(b);
 }
@@ -275,27 +272,21 @@ void Bubbles::AddBubble(Bubble& bubble, int targetRowIndex, int targetBubbleInde
         rows.CreateRow(-1);
         rowIndex = 0;
     }
-    Row& row = rows.GetRow(rowIndex);
-    row.bubbles[static_cast<size_t>(targetBubbleIndex)] = &bubble;
-    bubble.gameObject().SetParent(&row.gameObject());
-    bubble.RowIndex = rowIndex;
-    bubble.BubbleIndex = targetBubbleIndex;
-    Neighbors::Instance().SetNeighbors(bubble);
-    if (isMergeControl) bubbleMerge->MergeControl(bubble, true);
+    rows.Place(bubble, {rowIndex, targetBubbleIndex});
+    if (isMergeControl) bubbleMerge->MergeControl(bubble);
 }
 
 void Bubbles::DestroyFireballBubbles(Bubble& targetBubble) {
     CameraControl::ShakeMainCamera(world(), 0.2f, 0.35f);
-    scores->SetSingleBubblePoint(targetBubble.value);
-    const auto neighbors = targetBubble.neighbors;
-    targetBubble.GetComponent<BubbleControl>()->Explode(true);
-    for (const Neighbor& n : neighbors) {
-        Bubble* b = n.bubble.get();
-        if (b == nullptr) continue;
-        if (b->type == BubbleTypes::BUBBLE) scores->SetSingleBubblePoint(b->value);
-        b->GetComponent<BubbleControl>()->Explode(true);
+    Rows& rows = Rows::Instance();
+    const FieldOutcome blast = FireballBlast(rows.field(), Rows::SlotOf(targetBubble));
+    for (const FieldEvent& e : blast.events) {
+        if (e.kind != FieldEventKind::Exploded) continue;
+        Bubble& b = *rows.BubbleAt(e.slot);
+        if (e.scored) scores->SetSingleBubblePoint(e.cell.value);
+        b.GetComponent<BubbleControl>()->Explode(true);
     }
-    BubbleFall::Instance().BubbleFallControl();
+    BubbleFall::Instance().Play(blast.events);
     bubbleMerge->EmptyRowsControl(true);
     gameControl->HideBonusFireballByTime();
     gameControl->HideBonusFireballByUse(false);
@@ -303,21 +294,26 @@ void Bubbles::DestroyFireballBubbles(Bubble& targetBubble) {
 
 void Bubbles::DestroyElectricBubbles(Bubble& bubble) {
     CameraControl::ShakeMainCamera(world(), 0.1f, 0.2f);
-    const auto neighbors = bubble.neighbors;
-    bubble.GetComponent<BubbleControl>()->ElectricExplode(true);
-    for (const Neighbor& n : neighbors) {
-        Bubble* b = n.bubble.get();
-        if (b == nullptr) continue;
-        if (b->type == BubbleTypes::BUBBLE) scores->SetSingleBubblePoint(b->value);
-        b->GetComponent<BubbleControl>()->Remove(true, true);
+    Rows& rows = Rows::Instance();
+    const Slot at = Rows::SlotOf(bubble);
+    const FieldOutcome blast = ElectricBlast(rows.field(), at);
+    for (const FieldEvent& e : blast.events) {
+        if (e.kind != FieldEventKind::Exploded) continue;
+        BubbleControl& control = *rows.BubbleAt(e.slot)->GetComponent<BubbleControl>();
+        if (e.slot == at) {
+            control.ElectricExplode(true);
+            continue;
+        }
+        if (e.scored) scores->SetSingleBubblePoint(e.cell.value);
+        control.Remove(true, true);
     }
-    BubbleFall::Instance().BubbleFallControl();
+    BubbleFall::Instance().Play(blast.events);
     bubbleMerge->EmptyRowsControl(true);
 }
 
 void Bubbles::LoadBackupBubbles() {
     BubbleFall::Instance().DropShotFalls();
-    Rows::Instance().LoadBackupRows();
+    LoadBackupField();
     shooter->CreateHelpers();
     const bool fireball = ShooterBubbleType == BubbleTypes::FIREBALL;
     // A fireball comes back over the bubble it hid, which is the one the basket names.
@@ -340,6 +336,19 @@ void Bubbles::LoadBackupBubbles() {
         scores->IsPaused = true;
         if (ShooterBubbleType == BubbleTypes::ELECTRIC) shooter->isBonusUsing = true;
     }
+}
+
+void Bubbles::LoadBackupField() {
+    Rows& rows = Rows::Instance();
+    if (!rows.backupField) return;
+    for (int r = 0; r < rows.Count(); ++r) {
+        for (Bubble* b : rows.GetRowBubbles(r)) {
+            b->gameObject().SetParent(nullptr);
+            b->GetComponent<BubbleControl>()->Remove(false, true);
+        }
+    }
+    rows.LoadBackupRows(
+        [this](const Cell& cell) -> Bubble& { return CreateBubbleOfType(cell.type, cell.value); });
 }
 
 void Bubbles::ChangeBubble(int bubbleValue) {

@@ -63,6 +63,8 @@ public:
     void DestroyFireballBubbles(Bubble& targetBubble);
     void DestroyElectricBubbles(Bubble& bubble);
     void LoadBackupBubbles();
+    // The field of the undone shot goes at once and the backup's is made anew.
+    void LoadBackupField();
     void ChangeBubble(int bubbleValue);
     Bubble& CreateBubbleFromValue(int value);
     // A number bubble of that value, or a special bubble of that kind carrying that value.

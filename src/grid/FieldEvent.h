@@ -29,14 +29,10 @@ enum class FieldEventKind {
     RowsRemoved,
     // A row came in at the top, row index `slot.row`, its bubbles at `cells` in the order made.
     RowAdded,
-    // Every row moved down one row pitch.
-    RowsSlid,
     // Points pending: `cell.value` times one, with `count` bubbles merged into it.
     Points,
     // The pending points are banked `count` times (0 banks nothing): the chain's multiplier.
     Banked,
-    // The field holds more rows than the area does.
-    GameOver,
 };
 
 struct FieldEvent {

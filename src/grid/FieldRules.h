@@ -1,6 +1,12 @@
 // The rules of a turn as functions of the field: each takes a field and returns the field
 // after it with the events that led there. No scene object, timer, sound or random draw is
 // touched; the scene plays the events with their timing, and draws new rows' bubbles itself.
+//
+// A number shot's turn: PlaceShot; then AbsorbByMagnets and Falls when a magnet touches the
+// shot; otherwise FillEmpties, then MergeStep from the shot and, after each step, Falls and
+// the next MergeStep from its result while the result is still in the field; the chain is
+// banked with its number of steps as the multiplier; then RemoveEmptyRows, and a new row
+// (AddTopRow) when NeedsNewRow.
 #pragma once
 
 #include <optional>
@@ -32,9 +38,6 @@ Slot MergeResultSlot(const Field& field, const std::vector<Slot>& group);
 // One merge step from `start`: the group goes and its result, the start's value doubled once
 // per further member, takes the result slot. Nullopt when the start has no equal neighbour.
 std::optional<FieldOutcome> MergeStep(const Field& field, Slot start);
-// Merge steps from `start` while each result, after the falls of its step, is still in the
-// field; ends with the chain's multiplier (the number of steps).
-FieldOutcome MergeChain(Field field, Slot start);
 
 // The bubbles below the top row that no path of bubbles joins to it fall, rows from 0 up,
 // slots in order.
@@ -47,15 +50,8 @@ FieldOutcome FireballBlast(Field field, Slot target);
 // (scoring the number bubbles); then the falls.
 FieldOutcome ElectricBlast(Field field, Slot at);
 
-// The whole turn of a number shot landing in `target`: placing, then the magnets' absorption
-// and the falls, or else the filling of empties and the merge chain; then the row check.
-FieldOutcome ResolveNumberShot(Field field, Slot target, Cell shot, float rowPitch);
-
 // The empty rows below the lowest filled row go; rows above it stay, even empty.
 FieldOutcome RemoveEmptyRows(Field field);
-// The row check at a turn's end: empty rows go, and a field holding more rows than the area
-// is over.
-FieldOutcome EndOfTurn(Field field);
 // Fewer rows than a turn should leave: a new row comes in.
 bool NeedsNewRow(const Field& field);
 // More rows than the area holds: the game is over.
@@ -65,7 +61,5 @@ bool IsOverfull(const Field& field);
 // row's creation order (from the middle outwards).
 FieldOutcome AddTopRow(Field field, const std::vector<Cell>& drawn, float rowPitch,
                        float emptyFieldY);
-// Every row a row pitch lower, as when a new row has slid in.
-FieldOutcome SlideRowsDown(Field field, float rowPitch);
 
 }  // namespace twofold

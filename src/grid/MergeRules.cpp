@@ -62,25 +62,4 @@ std::optional<FieldOutcome> MergeStep(const Field& before, Slot start) {
     return out;
 }
 
-FieldOutcome MergeChain(Field field, Slot start) {
-    FieldOutcome out;
-    int steps = 0;
-    Slot at = start;
-    for (;;) {
-        std::optional<FieldOutcome> step = MergeStep(field, at);
-        if (!step) break;
-        ++steps;
-        at = step->events.front().slot;
-        out.events.insert(out.events.end(), step->events.begin(), step->events.end());
-        FieldOutcome falls = Falls(std::move(step->field));
-        out.events.insert(out.events.end(), falls.events.begin(), falls.events.end());
-        field = std::move(falls.field);
-        // A result cut off by the falls of its own step falls with them: the chain ends.
-        if (!field.Holds(at)) break;
-    }
-    out.events.push_back(MakeEvent(FieldEventKind::Banked, at, {}, steps));
-    out.field = std::move(field);
-    return out;
-}
-
 }  // namespace twofold

@@ -16,12 +16,6 @@ FieldOutcome RemoveEmptyRows(Field field) {
     return out;
 }
 
-FieldOutcome EndOfTurn(Field field) {
-    FieldOutcome out = RemoveEmptyRows(std::move(field));
-    if (IsOverfull(out.field)) out.events.push_back(MakeEvent(FieldEventKind::GameOver));
-    return out;
-}
-
 bool NeedsNewRow(const Field& field) {
     return field.Count() < GameConstants::MIN_ROW_COUNT_IN_AREA;
 }
@@ -49,12 +43,6 @@ FieldOutcome AddTopRow(Field field, const std::vector<Cell>& drawn, float rowPit
     }
     field.rows.push_back(row);
     return {std::move(field), {added}};
-}
-
-FieldOutcome SlideRowsDown(Field field, float rowPitch) {
-    for (FieldRow& row : field.rows)
-        row.y -= rowPitch;
-    return {std::move(field), {MakeEvent(FieldEventKind::RowsSlid)}};
 }
 
 }  // namespace twofold

@@ -81,23 +81,4 @@ FieldOutcome FillEmpties(Field field, Slot shot) {
     return out;
 }
 
-FieldOutcome ResolveNumberShot(Field field, Slot target, Cell shot, float rowPitch) {
-    FieldOutcome out = PlaceShot(std::move(field), target, shot, rowPitch);
-    const Slot at = out.events.front().slot;
-    auto follow = [&out](FieldOutcome next) {
-        out.events.insert(out.events.end(), next.events.begin(), next.events.end());
-        out.field = std::move(next.field);
-    };
-    FieldOutcome magnets = AbsorbByMagnets(out.field, at);
-    if (!magnets.events.empty()) {
-        follow(std::move(magnets));
-        follow(Falls(out.field));
-    } else {
-        follow(FillEmpties(out.field, at));
-        follow(MergeChain(out.field, at));
-    }
-    follow(EndOfTurn(out.field));
-    return out;
-}
-
 }  // namespace twofold

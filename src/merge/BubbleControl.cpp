@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "flow/Scores.h"
-#include "grid/Neighbors.h"
 #include "grid/Rows.h"
 #include "merge/BubbleLabel.h"
 #include "merge/ScaleObject.h"
@@ -86,13 +85,8 @@ void BubbleControl::RemoveBubbleFromRow() {
     Bubble& b = *bubble;
     b.bubblePosition = BubblePosition::FALL;
     gameObject().SetParent(nullptr);
-    Neighbors::Instance().RemoveNeighbor(b);
-    Rows& rows = Rows::Instance();
-    if (b.RowIndex >= 0 && b.RowIndex < rows.Count()) {
-        auto& slot = rows.GetRow(b.RowIndex).bubbles.at(static_cast<size_t>(b.BubbleIndex));
-        // Only this bubble's own slot is cleared; a bubble that already took it stays.
-        if (slot.get() == &b) slot = nullptr;
-    }
+    // Only this bubble's own slot is cleared; a bubble that already took it stays.
+    Rows::Instance().Release(b);
 }
 
 void BubbleControl::Remove(bool isBubbleInRow, bool isDestroyImmediate) {
@@ -183,6 +177,7 @@ engine::Routine BubbleControl::Absorb(engine::Ref<BubbleControl> self, Callback 
     for (const auto& b : absorbed) {
         if (b) self->bubble->value = SaturatingAdd(self->bubble->value, b->value);
     }
+    Rows::Instance().Revalue(*self->bubble);
     CameraControl::ShakeMainCamera(world, 0.1f, 0.5f);
     self->CreateBubbleMagnetActivateEffect();
     co_await engine::WaitSeconds(0.2);

@@ -1,21 +1,20 @@
-// Merge resolution.
+// Playing a number shot's turn.
 #include "merge/BubbleMerge.h"
 
-#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "flow/Scores.h"
 #include "grid/BubbleFall.h"
 #include "grid/Bubbles.h"
+#include "grid/FieldRules.h"
 #include "grid/Rows.h"
 #include "merge/BubbleControl.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
-#include "rules/BubbleConstants.h"
 #include "rules/GameConstants.h"
-#include "rules/SaturatingMath.h"
 #include "shooting/Shooter.h"
 
 namespace twofold {
@@ -25,16 +24,6 @@ using engine::Ref;
 using engine::Vec3;
 
 namespace {
-
-bool Contains(const std::vector<Ref<Bubble>>& list, const Bubble* b) {
-    return std::any_of(list.begin(), list.end(),
-                       [b](const Ref<Bubble>& r) { return r.get() == b; });
-}
-
-// A slot is occupied when it lies in the field and is not free.
-bool Occupied(const Neighbor& n) {
-    return !n.outOfArea && !n.isAvailable;
-}
 
 constexpr double kDestroyGap = GameConstants::MERGED_BUBBLE_DESTROY_DURATION;
 
@@ -46,138 +35,107 @@ void BubbleMerge::OnCreate() {
     scores = world().FindObjectOfType<Scores>();
 }
 
-void BubbleMerge::MergeControl(Bubble& bubble, bool isBubbleFromShooter) {
-    if (isBubbleFromShooter) {
-        magnetEffectedBubbleList.clear();
-        if (FindMagnetBubble(bubble)) return;
-        emptyBubbleList.clear();
-        FindEmptyBubbles(bubble);
-        if (!emptyBubbleList.empty()) {
-            Ref<Bubble> shot = &bubble;
-            StartRoutine(RemoveEmptyBubbles(shot, [this, shot] {
-                if (shot) MergeControl(*shot, false);
-            }));
-            return;
-        }
-    }
-    mergeList.clear();
-    mergeList.emplace_back(&bubble);
-    Merge(bubble);
-    if (mergeList.size() == 1) {
-        MergeOver();
+void BubbleMerge::MergeControl(Bubble& bubble) {
+    const Field& field = Rows::Instance().field();
+    const Slot shot = Rows::SlotOf(bubble);
+    const FieldOutcome magnets = AbsorbByMagnets(field, shot);
+    if (!magnets.events.empty()) {
+        PlayMagnets(magnets.events);
         return;
     }
-    isResultBubbleControled = false;
-    totalMerge += 1;
-    SetLastMergedBubble(bubble);
-    int value = bubble.value;
-    for (size_t i = 1; i < mergeList.size(); ++i)
-        value = SaturatingMul(value, 2);
-    StartRoutine(RemoveMergedBubbles([this, value] { MergeStepDone(value); }));
-}
-
-void BubbleMerge::Merge(Bubble& b) {
-    for (const Neighbor& n : b.neighbors) {
-        Bubble* other = n.bubble.get();
-        if (!Occupied(n) || other == nullptr || n.value != b.value) continue;
-        if (Contains(mergeList, other)) continue;
-        mergeList.emplace_back(other);
-        Merge(*other);
+    FieldOutcome fills = FillEmpties(field, shot);
+    if (!fills.events.empty()) {
+        const Ref<Bubble> shotBubble = &bubble;
+        StartRoutine(RemoveEmptyBubbles(std::move(fills.events), [this, shotBubble] {
+            if (shotBubble) MergeSearch(*shotBubble);
+        }));
+        return;
     }
+    MergeSearch(bubble);
 }
 
-bool BubbleMerge::FindMagnetBubble(Bubble& b) {
+void BubbleMerge::PlayMagnets(const std::vector<FieldEvent>& events) {
+    // Each magnet scores itself when it is done: only the absorptions are played here.
+    std::vector<FieldEvent> absorbed;
     magnetBubbles.clear();
-    for (const Neighbor& n : b.neighbors) {
-        Bubble* other = n.bubble.get();
-        if (Occupied(n) && other != nullptr && other->type == BubbleTypes::MAGNET) {
-            magnetBubbles.emplace_back(other);
-        }
+    for (const FieldEvent& e : events) {
+        if (e.kind != FieldEventKind::Absorbed) continue;
+        absorbed.push_back(e);
+        magnetBubbles.emplace_back(Rows::Instance().BubbleAt(e.slot));
     }
-    if (magnetBubbles.empty()) return false;
-    StartRoutine(RemoveMagnetBubbles([this] {
+    StartRoutine(RemoveMagnetBubbles(std::move(absorbed), [this] {
         BubbleFall::Instance().BubbleFallControl();
         EmptyRowsControl(true);
     }));
-    return true;
 }
 
-engine::Routine BubbleMerge::RemoveMagnetBubbles(Callback completion) {
+engine::Routine BubbleMerge::RemoveMagnetBubbles(std::vector<FieldEvent> absorbed,
+                                                 Callback completion) {
     SoundControl::Play(SoundIndex::BUBBLE_MAGNET_EXPLODE);
+    Rows& rows = Rows::Instance();
     int completed = 0;
-    const std::vector<Ref<Bubble>> magnets = magnetBubbles;
-    for (const auto& m : magnets) {
-        BubbleControl& control = *m->GetComponent<BubbleControl>();
+    for (const FieldEvent& e : absorbed) {
+        BubbleControl& control = *rows.BubbleAt(e.slot)->GetComponent<BubbleControl>();
         control.MagnetEffectedBubbles.clear();
-        for (const Neighbor& n : m->neighbors) {
-            Bubble* other = n.bubble.get();
-            if (!Occupied(n) || other == nullptr) continue;
-            if (Contains(magnetBubbles, other) || Contains(magnetEffectedBubbleList, other))
-                continue;
-            magnetEffectedBubbleList.emplace_back(other);
-            control.MagnetEffectedBubbles.emplace_back(other);
-        }
+        for (const Slot s : e.cells)
+            control.MagnetEffectedBubbles.emplace_back(rows.BubbleAt(s));
         StartRoutine(control.MagnetActivate([&completed](bool) { ++completed; }));
     }
-    while (completed < static_cast<int>(magnets.size()))
+    while (completed < static_cast<int>(absorbed.size()))
         co_await engine::NextFrame();
     completion();
 }
 
-void BubbleMerge::FindEmptyBubbles(Bubble& b) {
-    for (const Neighbor& n : b.neighbors) {
-        Bubble* other = n.bubble.get();
-        if (!Occupied(n) || other == nullptr || other->type != BubbleTypes::EMPTY) continue;
-        if (Contains(emptyBubbleList, other)) continue;
-        emptyBubbleList.emplace_back(other);
-        FindEmptyBubbles(*other);
-    }
-}
-
-engine::Routine BubbleMerge::RemoveEmptyBubbles(Ref<Bubble> bubble, Callback completion) {
+engine::Routine BubbleMerge::RemoveEmptyBubbles(std::vector<FieldEvent> fills,
+                                                Callback completion) {
+    Rows& rows = Rows::Instance();
     int filled = 0;
-    const std::vector<Ref<Bubble>> empties = emptyBubbleList;
-    const int value = bubble ? bubble->value : 0;
-    for (const auto& e : empties) {
-        if (!e) continue;
-        Bubble& empty = *e;
+    for (const FieldEvent& e : fills) {
+        Bubble& empty = *rows.BubbleAt(e.slot);
         SoundControl::Play(SoundIndex::BUBBLE_DESTROY);
-        Bubble& r = bubbles->CreateBubbleFromValue(value);
+        Bubble& r = bubbles->CreateBubbleFromValue(e.cell.value);
         r.gameObject().SetPosition(empty.gameObject().position());
-        bubbles->AddBubble(r, empty.RowIndex, empty.BubbleIndex, false);
+        bubbles->AddBubble(r, e.slot.row, e.slot.slot, false);
         StartRoutine(r.GetComponent<BubbleControl>()->Create([&filled](bool) { ++filled; }));
         empty.GetComponent<BubbleControl>()->CreateBubbleEmptyDestroyEffect();
         world().Destroy(&empty.gameObject());
         co_await engine::WaitSeconds(kDestroyGap);
     }
-    while (filled < static_cast<int>(empties.size()))
+    while (filled < static_cast<int>(fills.size()))
         co_await engine::NextFrame();
     completion();
 }
 
-void BubbleMerge::SetLastMergedBubble(Bubble& start) {
-    Bubble* candidate = mergeList.back().get();
-    float best = 0.0f;
-    const engine::Vec2 origin = start.gameObject().position().xy();
-    // Squared slot distances differ by at least a squared diameter, while landing positions
-    // carry float noise: only a clearly greater distance wins, so equal ones stay a tie and
-    // the member found first keeps it.
-    const float tolerance =
-        0.01f * BubbleConstants::BUBBLE_DIAMETER * BubbleConstants::BUBBLE_DIAMETER;
-    for (const auto& e : mergeList) {
-        const float d = engine::Vec2::SqrDistance(e->gameObject().position().xy(), origin);
-        if (d > best + tolerance) {
-            candidate = e.get();
-            best = d;
-        }
+void BubbleMerge::MergeSearch(Bubble& bubble) {
+    const std::optional<FieldOutcome> step =
+        MergeStep(Rows::Instance().field(), Rows::SlotOf(bubble));
+    if (step) {
+        PlayMerge(*step);
+    } else {
+        MergeOver();
     }
-    lastMergedBubble.Position = candidate->gameObject().position();
-    lastMergedBubble.RowIndex = candidate->RowIndex;
-    lastMergedBubble.BubbleIndex = candidate->BubbleIndex;
 }
 
-engine::Routine BubbleMerge::RemoveMergedBubbles(Callback completion) {
-    const std::vector<Ref<Bubble>> group = mergeList;
+void BubbleMerge::PlayMerge(const FieldOutcome& step) {
+    // A step is its merge and the points of its result.
+    const FieldEvent& merged = step.events.at(0);
+    const int members = step.events.at(1).count;
+    Rows& rows = Rows::Instance();
+    isResultBubbleControled = false;
+    totalMerge += 1;
+    lastMergedBubble.Position = rows.BubbleAt(merged.slot)->gameObject().position();
+    lastMergedBubble.RowIndex = merged.slot.row;
+    lastMergedBubble.BubbleIndex = merged.slot.slot;
+    std::vector<Ref<Bubble>> group;
+    for (const Slot s : merged.cells)
+        group.emplace_back(rows.BubbleAt(s));
+    const int value = merged.cell.value;
+    StartRoutine(RemoveMergedBubbles(std::move(group),
+                                     [this, value, members] { MergeStepDone(value, members); }));
+}
+
+engine::Routine BubbleMerge::RemoveMergedBubbles(std::vector<Ref<Bubble>> group,
+                                                 Callback completion) {
     for (const auto& b : group) {
         if (b) b->GetComponent<BubbleControl>()->Remove(true, false);
         co_await engine::WaitSeconds(kDestroyGap);
@@ -185,19 +143,19 @@ engine::Routine BubbleMerge::RemoveMergedBubbles(Callback completion) {
     completion();
 }
 
-void BubbleMerge::MergeStepDone(int value) {
+void BubbleMerge::MergeStepDone(int value, int members) {
     SoundControl::Play(SoundIndex::BUBBLE_MERGE);
     if (SoundControl* sound = SoundControl::Instance()) sound->ResetBubbleDestroyPitch();
-    Bubble& result = CreateResultBubble(value);
+    Bubble& result = CreateResultBubble(value, members);
     resultBubble = &result;
     StartRoutine(result.GetComponent<BubbleControl>()->Create([this](bool) { MergeOver(); }));
 }
 
-Bubble& BubbleMerge::CreateResultBubble(int value) {
+Bubble& BubbleMerge::CreateResultBubble(int value, int members) {
     Bubble& b = bubbles->CreateBubbleFromValue(value);
     b.gameObject().SetPosition(lastMergedBubble.Position);
     b.GetComponent<BubbleControl>()->CreatePointText();
-    scores->SetBubblePoints(b.value, static_cast<int>(mergeList.size()));
+    scores->SetBubblePoints(b.value, members);
     bubbles->AddBubble(b, lastMergedBubble.RowIndex, lastMergedBubble.BubbleIndex, false);
     if (value >= GameConstants::MIN_BIG_NUMBER_EFFECT_VALUE) {
         CreateBigNumberEffect(b.gameObject().position());
@@ -220,10 +178,14 @@ void BubbleMerge::MergeOver() {
         // must not merge with the bubbles it left, so the chain ends here.
         Bubble* result = resultBubble.get();
         if (result != nullptr && Rows::Instance().Holds(*result)) {
-            MergeControl(*result, false);
+            MergeSearch(*result);
             return;
         }
     }
+    ChainOver();
+}
+
+void BubbleMerge::ChainOver() {
     if (totalMerge > 1) {
         SoundControl::Play(SoundIndex::MULTIPLE_MERGE);
         if (templateBonusPointText) {

@@ -1,12 +1,16 @@
-// Merge resolution of a turn: magnet absorption, filling of EMPTY bubbles, the merge of equal
-// connected bubbles into their doubled number, chains with their multiplier, and the
-// end-of-turn row check that releases the launcher.
+// Plays the turn of a number shot. At each of its phases a rule works out from the field what
+// happens (magnet absorption, filling of EMPTY bubbles, a merge step of equal connected
+// bubbles into their doubled number, the falls) and this plays its events with their timing;
+// the chain goes on from each result while it is in the field, is scored with its multiplier,
+// and the end-of-turn row check releases the launcher. Each phase reads the field as it is
+// then, so a bubble gone during an animation is simply no longer there.
 #pragma once
 
 #include <functional>
 #include <vector>
 
 #include "grid/Bubble.h"
+#include "grid/FieldEvent.h"
 #include "merge/LastMergedBubble.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -28,33 +32,36 @@ public:
     engine::Ref<Bubbles> bubbles;
     engine::Ref<Shooter> shooter;
     engine::Ref<Scores> scores;
-    std::vector<engine::Ref<Bubble>> mergeList;
-    std::vector<engine::Ref<Bubble>> emptyBubbleList;
+    // The magnets of this turn, in the order they take their bubbles.
     std::vector<engine::Ref<Bubble>> magnetBubbles;
-    std::vector<engine::Ref<Bubble>> magnetEffectedBubbleList;
     engine::Ref<Bubble> resultBubble;
     LastMergedBubble lastMergedBubble;
+    // False from the start of a merge step until its result's falls have been played.
     bool isResultBubbleControled = true;
+    // Merge steps of this turn's chain so far.
     int totalMerge = 0;
 
-    void MergeControl(Bubble& bubble, bool isBubbleFromShooter);
+    // A number shot has been placed in the field: its turn begins.
+    void MergeControl(Bubble& bubble);
     void EmptyRowsControl(bool isAddNewRow);
 
 protected:
     void OnCreate() override;
 
 private:
-    bool FindMagnetBubble(Bubble& bubble);
-    engine::Routine RemoveMagnetBubbles(Callback completion);
-    void FindEmptyBubbles(Bubble& bubble);
-    engine::Routine RemoveEmptyBubbles(engine::Ref<Bubble> bubble, Callback completion);
-    void Merge(Bubble& bubble);
-    void SetLastMergedBubble(Bubble& start);
-    engine::Routine RemoveMergedBubbles(Callback completion);
-    Bubble& CreateResultBubble(int value);
+    void PlayMagnets(const std::vector<FieldEvent>& events);
+    engine::Routine RemoveMagnetBubbles(std::vector<FieldEvent> absorbed, Callback completion);
+    engine::Routine RemoveEmptyBubbles(std::vector<FieldEvent> fills, Callback completion);
+    // The merge search from a bubble of the field: a step to play, or the chain's end.
+    void MergeSearch(Bubble& bubble);
+    void PlayMerge(const FieldOutcome& step);
+    engine::Routine RemoveMergedBubbles(std::vector<engine::Ref<Bubble>> group,
+                                        Callback completion);
+    void MergeStepDone(int value, int members);
+    Bubble& CreateResultBubble(int value, int members);
     void CreateBigNumberEffect(engine::Vec3 position);
     void MergeOver();
-    void MergeStepDone(int value);
+    void ChainOver();
 };
 
 }  // namespace twofold

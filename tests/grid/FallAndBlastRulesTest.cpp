@@ -1,7 +1,7 @@
 // The falls, the fireball's and the electric bubble's blasts, and the rows coming and going.
 #include <gtest/gtest.h>
 
-#include "FieldTestText.h"
+#include "FieldTestKit.h"
 #include "grid/FieldRules.h"
 
 namespace twofold {
@@ -68,7 +68,6 @@ TEST(RowRules, NewRowsComeInAtTheTopFromTheMiddleOut) {
     const FieldOutcome alone = AddTopRow(Field{}, drawn, 1.0f, 8.0f);
     EXPECT_EQ(test::EventTexts(alone.events), (Texts{"RowAdded 0 [0,3 0,4 0,2 0,5]"}));
     EXPECT_TRUE(alone.field.rows[0].rightLeaning);
-    EXPECT_FLOAT_EQ(SlideRowsDown(alone.field, 1.0f).field.rows[0].y, 7.0f);
     EXPECT_TRUE(NeedsNewRow(alone.field));
 }
 

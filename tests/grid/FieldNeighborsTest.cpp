@@ -2,7 +2,7 @@
 // top row's ceiling, row -1 below row 0, and the free slots the aim lands in.
 #include <gtest/gtest.h>
 
-#include "FieldTestText.h"
+#include "FieldTestKit.h"
 #include "grid/FieldGeometry.h"
 #include "grid/FieldNeighbors.h"
 

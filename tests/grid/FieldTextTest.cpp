@@ -1,7 +1,7 @@
 // The field's text form: what it reads, how it lays rows out, and what it refuses.
 #include <gtest/gtest.h>
 
-#include "FieldTestText.h"
+#include "FieldTestKit.h"
 
 namespace twofold {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "FieldTestText.h"
+#include "FieldTestKit.h"
 #include "grid/FieldRules.h"
 
 namespace twofold {
@@ -44,7 +44,7 @@ TEST(MergeRules, TheValueStopsAtTheIntRange) {
 }
 
 TEST(MergeRules, AChainGoesOnFromEachResultAndCountsItsSteps) {
-    const FieldOutcome out = MergeChain(test::FieldOf("4 4 8 . . . . .\n"), {0, 0});
+    const FieldOutcome out = test::ChainOf(test::FieldOf("4 4 8 . . . . .\n"), {0, 0});
     EXPECT_EQ(test::EventTexts(out.events), (Texts{
                                                 "Merged 0,1 8 [0,0 0,1]",
                                                 "Points 0,1 8 x2",
@@ -57,9 +57,9 @@ TEST(MergeRules, AChainGoesOnFromEachResultAndCountsItsSteps) {
 
 TEST(MergeRules, AResultCutOffByItsStepsFallsEndsTheChain) {
     // The 2 on top holds the first 4 only; the 8 made beside it hangs on nothing.
-    const FieldOutcome out = MergeChain(test::FieldOf("2 . . . . . . .\n"
-                                                      "4 4 8 . . . . .\n"),
-                                        {0, 0});
+    const FieldOutcome out = test::ChainOf(test::FieldOf("2 . . . . . . .\n"
+                                                         "4 4 8 . . . . .\n"),
+                                           {0, 0});
     EXPECT_EQ(test::EventTexts(out.events), (Texts{
                                                 "Merged 0,1 8 [0,0 0,1]",
                                                 "Points 0,1 8 x2",
@@ -70,7 +70,7 @@ TEST(MergeRules, AResultCutOffByItsStepsFallsEndsTheChain) {
 }
 
 TEST(MergeRules, ANumberWithNoEqualNeighbourBanksNothing) {
-    const FieldOutcome out = MergeChain(test::FieldOf("2 4 . . . . . .\n"), {0, 0});
+    const FieldOutcome out = test::ChainOf(test::FieldOf("2 4 . . . . . .\n"), {0, 0});
     EXPECT_EQ(test::EventTexts(out.events), (Texts{"Banked 0"}));
 }
 

@@ -2,7 +2,7 @@
 // row check; and the events replayed give the field the rules return.
 #include <gtest/gtest.h>
 
-#include "FieldTestText.h"
+#include "FieldTestKit.h"
 #include "grid/FieldRules.h"
 
 namespace twofold {
@@ -17,7 +17,7 @@ TEST(TurnRules, AShotThatMergesTwiceAndDropsThreeBubbles) {
         ". . . 2 . . . .\n"
         ". . . 8 . . . .\n"
         ". . . 4 16 32 64 .\n");
-    const FieldOutcome out = ResolveNumberShot(before, {0, 2}, kFour, 1.0f);
+    const FieldOutcome out = test::TurnOf(before, {0, 2}, kFour);
     EXPECT_EQ(test::EventTexts(out.events), (Texts{
                                                 "Placed 0,2 4",
                                                 "Merged 0,3 8 [0,2 0,3]",
@@ -39,9 +39,9 @@ TEST(TurnRules, AShotThatMergesTwiceAndDropsThreeBubbles) {
 TEST(TurnRules, MagnetsBesideTheShotTakeTheirNeighboursAndNoMergeFollows) {
     // The shot 2 lands between two magnets beside a 2 it would merge with; the magnet to its
     // right is met first and takes it.
-    const FieldOutcome out = ResolveNumberShot(test::FieldOf(". . 8 . . . . .\n"
-                                                             "2 M . M 4 . . .\n"),
-                                               {0, 2}, kTwo, 1.0f);
+    const FieldOutcome out = test::TurnOf(test::FieldOf(". . 8 . . . . .\n"
+                                                        "2 M . M 4 . . .\n"),
+                                          {0, 2}, kTwo);
     EXPECT_EQ(test::EventTexts(out.events), (Texts{
                                                 "Placed 0,2 2",
                                                 "Absorbed 0,3 M:6 [0,4 0,2]",
@@ -56,8 +56,7 @@ TEST(TurnRules, MagnetsBesideTheShotTakeTheirNeighboursAndNoMergeFollows) {
 }
 
 TEST(TurnRules, AMagnetWinsOverEmpties) {
-    const FieldOutcome out =
-        ResolveNumberShot(test::FieldOf("E . M . . . . .\n"), {0, 1}, kTwo, 1.0f);
+    const FieldOutcome out = test::TurnOf(test::FieldOf("E . M . . . . .\n"), {0, 1}, kTwo);
     EXPECT_EQ(test::EventTexts(out.events), (Texts{
                                                 "Placed 0,1 2",
                                                 "Absorbed 0,2 M:2 [0,1]",
@@ -68,8 +67,7 @@ TEST(TurnRules, AMagnetWinsOverEmpties) {
 }
 
 TEST(TurnRules, EmptiesTakeTheShotsNumberThenMergeWithIt) {
-    const FieldOutcome out =
-        ResolveNumberShot(test::FieldOf("E E E . . . . .\n"), {0, 3}, kTwo, 1.0f);
+    const FieldOutcome out = test::TurnOf(test::FieldOf("E E E . . . . .\n"), {0, 3}, kTwo);
     EXPECT_EQ(test::EventTexts(out.events), (Texts{
                                                 "Placed 0,3 2",
                                                 "Filled 0,2 2",
@@ -94,9 +92,7 @@ TEST(TurnRules, TheFieldTooFullEndsTheGame) {
     std::string nine;
     for (int i = 0; i < 9; ++i)
         nine += "2 . . . . . . .\n";
-    const FieldOutcome over = EndOfTurn(test::FieldOf(nine));
-    EXPECT_EQ(test::EventTexts(over.events), (Texts{"GameOver"}));
-    EXPECT_TRUE(IsOverfull(over.field));
+    EXPECT_TRUE(IsOverfull(test::FieldOf(nine)));
     EXPECT_FALSE(IsOverfull(test::FieldOf(nine.substr(16))));
 }
 

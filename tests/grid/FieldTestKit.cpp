@@ -1,5 +1,5 @@
 // Events written as text.
-#include "FieldTestText.h"
+#include "FieldTestKit.h"
 
 namespace twofold::test {
 
@@ -23,14 +23,10 @@ const char* KindName(FieldEventKind kind) {
             return "RowsRemoved";
         case FieldEventKind::RowAdded:
             return "RowAdded";
-        case FieldEventKind::RowsSlid:
-            return "RowsSlid";
         case FieldEventKind::Points:
             return "Points";
         case FieldEventKind::Banked:
             return "Banked";
-        case FieldEventKind::GameOver:
-            return "GameOver";
     }
     return "?";
 }
@@ -47,9 +43,6 @@ std::string EventText(const FieldEvent& e) {
         case FieldEventKind::RowsRemoved:
         case FieldEventKind::Banked:
             return out + " " + std::to_string(e.count);
-        case FieldEventKind::RowsSlid:
-        case FieldEventKind::GameOver:
-            return out;
         case FieldEventKind::RowAdded:
             out += " " + std::to_string(e.slot.row) + " [";
             for (size_t i = 0; i < e.cells.size(); ++i)
@@ -75,6 +68,45 @@ std::vector<std::string> EventTexts(const std::vector<FieldEvent>& events) {
     std::vector<std::string> out;
     for (const FieldEvent& e : events)
         out.push_back(EventText(e));
+    return out;
+}
+
+namespace {
+
+void Then(FieldOutcome& out, FieldOutcome next) {
+    out.events.insert(out.events.end(), next.events.begin(), next.events.end());
+    out.field = std::move(next.field);
+}
+
+}  // namespace
+
+FieldOutcome ChainOf(Field field, Slot start) {
+    FieldOutcome out{std::move(field), {}};
+    int steps = 0;
+    Slot at = start;
+    while (std::optional<FieldOutcome> step = MergeStep(out.field, at)) {
+        ++steps;
+        at = step->events.front().slot;
+        Then(out, std::move(*step));
+        Then(out, Falls(out.field));
+        if (!out.field.Holds(at)) break;
+    }
+    out.events.push_back(MakeEvent(FieldEventKind::Banked, at, {}, steps));
+    return out;
+}
+
+FieldOutcome TurnOf(const Field& before, Slot target, Cell shot) {
+    FieldOutcome out = PlaceShot(before, target, shot, 1.0f);
+    const Slot at = out.events.front().slot;
+    FieldOutcome magnets = AbsorbByMagnets(out.field, at);
+    if (!magnets.events.empty()) {
+        Then(out, std::move(magnets));
+        Then(out, Falls(out.field));
+    } else {
+        Then(out, FillEmpties(out.field, at));
+        Then(out, ChainOf(out.field, at));
+    }
+    Then(out, RemoveEmptyRows(out.field));
     return out;
 }
 
