@@ -4,7 +4,7 @@
 #include "app/ScriptError.h"
 #include "flow/Scores.h"
 #include "grid/Bubble.h"
-#include "grid/Bubbles.h"
+#include "field/Bubbles.h"
 #include "grid/Rows.h"
 #include "rules/BubbleConstants.h"
 #include "shooting/BubbleBasket.h"

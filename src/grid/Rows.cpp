@@ -7,7 +7,7 @@
 #include "grid/FieldGeometry.h"
 #include "grid/FieldNeighbors.h"
 #include "grid/FieldRules.h"
-#include "merge/BubbleControl.h"
+#include "grid/Wired.h"
 #include "platform/MathUtil.h"
 #include "platform/World.h"
 #include "rules/BubbleConstants.h"
@@ -26,6 +26,10 @@ Vec3 Rows::SlotCenter(const Row& row, int slot) {
     const float d = BubbleConstants::BUBBLE_DIAMETER;
     const float x = -(8.0f - 2.0f * static_cast<float>(slot) - 1.0f) * d / 2.0f;
     return row.gameObject().position() + Vec3{x, 0.0f, 0.0f};
+}
+
+void Rows::OnCreate() {
+    RequireWired(templateRow && highlight, "Rows", "the row template or the highlight");
 }
 
 Row& Rows::CreateRow(int rowIndex) {
@@ -216,7 +220,7 @@ void Rows::ActivateBubble(bool isActivate, int value) {
     // is loaded without a landing in between.
     if (activatedBubbles) {
         for (const auto& b : *activatedBubbles) {
-            if (b) b->GetComponent<BubbleControl>()->SetActivate(false);
+            if (b) highlight(*b, false);
         }
     }
     if (!isActivate) return;
@@ -224,7 +228,7 @@ void Rows::ActivateBubble(bool isActivate, int value) {
     for (int r = 0; r < Count(); ++r) {
         for (Bubble* b : GetRowBubbles(r)) {
             if (b->type == BubbleTypes::BUBBLE && b->value == value) {
-                b->GetComponent<BubbleControl>()->SetActivate(true);
+                highlight(*b, true);
                 activatedBubbles->emplace_back(b);
             }
         }

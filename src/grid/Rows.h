@@ -32,6 +32,8 @@ public:
     // The row objects, bottom first, one for each row of the field.
     std::vector<engine::Ref<Row>> rows;
     std::optional<std::vector<engine::Ref<Bubble>>> activatedBubbles;
+    // Lights a bubble up or down for the loaded number; handed in by the scene builder.
+    std::function<void(Bubble&, bool)> highlight;
     // The field when the last shot began, and where each of its bubbles stood then (in slot
     // order), for back to last shot.
     std::optional<Field> backupField;
@@ -83,6 +85,9 @@ public:
     static float RowPitch();
     // The world centre of a slot of a row.
     static engine::Vec3 SlotCenter(const Row& row, int slot);
+
+protected:
+    void OnCreate() override;
 
 private:
     void Add(Row& row, int rowIndex);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "flow/Scores.h"
 #include "grid/Rows.h"
 #include "merge/BubbleLabel.h"
 #include "merge/ScaleObject.h"
@@ -17,7 +16,6 @@
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "rules/SaturatingMath.h"
-#include "shooting/CameraControl.h"
 
 namespace twofold {
 
@@ -37,7 +35,6 @@ bool HasBody(BubbleTypes type) {
 }  // namespace
 
 void BubbleControl::OnCreate() {
-    scores = world().FindObjectOfType<Scores>();
     bubble = GetComponent<Bubble>();
     rb = GetComponent<engine::Rigidbody2D>();
     if (bubble && HasBody(bubble->type)) {
@@ -86,7 +83,7 @@ void BubbleControl::RemoveBubbleFromRow() {
     b.bubblePosition = BubblePosition::FALL;
     gameObject().SetParent(nullptr);
     // Only this bubble's own slot is cleared; a bubble that already took it stays.
-    Rows::Instance().Release(b);
+    rows->Release(b);
 }
 
 void BubbleControl::Remove(bool isBubbleInRow, bool isDestroyImmediate) {
@@ -156,7 +153,7 @@ engine::Routine BubbleControl::FallDeath() {
     }
     CreateBubbleDeathEffect();
     CreatePointText();
-    if (scores) scores->SetSingleBubblePoint(bubble->value);
+    points.single(bubble->value);
     world().Destroy(&gameObject());
 }
 
@@ -177,8 +174,8 @@ engine::Routine BubbleControl::Absorb(engine::Ref<BubbleControl> self, Callback 
     for (const auto& b : absorbed) {
         if (b) self->bubble->value = SaturatingAdd(self->bubble->value, b->value);
     }
-    Rows::Instance().Revalue(*self->bubble);
-    CameraControl::ShakeMainCamera(world, 0.1f, 0.5f);
+    self->rows->Revalue(*self->bubble);
+    self->shakeCamera(0.1f, 0.5f);
     self->CreateBubbleMagnetActivateEffect();
     co_await engine::WaitSeconds(0.2);
     if (!self) {
@@ -226,10 +223,8 @@ engine::Routine BubbleControl::Absorb(engine::Ref<BubbleControl> self, Callback 
     }
 
     self->CreatePointText();
-    if (self->scores) {
-        self->scores->SetBubblePoints(self->bubble->value, static_cast<int>(absorbed.size()) + 1);
-        self->scores->SetPoints(1);
-    }
+    self->points.merged(self->bubble->value, static_cast<int>(absorbed.size()) + 1);
+    self->points.bank(1);
     self->Remove(true, false);
     callback(true);
 }

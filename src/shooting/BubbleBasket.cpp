@@ -1,7 +1,7 @@
 // The basket and its moves.
 #include "shooting/BubbleBasket.h"
 
-#include "grid/Bubbles.h"
+#include "field/Bubbles.h"
 #include "merge/BubbleControl.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"

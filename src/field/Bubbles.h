@@ -16,8 +16,10 @@
 namespace twofold {
 
 class BubbleBasket;
+class BubbleFall;
 class BubbleMerge;
 class GameControl;
+class Rows;
 class Scores;
 class Shooter;
 
@@ -27,6 +29,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> templateBubbles;
     engine::Ref<engine::GameObject> templateBubbleFireball;
 
+    // Handed in by the scene builder.
+    engine::Ref<Rows> rows;
+    engine::Ref<BubbleFall> bubbleFall;
     engine::Ref<GameControl> gameControl;
     engine::Ref<BubbleMerge> bubbleMerge;
     engine::Ref<BubbleBasket> bubbleBasket;

@@ -1,21 +1,25 @@
 // Falling: the rule finds the falls, the bubbles play them.
-#include "grid/BubbleFall.h"
+#include "field/BubbleFall.h"
 
 #include "grid/FieldRules.h"
 #include "grid/Rows.h"
+#include "grid/Wired.h"
 #include "merge/BubbleControl.h"
 
 namespace twofold {
 
+void BubbleFall::OnCreate() {
+    RequireWired(static_cast<bool>(rows), "BubbleFall", "the rows");
+}
+
 void BubbleFall::BubbleFallControl() {
-    Play(Falls(Rows::Instance().field()).events);
+    Play(Falls(rows->field()).events);
 }
 
 void BubbleFall::Play(const std::vector<FieldEvent>& events) {
-    Rows& rows = Rows::Instance();
     fallingList.clear();
     for (const FieldEvent& e : events) {
-        if (e.kind == FieldEventKind::Fell) fallingList.emplace_back(rows.BubbleAt(e.slot));
+        if (e.kind == FieldEventKind::Fell) fallingList.emplace_back(rows->BubbleAt(e.slot));
     }
     for (const auto& b : fallingList) {
         b->GetComponent<BubbleControl>()->Fall();

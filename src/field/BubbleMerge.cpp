@@ -1,14 +1,15 @@
 // Playing a number shot's turn.
-#include "merge/BubbleMerge.h"
+#include "field/BubbleMerge.h"
 
 #include <optional>
 #include <string>
 
+#include "field/BubbleFall.h"
+#include "field/Bubbles.h"
 #include "flow/Scores.h"
-#include "grid/BubbleFall.h"
-#include "grid/Bubbles.h"
 #include "grid/FieldRules.h"
 #include "grid/Rows.h"
+#include "grid/Wired.h"
 #include "merge/BubbleControl.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
@@ -30,13 +31,12 @@ constexpr double kDestroyGap = GameConstants::MERGED_BUBBLE_DESTROY_DURATION;
 }  // namespace
 
 void BubbleMerge::OnCreate() {
-    bubbles = world().FindObjectOfType<Bubbles>();
-    shooter = world().FindObjectOfType<Shooter>();
-    scores = world().FindObjectOfType<Scores>();
+    RequireWired(rows && bubbleFall && bubbles && shooter && scores, "BubbleMerge",
+                 "the rows, falls, factory, launcher or score keeper");
 }
 
 void BubbleMerge::MergeControl(Bubble& bubble) {
-    const Field& field = Rows::Instance().field();
+    const Field& field = rows->field();
     const Slot shot = Rows::SlotOf(bubble);
     const FieldOutcome magnets = AbsorbByMagnets(field, shot);
     if (!magnets.events.empty()) {
@@ -61,10 +61,10 @@ void BubbleMerge::PlayMagnets(const std::vector<FieldEvent>& events) {
     for (const FieldEvent& e : events) {
         if (e.kind != FieldEventKind::Absorbed) continue;
         absorbed.push_back(e);
-        magnetBubbles.emplace_back(Rows::Instance().BubbleAt(e.slot));
+        magnetBubbles.emplace_back(rows->BubbleAt(e.slot));
     }
     StartRoutine(RemoveMagnetBubbles(std::move(absorbed), [this] {
-        BubbleFall::Instance().BubbleFallControl();
+        bubbleFall->BubbleFallControl();
         EmptyRowsControl(true);
     }));
 }
@@ -72,13 +72,12 @@ void BubbleMerge::PlayMagnets(const std::vector<FieldEvent>& events) {
 engine::Routine BubbleMerge::RemoveMagnetBubbles(std::vector<FieldEvent> absorbed,
                                                  Callback completion) {
     SoundControl::Play(SoundIndex::BUBBLE_MAGNET_EXPLODE);
-    Rows& rows = Rows::Instance();
     int completed = 0;
     for (const FieldEvent& e : absorbed) {
-        BubbleControl& control = *rows.BubbleAt(e.slot)->GetComponent<BubbleControl>();
+        BubbleControl& control = *rows->BubbleAt(e.slot)->GetComponent<BubbleControl>();
         control.MagnetEffectedBubbles.clear();
         for (const Slot s : e.cells)
-            control.MagnetEffectedBubbles.emplace_back(rows.BubbleAt(s));
+            control.MagnetEffectedBubbles.emplace_back(rows->BubbleAt(s));
         StartRoutine(control.MagnetActivate([&completed](bool) { ++completed; }));
     }
     while (completed < static_cast<int>(absorbed.size()))
@@ -88,10 +87,9 @@ engine::Routine BubbleMerge::RemoveMagnetBubbles(std::vector<FieldEvent> absorbe
 
 engine::Routine BubbleMerge::RemoveEmptyBubbles(std::vector<FieldEvent> fills,
                                                 Callback completion) {
-    Rows& rows = Rows::Instance();
     int filled = 0;
     for (const FieldEvent& e : fills) {
-        Bubble& empty = *rows.BubbleAt(e.slot);
+        Bubble& empty = *rows->BubbleAt(e.slot);
         SoundControl::Play(SoundIndex::BUBBLE_DESTROY);
         Bubble& r = bubbles->CreateBubbleFromValue(e.cell.value);
         r.gameObject().SetPosition(empty.gameObject().position());
@@ -107,8 +105,7 @@ engine::Routine BubbleMerge::RemoveEmptyBubbles(std::vector<FieldEvent> fills,
 }
 
 void BubbleMerge::MergeSearch(Bubble& bubble) {
-    const std::optional<FieldOutcome> step =
-        MergeStep(Rows::Instance().field(), Rows::SlotOf(bubble));
+    const std::optional<FieldOutcome> step = MergeStep(rows->field(), Rows::SlotOf(bubble));
     if (step) {
         PlayMerge(*step);
     } else {
@@ -120,15 +117,14 @@ void BubbleMerge::PlayMerge(const FieldOutcome& step) {
     // A step is its merge and the points of its result.
     const FieldEvent& merged = step.events.at(0);
     const int members = step.events.at(1).count;
-    Rows& rows = Rows::Instance();
     isResultBubbleControled = false;
     totalMerge += 1;
-    lastMergedBubble.Position = rows.BubbleAt(merged.slot)->gameObject().position();
+    lastMergedBubble.Position = rows->BubbleAt(merged.slot)->gameObject().position();
     lastMergedBubble.RowIndex = merged.slot.row;
     lastMergedBubble.BubbleIndex = merged.slot.slot;
     std::vector<Ref<Bubble>> group;
     for (const Slot s : merged.cells)
-        group.emplace_back(rows.BubbleAt(s));
+        group.emplace_back(rows->BubbleAt(s));
     const int value = merged.cell.value;
     StartRoutine(RemoveMergedBubbles(std::move(group),
                                      [this, value, members] { MergeStepDone(value, members); }));
@@ -172,12 +168,12 @@ void BubbleMerge::CreateBigNumberEffect(Vec3 position) {
 
 void BubbleMerge::MergeOver() {
     if (!isResultBubbleControled) {
-        BubbleFall::Instance().BubbleFallControl();
+        bubbleFall->BubbleFallControl();
         isResultBubbleControled = true;
         // A result that lost its support is falling: it is no longer part of the field and
         // must not merge with the bubbles it left, so the chain ends here.
         Bubble* result = resultBubble.get();
-        if (result != nullptr && Rows::Instance().Holds(*result)) {
+        if (result != nullptr && rows->Holds(*result)) {
             MergeSearch(*result);
             return;
         }
@@ -202,9 +198,8 @@ void BubbleMerge::ChainOver() {
 }
 
 void BubbleMerge::EmptyRowsControl(bool isAddNewRow) {
-    Rows& rows = Rows::Instance();
-    rows.RemoveEmptyRows();
-    const int count = rows.Count();
+    rows->RemoveEmptyRows();
+    const int count = rows->Count();
     if (count >= GameConstants::MIN_ROW_COUNT_IN_AREA) {
         shooter->IsShooting = false;
     } else if (isAddNewRow) {

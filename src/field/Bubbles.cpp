@@ -1,14 +1,15 @@
 // The bubble factory.
-#include "grid/Bubbles.h"
+#include "field/Bubbles.h"
 
+#include "field/BubbleFall.h"
+#include "field/BubbleMerge.h"
 #include "flow/GameControl.h"
 #include "flow/Scores.h"
 #include "flow/TopPanel.h"
-#include "grid/BubbleFall.h"
 #include "grid/FieldRules.h"
 #include "grid/Rows.h"
+#include "grid/Wired.h"
 #include "merge/BubbleControl.h"
-#include "merge/BubbleMerge.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
 #include "persistence/PlayerDataControl.h"
@@ -27,11 +28,9 @@ using engine::GameObject;
 using engine::Vec3;
 
 void Bubbles::OnCreate() {
-    gameControl = world().FindObjectOfType<GameControl>();
-    bubbleMerge = world().FindObjectOfType<BubbleMerge>();
-    bubbleBasket = world().FindObjectOfType<BubbleBasket>();
-    shooter = world().FindObjectOfType<Shooter>();
-    scores = world().FindObjectOfType<Scores>();
+    RequireWired(
+        rows && bubbleFall && gameControl && bubbleMerge && bubbleBasket && shooter && scores,
+        "Bubbles", "the rows, falls, game control, merge, basket, launcher or scores");
     SetBubbleContants();
 }
 
@@ -75,7 +74,7 @@ int Bubbles::GetRandomBubbleIndex(BubblePosition bubblePostion) {
     bubbleNumberIndexList.clear();
     const float r = world().random().Value();
     random = r;
-    const int level = LevelConstants::Clamp(scores ? scores->GetCurrentLevel() : 0);
+    const int level = LevelConstants::Clamp(scores->GetCurrentLevel());
     const bool row = bubblePostion == BubblePosition::ROW;
     const bool basket = bubblePostion == BubblePosition::BASKET;
     for (size_t i = 0; i < BubbleConstants::POSSIBILITY_LIST.size(); ++i) {
@@ -182,7 +181,7 @@ void Bubbles::SetBubbleIndexOrder(const Row& row, CreateOrder& bubbleIndexOrder)
 }
 
 void Bubbles::PlaceInNewRow(Row& row, Bubble& bubble, int slot) const {
-    Rows::Instance().Place(bubble, {row.rowIndex, slot});
+    rows->Place(bubble, {row.rowIndex, slot});
     bubble.gameObject().SetPosition(Rows::SlotCenter(row, slot));
 }
 
@@ -190,9 +189,8 @@ void Bubbles::CreateStartRows() {
     const PlayerData* data = PlayerDataControl::Instance().PlayerData();
     const int level = LevelConstants::Clamp(data ? data->CURRENT_LEVEL : 0);
     const int count = LevelConstants::BUBBLES_IN_NEW_ROW[level];
-    Rows& rows = Rows::Instance();
     for (int i = 0; i < GameConstants::START_ROW_COUNT_IN_AREA; ++i) {
-        Row& row = rows.CreateRow(i);
+        Row& row = rows->CreateRow(i);
         CreateOrder order{};
         SetBubbleIndexOrder(row, order);
         for (int k = 0; k < count; ++k) {
@@ -204,12 +202,11 @@ void Bubbles::CreateStartRows() {
 
 void Bubbles::AddNewRow() {
     SoundControl::Play(SoundIndex::ADD_NEW_ROW);
-    if (gameControl) gameControl->HideBonusBackToLastShootByUse(true);
-    const int level = LevelConstants::Clamp(scores ? scores->GetCurrentLevel() : 0);
+    gameControl->HideBonusBackToLastShootByUse(true);
+    const int level = LevelConstants::Clamp(scores->GetCurrentLevel());
     const int count = LevelConstants::BUBBLES_IN_NEW_ROW[level];
-    Rows& rows = Rows::Instance();
-    const Field before = rows.field();
-    Row& row = rows.CreateRow(rows.Count());
+    const Field before = rows->field();
+    Row& row = rows->CreateRow(rows->Count());
     CreateOrder order{};
     SetBubbleIndexOrder(row, order);
     std::vector<engine::Ref<Bubble>> made;
@@ -227,10 +224,10 @@ void Bubbles::AddNewRow() {
     for (const auto& b : made) {
         StartRoutine(b->GetComponent<BubbleControl>()->Born(5.0f, true));
     }
-    StartRoutine(rows.SlideRowsDown([this](bool) {
-        BubbleFall::Instance().BubbleFallControl();
-        if (bubbleMerge) bubbleMerge->EmptyRowsControl(false);
-        if (scores) scores->SetRowCount();
+    StartRoutine(rows->SlideRowsDown([this](bool) {
+        bubbleFall->BubbleFallControl();
+        bubbleMerge->EmptyRowsControl(false);
+        scores->SetRowCount();
         if (shooter) shooter->IsShooting = false;
     }));
 }
@@ -266,27 +263,25 @@ void Bubbles::CreateBonusBubble() {
 
 void Bubbles::AddBubble(Bubble& bubble, int targetRowIndex, int targetBubbleIndex,
                         bool isMergeControl) {
-    Rows& rows = Rows::Instance();
     int rowIndex = targetRowIndex;
     if (targetRowIndex == -1) {
-        rows.CreateRow(-1);
+        rows->CreateRow(-1);
         rowIndex = 0;
     }
-    rows.Place(bubble, {rowIndex, targetBubbleIndex});
+    rows->Place(bubble, {rowIndex, targetBubbleIndex});
     if (isMergeControl) bubbleMerge->MergeControl(bubble);
 }
 
 void Bubbles::DestroyFireballBubbles(Bubble& targetBubble) {
     CameraControl::ShakeMainCamera(world(), 0.2f, 0.35f);
-    Rows& rows = Rows::Instance();
-    const FieldOutcome blast = FireballBlast(rows.field(), Rows::SlotOf(targetBubble));
+    const FieldOutcome blast = FireballBlast(rows->field(), Rows::SlotOf(targetBubble));
     for (const FieldEvent& e : blast.events) {
         if (e.kind != FieldEventKind::Exploded) continue;
-        Bubble& b = *rows.BubbleAt(e.slot);
+        Bubble& b = *rows->BubbleAt(e.slot);
         if (e.scored) scores->SetSingleBubblePoint(e.cell.value);
         b.GetComponent<BubbleControl>()->Explode(true);
     }
-    BubbleFall::Instance().Play(blast.events);
+    bubbleFall->Play(blast.events);
     bubbleMerge->EmptyRowsControl(true);
     gameControl->HideBonusFireballByTime();
     gameControl->HideBonusFireballByUse(false);
@@ -294,12 +289,11 @@ void Bubbles::DestroyFireballBubbles(Bubble& targetBubble) {
 
 void Bubbles::DestroyElectricBubbles(Bubble& bubble) {
     CameraControl::ShakeMainCamera(world(), 0.1f, 0.2f);
-    Rows& rows = Rows::Instance();
     const Slot at = Rows::SlotOf(bubble);
-    const FieldOutcome blast = ElectricBlast(rows.field(), at);
+    const FieldOutcome blast = ElectricBlast(rows->field(), at);
     for (const FieldEvent& e : blast.events) {
         if (e.kind != FieldEventKind::Exploded) continue;
-        BubbleControl& control = *rows.BubbleAt(e.slot)->GetComponent<BubbleControl>();
+        BubbleControl& control = *rows->BubbleAt(e.slot)->GetComponent<BubbleControl>();
         if (e.slot == at) {
             control.ElectricExplode(true);
             continue;
@@ -307,12 +301,12 @@ void Bubbles::DestroyElectricBubbles(Bubble& bubble) {
         if (e.scored) scores->SetSingleBubblePoint(e.cell.value);
         control.Remove(true, true);
     }
-    BubbleFall::Instance().Play(blast.events);
+    bubbleFall->Play(blast.events);
     bubbleMerge->EmptyRowsControl(true);
 }
 
 void Bubbles::LoadBackupBubbles() {
-    BubbleFall::Instance().DropShotFalls();
+    bubbleFall->DropShotFalls();
     LoadBackupField();
     shooter->CreateHelpers();
     const bool fireball = ShooterBubbleType == BubbleTypes::FIREBALL;
@@ -339,15 +333,14 @@ void Bubbles::LoadBackupBubbles() {
 }
 
 void Bubbles::LoadBackupField() {
-    Rows& rows = Rows::Instance();
-    if (!rows.backupField) return;
-    for (int r = 0; r < rows.Count(); ++r) {
-        for (Bubble* b : rows.GetRowBubbles(r)) {
+    if (!rows->backupField) return;
+    for (int r = 0; r < rows->Count(); ++r) {
+        for (Bubble* b : rows->GetRowBubbles(r)) {
             b->gameObject().SetParent(nullptr);
             b->GetComponent<BubbleControl>()->Remove(false, true);
         }
     }
-    rows.LoadBackupRows(
+    rows->LoadBackupRows(
         [this](const Cell& cell) -> Bubble& { return CreateBubbleOfType(cell.type, cell.value); });
 }
 
@@ -355,7 +348,7 @@ void Bubbles::ChangeBubble(int bubbleValue) {
     SoundControl::Play(SoundIndex::BONUS_BUBBLE_CHANGE_USE);
     shooter->ChangeBubble(CreateBubbleFromValue(bubbleValue));
     // The choice is gone; a pause taken since it closed (the app left) keeps the game.
-    shooter->IsPaused = gameControl && FindTopPanel(*gameControl) != TopPanel::None;
+    shooter->IsPaused = FindTopPanel(*gameControl) != TopPanel::None;
     gameControl->HideBonusChangeBubbleByTime();
     gameControl->HideBonusChangeBubbleByUse(false);
 }

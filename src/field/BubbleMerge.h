@@ -9,9 +9,9 @@
 #include <functional>
 #include <vector>
 
+#include "field/LastMergedBubble.h"
 #include "grid/Bubble.h"
 #include "grid/FieldEvent.h"
-#include "merge/LastMergedBubble.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -19,7 +19,9 @@
 
 namespace twofold {
 
+class BubbleFall;
 class Bubbles;
+class Rows;
 class Scores;
 class Shooter;
 
@@ -29,6 +31,9 @@ public:
 
     engine::Ref<engine::GameObject> templateBonusPointText;
     engine::Ref<engine::GameObject> templateBigNumberEffect;
+    // Handed in by the scene builder.
+    engine::Ref<Rows> rows;
+    engine::Ref<BubbleFall> bubbleFall;
     engine::Ref<Bubbles> bubbles;
     engine::Ref<Shooter> shooter;
     engine::Ref<Scores> scores;

@@ -10,8 +10,12 @@
 
 namespace twofold {
 
+class Rows;
+
 class BubbleFall : public Singleton<BubbleFall> {
 public:
+    // Handed in by the scene builder.
+    engine::Ref<Rows> rows;
     // The bubbles the last check made fall.
     std::vector<engine::Ref<Bubble>> fallingList;
 
@@ -24,6 +28,9 @@ public:
     // Back to last shot: the bubbles the undone shot made fall and that are still on their way
     // down go at once, without points; falls of earlier shots go on and score.
     void DropShotFalls();
+
+protected:
+    void OnCreate() override;
 
 private:
     // The bubbles made to fall since the last shot began.
