@@ -33,6 +33,8 @@ constexpr double kDestroyGap = GameConstants::MERGED_BUBBLE_DESTROY_DURATION;
 void BubbleMerge::OnCreate() {
     RequireWired(rows && bubbleFall && bubbles && shooter && scores, "BubbleMerge",
                  "the rows, falls, factory, launcher or score keeper");
+    RequireWired(templateBonusPointText && templateBigNumberEffect, "BubbleMerge",
+                 "the multiplier text or the big number effect");
 }
 
 void BubbleMerge::MergeControl(Bubble& bubble) {
@@ -161,7 +163,6 @@ Bubble& BubbleMerge::CreateResultBubble(int value, int members) {
 
 void BubbleMerge::CreateBigNumberEffect(Vec3 position) {
     SoundControl::Play(SoundIndex::MERGE_BIG_NUMGER);
-    if (!templateBigNumberEffect) return;
     GameObject& effect = world().Instantiate(*templateBigNumberEffect, position);
     world().Destroy(&effect, 2.0);
 }
@@ -184,13 +185,11 @@ void BubbleMerge::MergeOver() {
 void BubbleMerge::ChainOver() {
     if (totalMerge > 1) {
         SoundControl::Play(SoundIndex::MULTIPLE_MERGE);
-        if (templateBonusPointText) {
-            GameObject& text = world().Instantiate(*templateBonusPointText, Vec3{});
-            if (auto* label = text.GetComponentInChildren<engine::TextLabel>(true)) {
-                label->text = "x" + std::to_string(totalMerge);
-            }
-            world().Destroy(&text, 2.0);
+        GameObject& text = world().Instantiate(*templateBonusPointText, Vec3{});
+        if (auto* label = text.GetComponentInChildren<engine::TextLabel>(true)) {
+            label->text = "x" + std::to_string(totalMerge);
         }
+        world().Destroy(&text, 2.0);
     }
     scores->SetPoints(totalMerge);
     totalMerge = 0;
@@ -199,8 +198,7 @@ void BubbleMerge::ChainOver() {
 
 void BubbleMerge::EmptyRowsControl(bool isAddNewRow) {
     rows->RemoveEmptyRows();
-    const int count = rows->Count();
-    if (count >= GameConstants::MIN_ROW_COUNT_IN_AREA) {
+    if (!NeedsNewRow(rows->field())) {
         shooter->IsShooting = false;
     } else if (isAddNewRow) {
         bubbles->AddNewRow();

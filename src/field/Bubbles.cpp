@@ -263,12 +263,11 @@ void Bubbles::CreateBonusBubble() {
 
 void Bubbles::AddBubble(Bubble& bubble, int targetRowIndex, int targetBubbleIndex,
                         bool isMergeControl) {
-    int rowIndex = targetRowIndex;
-    if (targetRowIndex == -1) {
-        rows->CreateRow(-1);
-        rowIndex = 0;
-    }
-    rows->Place(bubble, {rowIndex, targetBubbleIndex});
+    const FieldEvent placed = PlaceShot(rows->field(), {targetRowIndex, targetBubbleIndex},
+                                        {bubble.type, bubble.value}, Rows::RowPitch())
+                                  .events.front();
+    if (placed.opened) rows->CreateRow(-1);
+    rows->Place(bubble, placed.slot);
     if (isMergeControl) bubbleMerge->MergeControl(bubble);
 }
 

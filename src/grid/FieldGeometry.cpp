@@ -25,10 +25,14 @@ float RowXOf(bool rightLeaning, float diameter) {
     return rightLeaning ? diameter / 4.0f : -diameter / 4.0f;
 }
 
+float SlotXOf(bool rightLeaning, int slot, float diameter) {
+    const float x = -(8.0f - 2.0f * static_cast<float>(slot) - 1.0f) * diameter / 2.0f;
+    return RowXOf(rightLeaning, diameter) + x;
+}
+
 engine::Vec2 SlotCenterOf(const Field& field, Slot at, float diameter) {
     const FieldRow& row = field.rows.at(static_cast<size_t>(at.row));
-    const float x = -(8.0f - 2.0f * static_cast<float>(at.slot) - 1.0f) * diameter / 2.0f;
-    return {RowXOf(row.rightLeaning, diameter) + x, row.y};
+    return {SlotXOf(row.rightLeaning, at.slot, diameter), row.y};
 }
 
 engine::Vec2 NeighborOffset(int direction, float diameter) {

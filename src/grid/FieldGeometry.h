@@ -11,6 +11,8 @@ namespace twofold {
 float RowPitchOf(float diameter);
 // The x of a row's object: +D/4 right-leaning, -D/4 left-leaning.
 float RowXOf(bool rightLeaning, float diameter);
+// The x of a slot's centre in a row of that leaning.
+float SlotXOf(bool rightLeaning, int slot, float diameter);
 // The centre of a slot of a row of the field.
 engine::Vec2 SlotCenterOf(const Field& field, Slot at, float diameter);
 // From a bubble's centre to the centre of its neighbour in a direction (0 to 5).

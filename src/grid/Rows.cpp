@@ -23,9 +23,8 @@ float Rows::RowPitch() {
 }
 
 Vec3 Rows::SlotCenter(const Row& row, int slot) {
-    const float d = BubbleConstants::BUBBLE_DIAMETER;
-    const float x = -(8.0f - 2.0f * static_cast<float>(slot) - 1.0f) * d / 2.0f;
-    return row.gameObject().position() + Vec3{x, 0.0f, 0.0f};
+    const Vec3 p = row.gameObject().position();
+    return {SlotXOf(row.rightLeaning, slot, BubbleConstants::BUBBLE_DIAMETER), p.y, p.z};
 }
 
 void Rows::OnCreate() {
