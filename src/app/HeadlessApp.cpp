@@ -3,6 +3,7 @@
 
 #include "app/Fullscreen.h"
 #include "app/ScriptError.h"
+#include "app/StandInSdks.h"
 #include "flow/GameControl.h"
 #include "field/Bubbles.h"
 #include "menus/SplashControl.h"
@@ -14,7 +15,6 @@
 #include "platform/Input.h"
 #include "platform/RecordingAudioDevice.h"
 #include "platform/Screen.h"
-#include "platform/ads/TestAdsSdk.h"
 #include "rules/SceneIndex.h"
 #include "scenes/Scenes.h"
 #include "shooting/BubbleBasket.h"
@@ -23,16 +23,16 @@
 namespace twofold {
 
 HeadlessApp::HeadlessApp() : world_(std::make_unique<engine::World>()) {
+    // Nobody watches a headless run: test advertisements end as the script says.
+    engine::ads::TestAdSettings ads;
+    ads.scripted = true;
+    world_->SetPlatformSdks(StandInSdks(*world_, ads));
     // No audio device: plays are recorded against game time, as a device would play them.
     auto recorder = std::make_unique<engine::RecordingAudioDevice>(&world_->clock());
     recorder_ = recorder.get();
     world_->SetAudioDevice(std::move(recorder));
     RegisterScenes(*world_);
     engine::Screen::Set(screenWidth_, screenHeight_);
-    // Nobody watches a headless run: test advertisements end as the script says.
-    if (auto* ads = dynamic_cast<engine::ads::TestAdsSdk*>(&world_->ads())) {
-        ads->settings().scripted = true;
-    }
 }
 
 HeadlessApp::~HeadlessApp() = default;

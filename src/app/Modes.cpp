@@ -10,6 +10,7 @@
 #include "app/HeadlessApp.h"
 #include "app/PlatformSettings.h"
 #include "app/ScriptRunner.h"
+#include "app/StandInSdks.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/FrameStats.h"
@@ -70,6 +71,7 @@ void ApplyPlatformOptions(engine::World& world, const Options& options, bool rea
 
 int RunWindow(const Options& options) {
     engine::World world;
+    world.SetPlatformSdks(StandInSdks(world));
     world.random().Seed(SeedOf(options));
     RegisterScenes(world);
     // The preferences come first: they say whether the window opens in fullscreen.
@@ -106,6 +108,7 @@ int RunWindow(const Options& options) {
 // Runs the app from the splash for the given number of headless frames.
 void RunStartFrames(engine::World& world, const engine::headless::HeadlessBackend& backend,
                     const Options& options) {
+    world.SetPlatformSdks(StandInSdks(world));
     world.random().Seed(SeedOf(options));
     RegisterScenes(world);
     world.LoadSceneNow(SceneIndex::SPLASH);

@@ -22,6 +22,21 @@ void ReadIdentifier(const nlohmann::json& j, const char* key, std::string& into)
     }
 }
 
+// Whether text is an http or https address with something after the scheme and no spaces,
+// control characters, quotes, backslashes or angle brackets.
+bool IsWebAddress(const std::string& text) {
+    const bool clean = std::none_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= ' ' || u == 0x7f ||
+               std::string_view("\"<>\\`").find(c) != std::string_view::npos;
+    });
+    if (!clean) return false;
+    for (const std::string_view scheme : {"https://", "http://"}) {
+        if (text.size() > scheme.size() && text.compare(0, scheme.size(), scheme) == 0) return true;
+    }
+    return false;
+}
+
 // The game's page is handed to the system's opener, so only a web address is taken: any other
 // scheme (a file, a program's own handler) could make the rate button run something else.
 void ReadPageAddress(const nlohmann::json& j, std::string& into) {
@@ -35,19 +50,6 @@ void ReadPageAddress(const nlohmann::json& j, std::string& into) {
 }
 
 }  // namespace
-
-bool IsWebAddress(const std::string& text) {
-    const bool clean = std::none_of(text.begin(), text.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u <= ' ' || u == 0x7f ||
-               std::string_view("\"<>\\`").find(c) != std::string_view::npos;
-    });
-    if (!clean) return false;
-    for (const std::string_view scheme : {"https://", "http://"}) {
-        if (text.size() > scheme.size() && text.compare(0, scheme.size(), scheme) == 0) return true;
-    }
-    return false;
-}
 
 PlatformSettings PlatformSettings::Read(engine::World& world) {
     PlatformSettings settings;

@@ -31,8 +31,4 @@ struct PlatformSettings {
     void ApplyTo(engine::World& world) const;
 };
 
-// Whether text is an http or https address with something after the scheme and no spaces,
-// control characters, quotes, backslashes or angle brackets.
-bool IsWebAddress(const std::string& text);
-
 }  // namespace twofold

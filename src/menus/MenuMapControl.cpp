@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/World.h"
 #include "rules/LevelConstants.h"
-#include "rules/SceneIndex.h"
 
 namespace twofold {
 
@@ -34,10 +32,6 @@ void MenuMapControl::ShowLevelReached(int currentLevel) {
             cell->imageLevel->texture = cell->levelIcons[static_cast<size_t>(look)];
         }
     }
-}
-
-void MenuMapControl::BackToMenuHome() {
-    world().LoadScene(SceneIndex::MENU);
 }
 
 }  // namespace twofold

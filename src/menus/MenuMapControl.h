@@ -17,8 +17,6 @@ public:
     // Numbers the cells so that the level being played (0-based currentLevel) is among them,
     // with passed levels before it and the levels ahead after it.
     void ShowLevelReached(int currentLevel);
-    // Bound to the map's back button: returns to the menu.
-    void BackToMenuHome();
 };
 
 }  // namespace twofold

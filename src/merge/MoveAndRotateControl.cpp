@@ -1,4 +1,4 @@
-// Idle bobbing and turning.
+// Idle bobbing.
 #include "merge/MoveAndRotateControl.h"
 
 #include "platform/MathUtil.h"
@@ -9,20 +9,6 @@ namespace twofold {
 void MoveAndRotateControl::OnCreate() {
     targetMoveObject = target ? target.get() : &gameObject();
     startPos = isChild ? targetMoveObject->localPosition() : targetMoveObject->position();
-}
-
-void MoveAndRotateControl::OnValidate() {
-    switch (rotateDirection) {
-        case MoveRotateDirections::XAxis:
-            speedX = rotateSpeed;
-            break;
-        case MoveRotateDirections::YAxis:
-            speedY = rotateSpeed;
-            break;
-        case MoveRotateDirections::ZAxis:
-            speedZ = rotateSpeed;
-            break;
-    }
 }
 
 void MoveAndRotateControl::OnEnable() {
@@ -39,9 +25,6 @@ engine::Routine MoveAndRotateControl::Move() {
     for (;;) {
         engine::GameObject* object = targetMoveObject.get();
         if (object == nullptr) co_return;
-        const float dt = world().clock().deltaTime();
-        // Objects turn only about the depth axis; turns about x and y leave no trace in 2D.
-        if (isRotate) object->SetLocalRotation(object->localRotation() + speedZ * dt);
         if (isMove) {
             const float o =
                 engine::PingPong(static_cast<float>(world().clock().time()) * moveSpeed, upLenght);

@@ -1,4 +1,4 @@
-// Idle motion of a decoration: bobbing along one axis on the game clock, and turning.
+// Idle motion of a decoration: bobbing along one axis on the game clock.
 #pragma once
 
 #include "platform/Component.h"
@@ -15,28 +15,16 @@ public:
 
     // The object to animate; when not set, the component's own object.
     engine::Ref<engine::GameObject> target;
-    // Degrees per second, 10 to 300.
-    float rotateSpeed = 10.0f;
     // Rate of the bobbing clock, 0 to 5.
     float moveSpeed = 0.3f;
     // Bobbing distance, 0 to 5.
     float upLenght = 0.3f;
-    MoveRotateDirections rotateDirection = MoveRotateDirections::XAxis;
     MoveRotateDirections moveDirection = MoveRotateDirections::XAxis;
-    bool isRotate = true;
     bool isMove = true;
     // Work in the parent's coordinates instead of the world's.
     bool isChild = false;
     engine::Ref<engine::GameObject> targetMoveObject;
-    // Turning speed about each local axis; filled only by the editor's settings check, so 0
-    // during play.
-    float speedX = 0.0f;
-    float speedY = 0.0f;
-    float speedZ = 0.0f;
     engine::Vec3 startPos;
-
-    // The editor's settings check: the speed of the rotation axis becomes rotateSpeed.
-    void OnValidate();
 
 protected:
     void OnCreate() override;

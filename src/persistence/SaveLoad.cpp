@@ -11,6 +11,7 @@
 #include "persistence/UnreadableDataFiles.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/World.h"
 #include "rules/GameConstants.h"
@@ -43,7 +44,7 @@ std::string PlainName(const std::string& name) {
 
 }  // namespace
 
-SaveLoad& SaveLoad::GetInstance() {
+SaveLoad& SaveLoad::Instance() {
     static SaveLoad instance;
     return instance;
 }
@@ -120,10 +121,6 @@ bool SaveLoad::CanSavePlayerData() {
     return !IsUnreadable(PLAYER_DATA_FILE);
 }
 
-void SaveLoad::CLearAllData() {
-    Prefs().DeleteAll();
-}
-
 void SaveLoad::ResetGame() {
     const std::optional<PlayerData> before = LoadPlayerData();
     PlayerData after;
@@ -164,8 +161,6 @@ void SaveLoad::SetFirstData() {
     SetBool(Settings::FIRST_DAILY_GIFT, false);
     SetInt(Settings::IS_FIRST_DATA_LOAD, 1);
 }
-
-void SaveLoad::AllOpen() {}
 
 void SaveLoad::SetDates() {
     if (!GetGeneral(Settings::GAME_OPEN_DATE).empty()) return;

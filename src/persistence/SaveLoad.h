@@ -1,18 +1,15 @@
-// The one gateway to the player file and the preference store: typed preferences, lists as
-// JSON, records in the serialized object format, first-run setup and progress reset.
+// The one gateway to the player file and the preference store: typed preferences, records in
+// the serialized object format, first-run setup and progress reset.
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "persistence/JSonList.h"
 #include "persistence/NrbfClass.h"
 #include "persistence/PlayerData.h"
-#include "platform/Log.h"
 #include "platform/Preferences.h"
 
 namespace twofold {
@@ -23,8 +20,7 @@ public:
     static constexpr const char* PLAYER_DATA_FILE = "pl.dat";
 
     // The single instance, created on first use; it holds no state.
-    static SaveLoad& GetInstance();
-    static SaveLoad& Instance() { return GetInstance(); }
+    static SaveLoad& Instance();
 
     // Preferences of the current world. A key never written reads 0 or empty text.
     std::string GetGeneral(const std::string& description);
@@ -38,24 +34,6 @@ public:
     bool GetBool(const std::string& name);
     // The preference changes made while the batch lives reach the file in one save.
     [[nodiscard]] engine::Preferences::Batch PreferenceBatch();
-
-    // A list kept as the JSON text of one key, wrapped in a JSonList.
-    template <class T>
-    void SetList(const std::string& description, const std::vector<T>& list) {
-        SetGeneral(description, nlohmann::json(JSonList<T>{list}).dump());
-    }
-    // The stored list; empty when the key holds none or holds text that is not such a list.
-    template <class T>
-    std::vector<T> GetList(const std::string& description) {
-        const std::string text = GetGeneral(description);
-        if (text.empty()) return {};
-        try {
-            return nlohmann::json::parse(text).get<JSonList<T>>().list;
-        } catch (const nlohmann::json::exception& e) {
-            engine::Log::Error("Cannot read the list " + description + ": " + e.what());
-            return {};
-        }
-    }
 
     // Writes the record to "/pl.dat"; false when it could not, and the old file stays as it
     // was. The first error of each kind is logged as "Save Error: ..." (SaveStatus). Nothing
@@ -79,19 +57,7 @@ public:
     bool SaveData(const T& dataType, const std::string& fileName) {
         return WriteDataFile(fileName, EncodeNrbf(dataType));
     }
-    // None when the file is missing (logged "File not found!"), cannot be read (logged once,
-    // and the file is not saved over until it can) or does not hold a T (logged).
-    template <class T>
-    std::optional<T> LoadData(const std::string& fileName) {
-        const Read<T> read = ReadRecord<T>(fileName);
-        if (read.outcome == ReadOutcome::Missing) engine::Log::Error("File not found!");
-        if (read.outcome == ReadOutcome::Broken)
-            engine::Log::Error("Cannot read " + fileName + ": " + read.error);
-        return read.value;
-    }
 
-    // Deletes every preference key.
-    void CLearAllData();
     // Resets the progress: level and bonus counts to 0 and the first-run preferences, keeping
     // the high score, the owned electric bubbles and the rating status. The new record is
     // written first, in one save, then the preferences in one more. Nothing is reset while the
@@ -102,7 +68,6 @@ public:
     // and a zero record where there is no player file (one that is there is read, not
     // replaced). The preferences are written in one save, after the record.
     void SetFirstData();
-    void AllOpen();
 
 private:
     SaveLoad() = default;

@@ -82,7 +82,6 @@ public:
     // moment advancing with the world's game time.
     DateTime Now() const;
     void SetDateOverride(const DateTime& now);
-    void ClearDateOverride() { override_.reset(); }
     bool HasDateOverride() const { return override_.has_value(); }
 
     // The app's life, as the backend (or the script mode) hears it from the platform. Each

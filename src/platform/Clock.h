@@ -25,7 +25,6 @@ public:
     // While held, frames go on running but game time stands still, so every animation,
     // wait and delayed call holds where it is.
     void SetHeld(bool held) { held_ = held; }
-    bool held() const { return held_; }
     // Two times within this much of each other count as equal (waits, delayed calls).
     static constexpr double kEpsilon = 1e-7;
 

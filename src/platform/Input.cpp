@@ -65,10 +65,6 @@ void Input::TouchUp(int fingerId, Vec2 position) {
     }
 }
 
-void Input::TouchCancel(int fingerId) {
-    if (Touch* t = Find(fingerId)) t->phase = TouchPhase::Canceled;
-}
-
 void Input::CancelAll() {
     for (Touch& t : touches_)
         t.phase = TouchPhase::Canceled;

@@ -60,7 +60,6 @@ public:
     void TouchDown(int fingerId, Vec2 position);
     void TouchMove(int fingerId, Vec2 position);
     void TouchUp(int fingerId, Vec2 position);
-    void TouchCancel(int fingerId);
     void KeyDown(Key key);
     void KeyUp(Key key);
     // Lets go of every held key (the window lost focus, so their releases may never come).

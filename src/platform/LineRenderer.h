@@ -26,7 +26,6 @@ public:
     Color color = Color::White();
 
     void SetPositions(std::vector<Vec3> positions) { points = std::move(positions); }
-    int positionCount() const { return static_cast<int>(points.size()); }
 
     void Draw(DrawContext& context) const override;
 };

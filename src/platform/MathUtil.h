@@ -30,42 +30,29 @@ constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) {
 
 // Moves current towards target by at most maxDelta, landing exactly on target when within reach.
 inline float MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta)
-        return target;
+    if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
 inline Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance) {
     const Vec2 d = target - current;
     const float dist = d.Length();
-    if (dist <= maxDistance || dist == 0.0f)
-        return target;
+    if (dist <= maxDistance || dist == 0.0f) return target;
     return current + d / dist * maxDistance;
 }
 inline Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
     const Vec3 d = target - current;
     const float dist = d.Length();
-    if (dist <= maxDistance || dist == 0.0f)
-        return target;
+    if (dist <= maxDistance || dist == 0.0f) return target;
     return current + d / dist * maxDistance;
 }
 
 // The triangle wave rising from 0 at t = 0 to length at t = length and back to 0 at 2 length.
 inline float PingPong(float t, float length) {
-    if (length <= 0.0f)
-        return 0.0f;
+    if (length <= 0.0f) return 0.0f;
     const float period = 2.0f * length;
     float m = std::fmod(t, period);
-    if (m < 0.0f)
-        m += period;
+    if (m < 0.0f) m += period;
     return length - std::fabs(m - length);
-}
-
-// Angle in degrees normalised to 0 (inclusive) .. 360 (exclusive).
-inline float NormalizeAngle(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
-    if (a < 0.0f)
-        a += 360.0f;
-    return a >= 360.0f ? 0.0f : a;
 }
 
 // Rotates v by the given angle in degrees, counter-clockwise.

@@ -122,18 +122,6 @@ void Physics::DeliverContacts() {
     }
 }
 
-Vec2 Physics::gravity() const {
-    return FromB2(impl_->world.GetGravity());
-}
-
-void Physics::SetGravity(Vec2 gravity) {
-    if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y)) return;
-    impl_->world.SetGravity(ToB2(gravity));
-    // Bodies asleep under the old gravity would not notice the new one.
-    for (b2Body* b = impl_->world.GetBodyList(); b != nullptr; b = b->GetNext())
-        b->SetAwake(true);
-}
-
 void Physics::SetLayerCollision(int a, int b, bool collide) {
     if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return;
     auto& m = impl_->collides;

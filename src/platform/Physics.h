@@ -30,9 +30,6 @@ public:
     // each other.
     void Step(double dt);
 
-    Vec2 gravity() const;
-    void SetGravity(Vec2 gravity);
-
     // Whether bodies on layers a and b push each other (all pairs do at first).
     void SetLayerCollision(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const;

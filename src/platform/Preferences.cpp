@@ -184,11 +184,6 @@ void Preferences::DeleteKey(const std::string& key) {
     if (values_.erase(key) != 0) SaveOrHold();
 }
 
-void Preferences::DeleteAll() {
-    values_.clear();
-    SaveOrHold();
-}
-
 std::vector<std::string> Preferences::Keys() const {
     std::vector<std::string> keys;
     for (const auto& [key, value] : values_)

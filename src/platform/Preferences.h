@@ -56,7 +56,6 @@ public:
 
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
-    void DeleteAll();
 
     // Writes the store to its file unless the file already holds exactly these bytes. Every
     // change calls it; called again (at a pause, before the background, at the end) it writes

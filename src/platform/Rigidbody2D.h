@@ -23,7 +23,6 @@ public:
     void SetBodyType(BodyType type);
     bool isKinematic() const { return bodyType_ == BodyType::Kinematic; }
 
-    float gravityScale() const { return gravityScale_; }
     void SetGravityScale(float scale);
 
     // Density of the colliders' area; it gives the mass unless a mass is set.

@@ -22,7 +22,6 @@ public:
         for (const Handler& h : handlers)
             h(args...);
     }
-    size_t handlerCount() const { return handlers_.size(); }
 
 private:
     std::vector<Handler> handlers_;

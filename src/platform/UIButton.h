@@ -19,7 +19,6 @@ public:
     // Handlers run in the order they were added. A handler copied with a template keeps the
     // handles it captured pointed into the copy.
     void AddOnClick(std::function<void()> handler) { onClick_.push_back(std::move(handler)); }
-    void ClearOnClick() { onClick_.clear(); }
 
     // Whether a press now would click: the object is active, the button enabled and
     // interactable, and no animator above it has its subtree hidden or hiding.

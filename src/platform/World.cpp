@@ -2,22 +2,27 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/Application.h"
 #include "platform/AudioDevice.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"
+#include "platform/PlatformSdks.h"
 #include "platform/Preferences.h"
 #include "platform/UISystem.h"
-#include "platform/ads/TestAdsSdk.h"
-#include "platform/analytics/FileAnalyticsClient.h"
-#include "platform/games/LocalGameServices.h"
 
 namespace engine {
 
 namespace {
 World* g_current = nullptr;
+
+template <class Sdk>
+Sdk& Given(const std::unique_ptr<Sdk>& sdk, const char* what) {
+    if (!sdk) throw std::logic_error(std::string("the world was given no ") + what);
+    return *sdk;
+}
 }  // namespace
 
 struct World::RoutineEntry {
@@ -48,10 +53,7 @@ World::World()
       preferences_(std::make_unique<Preferences>()),
       application_(std::make_unique<Application>(*this)),
       ui_(std::make_unique<UISystem>(*this)),
-      audio_(AudioDevice::Silent()),
-      ads_(std::make_unique<ads::TestAdsSdk>(*this)),
-      analytics_(std::make_unique<analytics::FileAnalyticsClient>(*this)),
-      gameServices_(std::make_unique<games::LocalGameServices>(*this)) {
+      audio_(AudioDevice::Silent()) {
     g_current = this;
 }
 
@@ -79,25 +81,31 @@ World::~World() {
 World& World::Current() {
     return *g_current;
 }
-bool World::HasCurrent() {
-    return g_current != nullptr;
-}
 
 void World::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
     audio_ = device ? std::move(device) : AudioDevice::Silent();
 }
 
-void World::SetAdsSdk(std::unique_ptr<ads::AdsSdk> sdk) {
-    ads_ = sdk ? std::move(sdk) : std::make_unique<ads::TestAdsSdk>(*this);
+void World::SetPlatformSdks(PlatformSdks sdks) {
+    if (ads_ || analytics_ || gameServices_)
+        throw std::logic_error("the world's platform SDKs are handed over only once");
+    if (!sdks.ads || !sdks.analytics || !sdks.gameServices)
+        throw std::logic_error("the world needs all three platform SDKs");
+    ads_ = std::move(sdks.ads);
+    analytics_ = std::move(sdks.analytics);
+    gameServices_ = std::move(sdks.gameServices);
 }
 
-void World::SetAnalyticsClient(std::unique_ptr<analytics::AnalyticsClient> client) {
-    analytics_ =
-        client ? std::move(client) : std::make_unique<analytics::FileAnalyticsClient>(*this);
+ads::AdsSdk& World::ads() {
+    return Given(ads_, "ads SDK");
 }
 
-void World::SetGameServicesClient(std::unique_ptr<games::GameServicesClient> client) {
-    gameServices_ = client ? std::move(client) : std::make_unique<games::LocalGameServices>(*this);
+analytics::AnalyticsClient& World::analytics() {
+    return Given(analytics_, "analytics client");
+}
+
+games::GameServicesClient& World::gameServices() {
+    return Given(gameServices_, "game-services client");
 }
 
 // ---------------------------------------------------------------- scenes

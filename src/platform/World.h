@@ -26,6 +26,7 @@ class Input;
 class Physics;
 class Preferences;
 class UISystem;
+struct PlatformSdks;
 namespace ads {
 class AdsSdk;
 }
@@ -45,7 +46,6 @@ public:
 
     // The world of this process, for plain classes that are not components.
     static World& Current();
-    static bool HasCurrent();
 
     // --- Services ---
     Clock& clock() { return clock_; }
@@ -59,14 +59,13 @@ public:
     AudioDevice& audio() { return *audio_; }
     // The backend's audio device; the world starts with a silent one.
     void SetAudioDevice(std::unique_ptr<AudioDevice> device);
-    // The platform SDKs; the world starts with the stand-ins (TestAdsSdk,
-    // FileAnalyticsClient, LocalGameServices), which a real SDK's binding may replace.
-    ads::AdsSdk& ads() { return *ads_; }
-    analytics::AnalyticsClient& analytics() { return *analytics_; }
-    games::GameServicesClient& gameServices() { return *gameServices_; }
-    void SetAdsSdk(std::unique_ptr<ads::AdsSdk> sdk);
-    void SetAnalyticsClient(std::unique_ptr<analytics::AnalyticsClient> client);
-    void SetGameServicesClient(std::unique_ptr<games::GameServicesClient> client);
+    // The platform SDKs, which the app's start-up chooses and hands over once, all three,
+    // before a scene needs them. Components subscribe to their events and keep what they
+    // made, so they are never replaced; asking a world that was given none is a fault.
+    void SetPlatformSdks(PlatformSdks sdks);
+    ads::AdsSdk& ads();
+    analytics::AnalyticsClient& analytics();
+    games::GameServicesClient& gameServices();
 
     // --- Scenes ---
     using SceneBuilder = std::function<void(World&)>;
@@ -77,8 +76,6 @@ public:
     // Loads at once; for start-up and tests, never from inside a frame.
     void LoadSceneNow(int index);
     int activeSceneIndex() const { return activeScene_; }
-    // True while a scene builder runs: hooks of new objects wait until it has finished.
-    bool IsBuilding() const { return building_ > 0; }
 
     // --- Objects ---
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);

@@ -2,7 +2,6 @@
 // created on first use on an object that survives scene loads.
 #pragma once
 
-#include <mutex>
 #include <string>
 
 #include "platform/Component.h"
@@ -18,11 +17,10 @@ class Singleton : public engine::ComponentOf<T> {
 public:
     // The one instance of T, never absent. A cached instance whose object has been destroyed
     // (by a scene load, say) counts as absent and the scenes are searched again.
+    // Called on the frame thread only, the game's one thread, so the lookup takes no lock.
     static T& Instance() {
-        std::lock_guard<std::recursive_mutex> lock(m_Lock);
         engine::World& world = engine::World::Current();
-        if (!m_Instance)
-            m_Instance = world.FindObjectOfType<T>();
+        if (!m_Instance) m_Instance = world.FindObjectOfType<T>();
         if (!m_Instance) {
             engine::GameObject& object = world.CreateObject("");
             m_Instance = &object.AddComponent<T>();
@@ -33,9 +31,6 @@ public:
     }
 
 private:
-    // Recursive, so that a component reading its own Instance while it is created cannot
-    // deadlock the lookup.
-    static inline std::recursive_mutex m_Lock;
     static inline engine::Ref<T> m_Instance;
 };
 

@@ -73,7 +73,6 @@ GameObject& Burst(World& world, const char* name, engine::TexturePtr texture, Co
 void Bob(GameObject& object, float height, float speed) {
     auto& bob = object.AddComponent<MoveAndRotateControl>();
     bob.isChild = true;
-    bob.isRotate = false;
     bob.moveDirection = MoveAndRotateControl::MoveRotateDirections::YAxis;
     bob.upLenght = height;
     bob.moveSpeed = speed;

@@ -15,8 +15,6 @@ constexpr GameLayout Make(float aspect, float bannerSpace = 0.0f) {
         {-2.55f, bottom + 1.0f},
         {-1.25f, bottom + 1.05f},
         {2.55f, bottom + 1.0f},
-        size - 0.55f,
-        bottom + 0.45f,
         bottom,
     };
 }

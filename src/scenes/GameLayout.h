@@ -27,9 +27,6 @@ struct GameLayout {
     engine::Vec2 waitingSpot;
     // The bonus basket that holds owned electric bubbles.
     engine::Vec2 bonusBasket;
-    // The height of the score bar along the top and of the bonus buttons along the bottom.
-    float topBarY;
-    float bottomBarY;
     // Where the controls' area ends below: the view's bottom, or higher by the banner's height
     // on the advertising path, so the banner covers none of them.
     float bottom;

@@ -5,9 +5,6 @@
 
 namespace twofold::layers {
 
-constexpr int kDefault = 0;
-// Kept out of the launcher's probes, as every platform's default probe does.
-constexpr int kIgnoreRaycast = 2;
 // Bubbles of the field, falling bubbles and the aim's blockers.
 constexpr int kBubble = 8;
 // The invisible markers of free slots that the aim chooses from.

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "corpus/ScriptRecorder.h"
+
 namespace twofold::testing {
 
 struct RunResult {
@@ -29,6 +31,7 @@ inline std::string ReadAll(const std::filesystem::path& path) {
 // that names no data directory gets a fresh one, so no run reads what another stored.
 inline RunResult RunTwofold(std::vector<std::string> args, const std::string& input = "") {
     namespace fs = std::filesystem;
+    RecordScript(args, input);
     const fs::path dir = fs::temp_directory_path() / ("twofold-run-" + std::to_string(::getpid()) +
                                                       "-" + std::to_string(std::rand()));
     fs::create_directories(dir);

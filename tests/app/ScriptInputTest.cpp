@@ -11,6 +11,7 @@
 #include "app/DumpLines.h"
 #include "app/HeadlessApp.h"
 #include "app/ScriptRunner.h"
+#include "corpus/ScriptRecorder.h"
 #include "platform/Preferences.h"
 #include "platform/World.h"
 
@@ -25,6 +26,8 @@ struct ScriptResult {
 
 // Runs a script for a player who has seen the help screen, so no panel holds the launcher.
 ScriptResult RunScript(const std::string& script) {
+    RecordScript({"--headless", "--script", "-", "--seed", "7"},
+                 "pref isHelpScreenShowed 1\n" + script);
     HeadlessApp app;
     app.world().random().Seed(7);
     app.world().preferences().SetInt("isHelpScreenShowed", 1);

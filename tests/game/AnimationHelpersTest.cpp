@@ -1,5 +1,5 @@
-// The decoration helpers on the game scene: the scale pulse and its reset, bobbing in the
-// parent's or the world's coordinates, and the curve mover.
+// The decoration helpers on the game scene: the scale pulse and its reset, and bobbing in the
+// parent's or the world's coordinates.
 #include <algorithm>
 #include <string>
 
@@ -7,8 +7,6 @@
 #include "merge/BubbleControl.h"
 #include "merge/MoveAndRotateControl.h"
 #include "merge/ScaleObject.h"
-#include "merge/Test.h"
-#include "platform/Curve.h"
 #include "platform/MathUtil.h"
 
 namespace twofold::testing {
@@ -121,19 +119,6 @@ TEST_P(BobbingTest, BobsInTheParentsCoordinatesOnlyWhenIsChild) {
 INSTANTIATE_TEST_SUITE_P(Coordinates, BobbingTest,
                          ::testing::Values(BobCase{"Child", true}, BobCase{"World", false}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(AnimationHelpersTest, TheCurveMoverRunsItsCurveBackAndForthOnTheGameClock) {
-    GameObject& mover = world().CreateTemplate("Mover");
-    mover.AddComponent<twofold::Test>().curve = engine::Curve({{0.0f, 0.0f}, {1.0f, 2.0f}});
-    GameObject& object = world().Instantiate(mover, Vec3{});
-    for (int i = 0; i < 30; ++i) {
-        Frames(1);
-        // speed 5: the curve's time runs five times the game clock, back from its last key.
-        const float t = engine::PingPong(static_cast<float>(world().clock().time()) * 5.0f, 1.0f);
-        ASSERT_NEAR(object.position().y, 2.0f * t, 1e-3f);
-        ASSERT_EQ(object.position().x, 0.0f);
-    }
-}
 
 }  // namespace
 }  // namespace twofold::testing

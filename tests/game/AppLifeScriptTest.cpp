@@ -28,6 +28,10 @@ struct Leaving {
     const char* back;   // and the one that brings them back
 };
 
+void PrintTo(const Leaving& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class GameLeft : public ::testing::TestWithParam<Leaving> {};
 
 TEST_P(GameLeft, PausesTheGameWhichStaysPausedUntilThePlayerResumes) {

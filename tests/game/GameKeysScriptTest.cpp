@@ -113,6 +113,10 @@ struct BonusKey {
     const char* event;
 };
 
+void PrintTo(const BonusKey& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BonusKeys : public ::testing::TestWithParam<BonusKey> {};
 
 TEST_P(BonusKeys, PressTheBonusButtonsLeftToRight) {
@@ -157,6 +161,10 @@ struct PauseKeys {
     const char* open;
     const char* close;
 };
+
+void PrintTo(const PauseKeys& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PauseKey : public ::testing::TestWithParam<PauseKeys> {};
 

@@ -47,8 +47,8 @@ if command -v desktop-file-validate >/dev/null; then
     [ -z "$report" ] || fail "desktop-file-validate reports: $report"
 fi
 if command -v appstreamcli >/dev/null; then
-    report="$(appstreamcli validate --no-net "$metainfo" 2>&1)" || fail "appstreamcli failed: $report"
-    if grep -qE '^[EWI]:' <<<"$report"; then fail "appstreamcli reports: $report"; fi
+    report="$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)" || fail "appstreamcli failed: $report"
+    if grep -qE '^[EWIP]:' <<<"$report"; then fail "appstreamcli reports: $report"; fi
 fi
 
 # The manual page names every option the game's own help lists.

@@ -1,4 +1,4 @@
-// The level map: cells numbered around the level reached, inert cells, the way back.
+// The level map: cells numbered around the level reached, and inert cells.
 #include "menus/MenuMapControl.h"
 
 #include "menus/MenuFixture.h"
@@ -34,7 +34,7 @@ TEST_F(LevelMap, NumbersTheCellsAroundTheLevelReached) {
     }
 }
 
-TEST_F(LevelMap, ACellStartsNothingAndBackReturnsToTheMenu) {
+TEST_F(LevelMap, ACellStartsNothing) {
     StartMenu();
     MenuMapControl* map = app.world().FindObjectOfType<MenuMapControl>();
     engine::UIButton* cell = map->cells[0]->GetComponent<engine::UIButton>();
@@ -43,19 +43,6 @@ TEST_F(LevelMap, ACellStartsNothingAndBackReturnsToTheMenu) {
     app.RunFrames(1);
     EXPECT_EQ(app.world().activeSceneIndex(), SceneIndex::MENU);
     EXPECT_EQ(app.world().FindObjectOfType<MenuMapControl>(), map) << "no scene was loaded";
-
-    Tap("play");
-    app.RunFrames(1);
-    ASSERT_EQ(app.world().activeSceneIndex(), 2);
-    MenuMapControl* menuMap = nullptr;
-    ReturnToMenu();
-    menuMap = app.world().FindObjectOfType<MenuMapControl>();
-    ASSERT_NE(menuMap, nullptr);
-    menuMap->BackToMenuHome();
-    app.RunFrames(1);
-    EXPECT_EQ(app.world().activeSceneIndex(), SceneIndex::MENU);
-    EXPECT_NE(app.world().FindObjectOfType<MenuMapControl>(), menuMap)
-        << "the menu was loaded anew";
 }
 
 }  // namespace

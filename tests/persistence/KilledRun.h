@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "corpus/ScriptRecorder.h"
+
 namespace twofold::testing {
 
 struct KillPoint {
@@ -75,6 +77,7 @@ inline TracedRun RunKilled(const std::string& script, const std::string& data,
                            const std::function<void()>& atKill = {}) {
     using namespace killed_run_detail;
     TracedRun run;
+    if (!kill) RecordScript({"--headless", "--script", script, "--data-dir", data}, "");
     std::vector<std::string> args{TWOFOLD_BINARY, "--headless", "--script",
                                   script,         "--data-dir", data};
     std::vector<char*> argv;

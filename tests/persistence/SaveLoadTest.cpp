@@ -309,8 +309,7 @@ TEST_F(StoreFixture, AResetWithoutAReadableRecordStillLeavesAFreshOne) {
 TEST_F(StoreFixture, AMissingFileIsLoggedAndGivesNoRecord) {
     const ErrorLines errors;
     EXPECT_FALSE(store.LoadPlayerData());
-    EXPECT_FALSE(store.LoadData<PlayerData>("other.dat"));
-    EXPECT_EQ(errors.lines, (std::vector<std::string>{"File not found!", "File not found!"}));
+    EXPECT_EQ(errors.lines, std::vector<std::string>{"File not found!"});
     EXPECT_FALSE(std::filesystem::exists(playerFile));
 }
 
@@ -413,39 +412,13 @@ TEST_F(StoreFixture, TheFileHoldsExactlyTheRecordEvenOverALongerOne) {
 }
 
 TEST_F(StoreFixture, RecordFilesTakePlainNamesOnly) {
-    store.SaveData(PlayerData{3, 0, 0, 0, 0, 0, 0}, "/slot.dat");
-    EXPECT_EQ(store.LoadData<PlayerData>("slot.dat"), (PlayerData{3, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(store.SaveData(PlayerData{3, 0, 0, 0, 0, 0, 0}, "/slot.dat"));
+    EXPECT_EQ(ReadBytes(dir.File("slot.dat")), EncodeNrbf(PlayerData{3, 0, 0, 0, 0, 0, 0}));
     const ErrorLines errors;
-    for (const char* name : {"../escape.dat", "a/b.dat", "", "/", "..", "."}) {
-        store.SaveData(PlayerData{}, name);
-        EXPECT_FALSE(store.LoadData<PlayerData>(name)) << name;
-    }
-    EXPECT_EQ(errors.lines.size(), 12u);
+    for (const char* name : {"../escape.dat", "a/b.dat", "", "/", "..", "."})
+        EXPECT_FALSE(store.SaveData(PlayerData{}, name)) << name;
+    EXPECT_EQ(errors.lines.size(), 6u);
     EXPECT_FALSE(std::filesystem::exists(dir.File("../escape.dat")));
-}
-
-TEST_F(StoreFixture, ListsAreStoredAsOneJsonObjectAndBadTextReadsEmpty) {
-    store.SetList<int>("levels", {3, 1, 4});
-    EXPECT_EQ(store.GetGeneral("levels"), R"({"list":[3,1,4]})");
-    EXPECT_EQ(store.GetList<int>("levels"), (std::vector<int>{3, 1, 4}));
-    store.SetList<std::string>("names", {"a", "b"});
-    EXPECT_EQ(store.GetList<std::string>("names"), (std::vector<std::string>{"a", "b"}));
-    EXPECT_TRUE(store.GetList<int>("never written").empty());
-    const ErrorLines errors;
-    for (const char* text : {"[1,2]", "{\"list\":\"x\"}", "{oops", "{\"other\":[1]}"}) {
-        store.SetGeneral("levels", text);
-        EXPECT_TRUE(store.GetList<int>("levels").empty()) << text;
-    }
-    EXPECT_EQ(errors.lines.size(), 4u);
-}
-
-TEST_F(StoreFixture, ClearAllDataDeletesEveryKeyButNotTheRecord) {
-    store.SetFirstData();
-    store.CLearAllData();
-    EXPECT_TRUE(world.preferences().Keys().empty());
-    EXPECT_EQ(store.LoadPlayerData(), PlayerData{});
-    store.AllOpen();
-    EXPECT_TRUE(world.preferences().Keys().empty());
 }
 
 TEST(SaveLoad, AResetTurnsTheSoundOnAndTheMusicFollows) {

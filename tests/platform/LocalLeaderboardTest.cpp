@@ -1,10 +1,14 @@
 // The device's leaderboards keep each board's ten best scores, each once, with its first date,
-// across restarts; an unreadable file is kept aside.
+// across restarts; each unreadable file is kept aside, and one that cannot be opened is left
+// alone.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <sys/stat.h>
+
+#include <optional>
 
 #include "platform/Files.h"
+#include "platform/NoFileAccessOverride.h"
 #include "platform/TempDirectory.h"
 #include "platform/games/LocalLeaderboard.h"
 
@@ -32,19 +36,44 @@ TEST(LocalLeaderboard, KeepsTheBestScoresOnceAcrossRestarts) {
     EXPECT_TRUE(reopened.Top("missing").empty());
 }
 
-TEST(LocalLeaderboard, AnUnreadableFileIsKeptAside) {
+TEST(LocalLeaderboard, EachUnreadableFileIsKeptAsideUnderANameOfItsOwn) {
     testing_support::TempDirectory dir;
     const std::string path = dir.File(LocalLeaderboard::kFileName);
-    for (const char* text : {"not json", "[1,2]", "{\"leaderboards\": 3}"}) {
-        SCOPED_TRACE(text);
-        ASSERT_TRUE(Files::WriteFileAtomic(path, std::string_view(text)).ok);
+    const std::vector<std::string> texts = {"not json", "[1,2]", "{\"leaderboards\": 3}"};
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i]);
+        ASSERT_TRUE(Files::WriteFileAtomic(path, std::string_view(texts[i])).ok);
         LocalLeaderboard board(path);
         EXPECT_TRUE(board.Top("main").empty());
-        EXPECT_EQ(Files::ReadTextFile(path + ".bad"), std::string(text));
         ASSERT_TRUE(board.Report("main", 5, "now"));
         EXPECT_EQ(LocalLeaderboard(path).Top("main").size(), 1u);
-        Files::RemoveFile(path);
     }
+    // No copy replaced an earlier one.
+    EXPECT_EQ(Files::ReadTextFile(path + ".bad"), texts[0]);
+    EXPECT_EQ(Files::ReadTextFile(path + ".bad.1"), texts[1]);
+    EXPECT_EQ(Files::ReadTextFile(path + ".bad.2"), texts[2]);
+}
+
+TEST(LocalLeaderboard, AFileThatCannotBeOpenedIsNeitherMovedNorWrittenOver) {
+    testing_support::TempDirectory dir;
+    const std::string path = dir.File(LocalLeaderboard::kFileName);
+    {
+        LocalLeaderboard board(path);
+        ASSERT_TRUE(board.Report("main", 70, "then"));
+    }
+    const std::optional<std::string> saved = Files::ReadTextFile(path);
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    {
+        testing_support::NoFileAccessOverride asAnOrdinaryUser;
+        LocalLeaderboard board(path);
+        EXPECT_FALSE(board.Report("main", 90, "now")) << "the score cannot be saved";
+        EXPECT_EQ(board.Top("main"), (std::vector<LeaderboardEntry>{{90, "now"}}));
+    }
+    EXPECT_FALSE(Files::PathExists(path + ".bad"));
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    EXPECT_EQ(Files::ReadTextFile(path), saved);
+    EXPECT_EQ(LocalLeaderboard(path).Top("main"), (std::vector<LeaderboardEntry>{{70, "then"}}));
 }
 
 TEST(LocalLeaderboard, EntriesOfTheWrongShapeAreSkipped) {

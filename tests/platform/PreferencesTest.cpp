@@ -2,8 +2,8 @@
 // only of what changed, and writes that cannot complete.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <sys/stat.h>
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -72,8 +72,8 @@ TEST_F(PreferencesFixture, EveryChangeIsOnDiskAtOnce) {
     EXPECT_EQ(std::filesystem::directory_iterator(dir.path())->path(), file) << "nothing else";
 }
 
-// Setting what a key holds already, deleting a missing key or emptying an empty store
-// rewrites nothing, in this run or after a reopen; a real change is written once.
+// Setting what a key holds already or deleting a missing key rewrites nothing, in this run or after
+// a reopen; a real change is written once.
 TEST_F(PreferencesFixture, OnlyAChangeRewritesTheFile) {
     prefs.SetInt("isSoundOn", 1);
     prefs.SetString("gameOpenDate", "2026-12-23 03:37:48");
@@ -89,9 +89,6 @@ TEST_F(PreferencesFixture, OnlyAChangeRewritesTheFile) {
     EXPECT_EQ(writes.Of(Preferences::kFileName), 0);
     again.SetInt("isSoundOn", 0);
     EXPECT_EQ(writes.Of(Preferences::kFileName), 1);
-    again.DeleteAll();
-    again.DeleteAll();
-    EXPECT_EQ(writes.Of(Preferences::kFileName), 2);
 }
 
 TEST_F(PreferencesFixture, MissingKeysReadAsEmpty) {
@@ -132,18 +129,6 @@ TEST_F(PreferencesFixture, AValueOfAnotherTypeIsReadSensiblyAndSaidOnce) {
             said += line.find("preference " + std::string(c.key) + " ") != std::string::npos;
         EXPECT_EQ(said, 1u);
     }
-}
-
-TEST_F(PreferencesFixture, DeleteAllEmptiesTheStoreAndItsFile) {
-    prefs.SetInt("a", 1);
-    prefs.SetString("b", "x");
-    prefs.DeleteAll();
-    EXPECT_FALSE(prefs.HasKey("a"));
-    EXPECT_TRUE(prefs.Keys().empty());
-    Preferences again = Reopened();
-    EXPECT_TRUE(again.Keys().empty());
-    again.SetInt("c", 2);
-    EXPECT_EQ(Reopened().Keys(), std::vector<std::string>{"c"});
 }
 
 TEST_F(PreferencesFixture, ListsEveryKeyWithItsValueForTheDump) {

@@ -16,7 +16,7 @@ namespace {
 
 class TestAdsSdkTest : public ::testing::Test {
 protected:
-    TestAdsSdkTest() : sdk(dynamic_cast<TestAdsSdk&>(world.ads())) {
+    TestAdsSdkTest() {
         RewardBasedVideoAd& video = sdk.RewardBasedVideo();
         video.OnAdLoaded += [this] { events.push_back("loaded"); };
         video.OnAdFailedToLoad += [this](const std::string&) { events.push_back("failed"); };
@@ -42,7 +42,7 @@ protected:
     }
 
     World world;
-    TestAdsSdk& sdk;
+    TestAdsSdk sdk{world};
     std::vector<std::string> events;
 };
 

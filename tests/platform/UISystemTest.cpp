@@ -129,8 +129,7 @@ TEST_F(UIFixture, AClickNeedsAPressableButtonUnderBothEndsOfTheTouch) {
         SCOPED_TRACE(c.name);
         int clicks = 0;
         UIButton& button = MakeButton(c.name, {0.0f, 2.0f}, clicks);
-        if (c.setup)
-            c.setup(button);
+        if (c.setup) c.setup(button);
         Begin(c.path.front());
         for (size_t i = 1; i + 1 < c.path.size(); ++i)
             Move(c.path[i]);
@@ -161,7 +160,7 @@ TEST_F(UIFixture, ACancelledTouchDoesNotClick) {
     MakeButton("b", {0.0f, 2.0f}, clicks);
     Begin(kOnButton);
     world.input().BeginFrame();
-    world.input().TouchCancel(0);
+    world.input().CancelAll();
     world.Step(kFrame);
     Begin(kAway);
     End(kOnButton);

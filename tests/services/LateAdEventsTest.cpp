@@ -90,10 +90,8 @@ private:
 
 class LateAdEventsTest : public ServicesWorld {
 protected:
-    LateAdEventsTest() {
-        auto sdk = std::make_unique<LateSdk>();
-        late = sdk.get();
-        world.SetAdsSdk(std::move(sdk));
+    LateAdEventsTest()
+        : ServicesWorld(std::make_unique<LateSdk>()), late(&static_cast<LateSdk&>(world.ads())) {
         previousSink = engine::Log::SetSink(
             [this](engine::Log::Level, const std::string& line) { lines.push_back(line); });
     }

@@ -9,6 +9,7 @@
 #include "app/DumpLines.h"
 #include "app/HeadlessApp.h"
 #include "app/ScriptRunner.h"
+#include "corpus/ScriptRecorder.h"
 #include "platform/Application.h"
 #include "platform/TempDirectory.h"
 #include "platform/World.h"
@@ -22,6 +23,9 @@ class ServicesScriptTest : public ::testing::Test {
 protected:
     // Runs the script; the dumps it printed.
     std::vector<Json> Run(const std::string& script) {
+        // The runner's world is seeded 1, as the binary is by "--seed 1".
+        RecordScript({"--headless", "--script", "-", "--seed", "1", "--data-dir", dir.path()},
+                     script);
         app.world().application().UseDataDirectory(dir.path());
         std::ostringstream out;
         std::ostringstream err;

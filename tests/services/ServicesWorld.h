@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include "app/StandInWorld.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/TempDirectory.h"
@@ -25,9 +28,10 @@ class ServicesWorld : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    ServicesWorld() {
+    // The stand-in ads SDK unless another is given.
+    explicit ServicesWorld(std::unique_ptr<engine::ads::AdsSdk> adsSdk = nullptr)
+        : world(Scripted(), std::move(adsSdk)) {
         world.application().UseDataDirectory(dataDir.path());
-        ads().settings().scripted = true;
         for (int scene : {0, 1}) {
             world.RegisterScene(scene, [](engine::World& w) {
                 AddMainCamera(w, 8.0f);
@@ -68,7 +72,14 @@ protected:
     }
 
     testing_support::TempDirectory dataDir;
-    engine::World world;
+    StandInWorld world;
+
+private:
+    static engine::ads::TestAdSettings Scripted() {
+        engine::ads::TestAdSettings settings;
+        settings.scripted = true;
+        return settings;
+    }
 };
 
 }  // namespace twofold::testing

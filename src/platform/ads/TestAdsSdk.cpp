@@ -257,8 +257,10 @@ private:
     bool loaded_ = false;
 };
 
-TestAdsSdk::TestAdsSdk(World& world)
-    : world_(world), rewarded_(std::make_unique<TestRewardBasedVideoAd>(*this)) {}
+TestAdsSdk::TestAdsSdk(World& world, const TestAdSettings& settings)
+    : world_(world),
+      settings_(settings),
+      rewarded_(std::make_unique<TestRewardBasedVideoAd>(*this)) {}
 
 TestAdsSdk::~TestAdsSdk() = default;
 

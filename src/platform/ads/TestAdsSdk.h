@@ -39,7 +39,7 @@ enum class RewardedOutcome { Rewarded, Closed, Failed, Left };
 
 class TestAdsSdk : public AdsSdk {
 public:
-    explicit TestAdsSdk(World& world);
+    explicit TestAdsSdk(World& world, const TestAdSettings& settings = {});
     ~TestAdsSdk() override;
 
     std::unique_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size,

@@ -15,13 +15,28 @@ LocalLeaderboard::LocalLeaderboard(std::string path) : path_(std::move(path)) {
 
 void LocalLeaderboard::Load() {
     if (path_.empty() || !Files::FileExists(path_)) return;
-    const auto text = Files::ReadTextFile(path_);
-    const nlohmann::json j = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    std::string error;
+    const auto text = Files::ReadTextFile(path_, &error);
+    if (!text) {
+        // A file that cannot be opened is not a broken one: it stays as it is, and the scores
+        // of this run are kept in memory rather than written over it.
+        Log::Error("leaderboard: " + error + "; it is left as it is and not written over");
+        writable_ = false;
+        return;
+    }
+    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("leaderboards") ||
         !j["leaderboards"].is_object()) {
-        // Kept aside rather than overwritten, so nothing of it is lost.
-        Log::Error("leaderboard: unreadable " + path_ + ", kept as .bad");
-        Files::RenameFile(path_, path_ + ".bad");
+        // Kept aside under a name of its own rather than overwritten, so nothing is lost.
+        std::string keptAs;
+        const Files::Result moved = Files::MoveAside(path_, &keptAs);
+        if (moved.ok) {
+            Log::Error("leaderboard: unreadable " + path_ + ", kept as " + keptAs);
+        } else {
+            Log::Error("leaderboard: unreadable " + path_ + " and " + moved.error +
+                       "; it is not written over");
+            writable_ = false;
+        }
         return;
     }
     for (const auto& [id, list] : j["leaderboards"].items()) {
@@ -39,6 +54,7 @@ void LocalLeaderboard::Load() {
 
 bool LocalLeaderboard::Save() const {
     if (path_.empty()) return true;
+    if (!writable_) return false;
     nlohmann::ordered_json j;
     j["leaderboards"] = nlohmann::ordered_json::object();
     for (const Board& b : boards_) {

@@ -38,6 +38,8 @@ private:
 
     std::string path_;
     std::vector<Board> boards_;
+    // False when the file there could be neither read nor moved aside: saving would lose it.
+    bool writable_ = true;
 };
 
 }  // namespace engine::games
