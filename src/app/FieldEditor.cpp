@@ -4,8 +4,7 @@
 #include "app/ScriptError.h"
 #include "flow/Scores.h"
 #include "grid/Bubble.h"
-#include "grid/Bubbles.h"
-#include "grid/Neighbors.h"
+#include "field/Bubbles.h"
 #include "grid/Rows.h"
 #include "rules/BubbleConstants.h"
 #include "shooting/BubbleBasket.h"
@@ -33,7 +32,6 @@ Bubble& FieldEditor::Make(const BubbleToken& token) const {
     Bubble& b =
         *world_.Instantiate(*source, bubbles.gameObject().position()).GetComponent<Bubble>();
     if (token.value) b.value = *token.value;
-    Neighbors::Instance().SetDefaultNeighbors(b);
     return b;
 }
 
@@ -43,10 +41,7 @@ void FieldEditor::SetField(const std::vector<std::vector<BubbleToken>>& rowsTopD
     Scores& scores = Need<Scores>(world_, "score keeper");
     // An aim held now names a slot of the old field: the release must not fire at it.
     shooter.DisableLine();
-    for (const auto& r : rows.rows) {
-        if (r) world_.DestroyImmediate(&r->gameObject());
-    }
-    rows.rows.clear();
+    rows.RemoveAllRows();
     rows.isGameStart = false;
     const int count = static_cast<int>(rowsTopDown.size());
     for (int i = 0; i < count; ++i) {
@@ -55,15 +50,11 @@ void FieldEditor::SetField(const std::vector<std::vector<BubbleToken>>& rowsTopD
         for (int s = 0; s < static_cast<int>(tokens.size()); ++s) {
             if (tokens[static_cast<size_t>(s)].empty) continue;
             Bubble& b = Make(tokens[static_cast<size_t>(s)]);
-            b.RowIndex = i;
-            b.BubbleIndex = s;
             b.bubblePosition = BubblePosition::ROW;
-            row.bubbles[static_cast<size_t>(s)] = &b;
-            b.gameObject().SetParent(&row.gameObject());
+            rows.Place(b, {i, s});
             b.gameObject().SetPosition(Rows::SlotCenter(row, s));
         }
     }
-    Neighbors::Instance().SetAllBubbleNeighbors();
     shooter.CreateHelpers();
     scores.SetRowCount();
 }

@@ -12,7 +12,7 @@
 #include "flow/Scores.h"
 #include "flow/TimedMessage.h"
 #include "flow/TopPanel.h"
-#include "grid/Bubbles.h"
+#include "field/Bubbles.h"
 #include "grid/Rows.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"

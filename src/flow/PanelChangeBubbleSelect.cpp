@@ -1,7 +1,7 @@
 // The bubble choice panel.
 #include "flow/PanelChangeBubbleSelect.h"
 
-#include "grid/Bubbles.h"
+#include "field/Bubbles.h"
 #include "platform/MathUtil.h"
 #include "platform/World.h"
 #include "rules/RequireWired.h"

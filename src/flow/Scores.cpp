@@ -6,6 +6,7 @@
 
 #include "flow/GameControl.h"
 #include "flow/LevelUp.h"
+#include "grid/FieldRules.h"
 #include "grid/Rows.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
@@ -230,9 +231,7 @@ engine::Routine Scores::DeathBar() {
 
 void Scores::SetRowCount() {
     rowCount = static_cast<float>(rows->Count());
-    if (isGameOver_ || rowCount <= static_cast<float>(GameConstants::MAX_ROW_COUNT_IN_AREA)) {
-        return;
-    }
+    if (isGameOver_ || !IsOverfull(rows->field())) return;
     isGameOver_ = true;
     StopAllRoutines();
     StartRoutine(DeathBar());

@@ -1,9 +1,6 @@
-// The record on every bubble: its kind, where it is, its number, its slot and its neighbours.
+// The record on every bubble: its kind, where it is, its number and its slot.
 #pragma once
 
-#include <array>
-
-#include "grid/Neighbor.h"
 #include "platform/Component.h"
 #include "rules/BubblePosition.h"
 #include "rules/BubbleTypes.h"
@@ -19,7 +16,6 @@ public:
     int value = 0;
     int RowIndex = 0;
     int BubbleIndex = 0;
-    std::array<Neighbor, kNeighborCount> neighbors{};
 };
 
 }  // namespace twofold

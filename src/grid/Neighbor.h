@@ -1,6 +1,8 @@
-// One of a bubble's six neighbour records: what lies in one hexagonal direction.
+// What lies in one hexagonal direction of a bubble, as the aim sees it: worked out from the
+// field and the bubbles' places each time it is asked for, never kept.
 #pragma once
 
+#include "grid/FieldNeighbors.h"
 #include "platform/Ref.h"
 #include "platform/Vec2.h"
 
@@ -8,24 +10,19 @@ namespace twofold {
 
 class Bubble;
 
-// Directions: 0 right, 1 upper right, 2 upper left, 3 lower right, 4 lower left, 5 left;
-// record i faces record 5 - i. A record is a value: every writer stores the same description
-// of the same slot, so copies serve as well as one shared record.
 struct Neighbor {
     // No slot lies in this direction.
     bool outOfArea = false;
     // The slot is free and can take a bubble.
     bool isAvailable = true;
-    // The occupant; absent for a free slot (and once the occupant has been destroyed).
+    // The occupant; absent for a free slot.
     engine::Ref<Bubble> bubble;
-    // World position of the occupant, or the computed centre of the free slot.
+    // World position of the occupant, or the centre of the free slot seen from the bubble.
     engine::Vec2 center;
     int rowIndex = -100;
     int bubbleIndex = -1;
-    // The occupant's value when the record was written; -1 for a free slot.
-    int value = -1;
 };
 
-constexpr int kNeighborCount = 6;
+constexpr int kNeighborCount = kDirectionCount;
 
 }  // namespace twofold

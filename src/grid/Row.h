@@ -6,7 +6,6 @@
 #include "grid/Bubble.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "platform/Vec3.h"
 #include "rules/GameConstants.h"
 
 namespace twofold {
@@ -18,8 +17,6 @@ public:
     std::array<engine::Ref<Bubble>, GameConstants::BUBBLE_COUNT_IN_A_ROW> bubbles{};
     bool rightLeaning = false;
     int rowIndex = 0;
-    // In a backup copy only: where the row stood when the copy was made.
-    engine::Vec3 backupPositions;
 };
 
 }  // namespace twofold

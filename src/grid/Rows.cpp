@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "grid/Neighbors.h"
-#include "merge/BubbleControl.h"
+#include "grid/FieldGeometry.h"
+#include "grid/FieldNeighbors.h"
+#include "grid/FieldRules.h"
+#include "grid/Wired.h"
 #include "platform/MathUtil.h"
 #include "platform/World.h"
 #include "rules/BubbleConstants.h"
@@ -21,15 +23,12 @@ float Rows::RowPitch() {
 }
 
 Vec3 Rows::SlotCenter(const Row& row, int slot) {
-    const float d = BubbleConstants::BUBBLE_DIAMETER;
-    const float x = -(8.0f - 2.0f * static_cast<float>(slot) - 1.0f) * d / 2.0f;
-    return row.gameObject().position() + Vec3{x, 0.0f, 0.0f};
+    const Vec3 p = row.gameObject().position();
+    return {SlotXOf(row.rightLeaning, slot, BubbleConstants::BUBBLE_DIAMETER), p.y, p.z};
 }
 
-void Rows::OnStart() {
-    GameObject& parent = world().CreateObject("Backup Rows");
-    parent.SetPosition({0.0f, -20.0f, 0.0f});
-    backupRowsParent = &parent;
+void Rows::OnCreate() {
+    RequireWired(templateRow && highlight, "Rows", "the row template or the highlight");
 }
 
 Row& Rows::CreateRow(int rowIndex) {
@@ -59,8 +58,59 @@ Row& Rows::CreateRow(int rowIndex) {
     row.rightLeaning = reference == nullptr ? true : !reference->rightLeaning;
     object.SetPosition(p + Vec3{row.rightLeaning ? d / 4.0f : -d / 4.0f, 0.0f, 0.0f});
     row.bubbles = {};
+    FieldRow cells;
+    cells.y = object.position().y;
+    cells.rightLeaning = row.rightLeaning;
+    if (rowIndex == -1) {
+        field_.rows.insert(field_.rows.begin(), cells);
+    } else {
+        field_.rows.push_back(cells);
+    }
     Add(row, rowIndex);
     return row;
+}
+
+const Field& Rows::field() const {
+    for (int r = 0; r < Count(); ++r) {
+        for (int s = 0; s < GameConstants::BUBBLE_COUNT_IN_A_ROW; ++s) {
+            if (field_.Holds({r, s}) && BubbleAt({r, s}) == nullptr) field_.Clear({r, s});
+        }
+    }
+    return field_;
+}
+
+void Rows::Place(Bubble& bubble, Slot at) {
+    Row& row = GetRow(at.row);
+    row.bubbles[static_cast<size_t>(at.slot)] = &bubble;
+    bubble.gameObject().SetParent(&row.gameObject());
+    bubble.RowIndex = at.row;
+    bubble.BubbleIndex = at.slot;
+    field_.Set(at, {bubble.type, bubble.value});
+}
+
+void Rows::Release(const Bubble& bubble) {
+    if (!Holds(bubble)) return;
+    const Slot at = SlotOf(bubble);
+    GetRow(at.row).bubbles[static_cast<size_t>(at.slot)] = nullptr;
+    field_.Clear(at);
+}
+
+void Rows::Revalue(const Bubble& bubble) {
+    if (Holds(bubble)) field_.Set(SlotOf(bubble), {bubble.type, bubble.value});
+}
+
+void Rows::RemoveAllRows() {
+    for (const auto& r : rows) {
+        if (r) world().DestroyImmediate(&r->gameObject());
+    }
+    rows.clear();
+    field_.rows.clear();
+}
+
+void Rows::TakeHeights() {
+    for (int i = 0; i < Count(); ++i) {
+        field_.rows[static_cast<size_t>(i)].y = GetRow(i).gameObject().position().y;
+    }
 }
 
 void Rows::Add(Row& row, int rowIndex) {
@@ -81,14 +131,7 @@ void Rows::ReOrderRows() {
         row.gameObject().SetName("Row_" + std::to_string(i));
         for (auto& slot : row.bubbles) {
             Bubble* b = slot.get();
-            if (b == nullptr) continue;
-            b->RowIndex = i;
-            b->neighbors[0].rowIndex = i;
-            b->neighbors[5].rowIndex = i;
-            b->neighbors[1].rowIndex = i + 1;
-            b->neighbors[2].rowIndex = i + 1;
-            b->neighbors[3].rowIndex = i - 1;
-            b->neighbors[4].rowIndex = i - 1;
+            if (b != nullptr) b->RowIndex = i;
         }
     }
 }
@@ -110,24 +153,18 @@ engine::Routine Rows::SlideRowsDown(std::function<void(bool)> callback) {
         }
         co_await engine::NextFrame();
     }
-    Neighbors::Instance().SetAllBubbleNeighbors();
+    TakeHeights();
     callback(true);
 }
 
 void Rows::RemoveEmptyRows() {
-    int lowest = Count();
-    for (int i = 0; i < Count() && lowest == Count(); ++i) {
-        for (const auto& slot : rows[static_cast<size_t>(i)]->bubbles) {
-            if (slot) {
-                lowest = i;
-                break;
-            }
-        }
-    }
-    for (int i = lowest - 1; i >= 0; --i) {
+    FieldOutcome out = twofold::RemoveEmptyRows(field());
+    const int removed = out.events.empty() ? 0 : out.events.front().count;
+    for (int i = removed - 1; i >= 0; --i) {
         world().Destroy(&rows[static_cast<size_t>(i)]->gameObject());
         rows.erase(rows.begin() + i);
     }
+    field_ = std::move(out.field);
     ReOrderRows();
 }
 
@@ -143,18 +180,37 @@ std::vector<Bubble*> Rows::GetRowBubbles(int rowIndex) const {
     return out;
 }
 
-std::vector<Bubble*> Rows::GetEmptyNeighborBubbles(int rowIndex, int bubbleIndex) const {
-    std::vector<Bubble*> out;
-    for (int r = 0; r < Count(); ++r) {
-        for (Bubble* b : GetRowBubbles(r)) {
-            for (const Neighbor& n : b->neighbors) {
-                if (n.isAvailable && !n.outOfArea && n.rowIndex == rowIndex &&
-                    n.bubbleIndex == bubbleIndex) {
-                    out.push_back(b);
-                }
-            }
+Bubble* Rows::BubbleAt(Slot at) const {
+    if (!field_.Contains(at)) return nullptr;
+    return GetRow(at.row).bubbles[static_cast<size_t>(at.slot)].get();
+}
+
+std::array<Neighbor, kNeighborCount> Rows::NeighborsOf(const Bubble& bubble) const {
+    const float d = BubbleConstants::BUBBLE_DIAMETER;
+    const engine::Vec2 from = bubble.gameObject().position().xy();
+    const auto slots = NeighborSlots(field(), SlotOf(bubble));
+    std::array<Neighbor, kNeighborCount> out{};
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Neighbor& n = out[i];
+        n.outOfArea = slots[i].outOfArea;
+        n.rowIndex = slots[i].slot.row;
+        n.bubbleIndex = slots[i].slot.slot;
+        if (n.outOfArea) continue;
+        if (Bubble* occupant = BubbleAt(slots[i].slot)) {
+            n.isAvailable = false;
+            n.bubble = occupant;
+            n.center = occupant->gameObject().position().xy();
+        } else {
+            n.center = from + NeighborOffset(static_cast<int>(i), d);
         }
     }
+    return out;
+}
+
+std::vector<Bubble*> Rows::GetEmptyNeighborBubbles(int rowIndex, int bubbleIndex) const {
+    std::vector<Bubble*> out;
+    for (const Slot s : SlotsBeside(field(), {rowIndex, bubbleIndex}))
+        out.push_back(BubbleAt(s));
     return out;
 }
 
@@ -163,7 +219,7 @@ void Rows::ActivateBubble(bool isActivate, int value) {
     // is loaded without a landing in between.
     if (activatedBubbles) {
         for (const auto& b : *activatedBubbles) {
-            if (b) b->GetComponent<BubbleControl>()->SetActivate(false);
+            if (b) highlight(*b, false);
         }
     }
     if (!isActivate) return;
@@ -171,7 +227,7 @@ void Rows::ActivateBubble(bool isActivate, int value) {
     for (int r = 0; r < Count(); ++r) {
         for (Bubble* b : GetRowBubbles(r)) {
             if (b->type == BubbleTypes::BUBBLE && b->value == value) {
-                b->GetComponent<BubbleControl>()->SetActivate(true);
+                highlight(*b, true);
                 activatedBubbles->emplace_back(b);
             }
         }
@@ -179,80 +235,57 @@ void Rows::ActivateBubble(bool isActivate, int value) {
 }
 
 std::vector<Neighbor> Rows::GetAvailableNeighbors() const {
+    const float d = BubbleConstants::BUBBLE_DIAMETER;
     std::vector<Neighbor> out;
-    for (int r = 0; r < Count(); ++r) {
-        for (Bubble* b : GetRowBubbles(r)) {
-            for (const Neighbor& n : b->neighbors) {
-                if (!n.isAvailable || n.outOfArea) continue;
-                bool seen = false;
-                for (const Neighbor& o : out) {
-                    if (o.rowIndex == n.rowIndex && o.bubbleIndex == n.bubbleIndex) {
-                        seen = true;
-                        break;
-                    }
-                }
-                if (!seen) out.push_back(n);
-            }
-        }
+    for (const FreeSlot& f : FreeSlotsBesideField(field())) {
+        Neighbor n;
+        n.rowIndex = f.slot.row;
+        n.bubbleIndex = f.slot.slot;
+        n.center = BubbleAt(f.from)->gameObject().position().xy() + NeighborOffset(f.direction, d);
+        out.push_back(n);
     }
     return out;
 }
 
 void Rows::CreateBackupRows() {
-    GameObject& parent = *backupRowsParent;
-    for (int i = parent.childCount() - 1; i >= 0; --i)
-        world().Destroy(parent.child(i));
-    backupRows.clear();
-    for (const auto& r : rows) {
-        GameObject& original = r->gameObject();
-        GameObject& copy = world().Instantiate(original, parent.position(), 0.0f);
-        Row& row = *copy.GetComponent<Row>();
-        row.backupPositions = original.position();
-        copy.SetParent(&parent);
-        copy.SetName(original.name());
-        copy.SetActive(false);
-        backupRows.emplace_back(&row);
-    }
+    backupField = field();
+    backupPlaces.clear();
+    for (const Slot at : backupField->FilledSlots())
+        backupPlaces.push_back(BubbleAt(at)->gameObject().position());
 }
 
-void Rows::LoadBackupRows() {
-    // A backup restored once is the field itself now; restoring it again would destroy the
-    // rows it is about to put back.
-    const bool alreadyRestored =
-        !backupRows.empty() &&
-        std::all_of(backupRows.begin(), backupRows.end(), [this](const auto& b) {
-            return !b || std::find(rows.begin(), rows.end(), b) != rows.end();
-        });
-    if (alreadyRestored) return;
-    for (int r = 0; r < Count(); ++r) {
-        for (Bubble* b : GetRowBubbles(r)) {
-            b->gameObject().SetParent(nullptr);
-            b->GetComponent<BubbleControl>()->Remove(false, true);
-        }
-    }
+void Rows::LoadBackupRows(const std::function<Bubble&(const Cell&)>& make) {
+    if (!backupField) return;
     GameObject& self = gameObject();
     for (int i = self.childCount() - 1; i >= 0; --i)
         world().Destroy(self.child(i));
     rows.clear();
-    for (const auto& r : backupRows) {
-        Row* row = r.get();
-        if (row == nullptr) continue;
-        GameObject& object = row->gameObject();
-        object.SetPosition(row->backupPositions);
-        object.SetActive(true);
+    field_ = Field{};
+    const float d = BubbleConstants::BUBBLE_DIAMETER;
+    for (const FieldRow& cells : backupField->rows) {
+        GameObject& object = world().Instantiate(*templateRow, Vec3{}, 0.0f);
+        object.SetPosition(Vec3{});
         object.SetParent(&self);
-        rows.emplace_back(row);
+        object.SetPosition(Vec3{RowXOf(cells.rightLeaning, d), cells.y, 0.0f});
+        Row& row = *object.GetComponent<Row>();
+        row.rightLeaning = cells.rightLeaning;
+        row.bubbles = {};
+        FieldRow empty = cells;
+        empty.cells = {};
+        field_.rows.push_back(empty);
+        Add(row, Count() - 1);
     }
-    Neighbors::Instance().SetAllBubbleNeighbors();
+    size_t place = 0;
+    for (const Slot at : backupField->FilledSlots()) {
+        Bubble& b = make(backupField->At(at));
+        b.bubblePosition = BubblePosition::ROW;
+        Place(b, at);
+        b.gameObject().SetPosition(backupPlaces.at(place++));
+    }
 }
 
 bool Rows::Holds(const Bubble& bubble) const {
-    if (bubble.RowIndex < 0 || bubble.RowIndex >= Count()) return false;
-    if (bubble.BubbleIndex < 0 || bubble.BubbleIndex >= GameConstants::BUBBLE_COUNT_IN_A_ROW) {
-        return false;
-    }
-    return GetRow(bubble.RowIndex).bubbles[static_cast<size_t>(bubble.BubbleIndex)].get() ==
-           &bubble;
+    return BubbleAt(SlotOf(bubble)) == &bubble;
 }
 
 Bubble* Rows::GetBlockerBubble(bool isRightBubble) const {

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "flow/Scores.h"
-#include "grid/Neighbors.h"
 #include "grid/Rows.h"
 #include "merge/BubbleLabel.h"
 #include "merge/ScaleObject.h"
@@ -18,7 +16,6 @@
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "rules/SaturatingMath.h"
-#include "shooting/CameraControl.h"
 
 namespace twofold {
 
@@ -38,7 +35,6 @@ bool HasBody(BubbleTypes type) {
 }  // namespace
 
 void BubbleControl::OnCreate() {
-    scores = world().FindObjectOfType<Scores>();
     bubble = GetComponent<Bubble>();
     rb = GetComponent<engine::Rigidbody2D>();
     if (bubble && HasBody(bubble->type)) {
@@ -86,13 +82,8 @@ void BubbleControl::RemoveBubbleFromRow() {
     Bubble& b = *bubble;
     b.bubblePosition = BubblePosition::FALL;
     gameObject().SetParent(nullptr);
-    Neighbors::Instance().RemoveNeighbor(b);
-    Rows& rows = Rows::Instance();
-    if (b.RowIndex >= 0 && b.RowIndex < rows.Count()) {
-        auto& slot = rows.GetRow(b.RowIndex).bubbles.at(static_cast<size_t>(b.BubbleIndex));
-        // Only this bubble's own slot is cleared; a bubble that already took it stays.
-        if (slot.get() == &b) slot = nullptr;
-    }
+    // Only this bubble's own slot is cleared; a bubble that already took it stays.
+    rows->Release(b);
 }
 
 void BubbleControl::Remove(bool isBubbleInRow, bool isDestroyImmediate) {
@@ -162,7 +153,7 @@ engine::Routine BubbleControl::FallDeath() {
     }
     CreateBubbleDeathEffect();
     CreatePointText();
-    if (scores) scores->SetSingleBubblePoint(bubble->value);
+    points.single(bubble->value);
     world().Destroy(&gameObject());
 }
 
@@ -183,7 +174,8 @@ engine::Routine BubbleControl::Absorb(engine::Ref<BubbleControl> self, Callback 
     for (const auto& b : absorbed) {
         if (b) self->bubble->value = SaturatingAdd(self->bubble->value, b->value);
     }
-    CameraControl::ShakeMainCamera(world, 0.1f, 0.5f);
+    self->rows->Revalue(*self->bubble);
+    self->shakeCamera(0.1f, 0.5f);
     self->CreateBubbleMagnetActivateEffect();
     co_await engine::WaitSeconds(0.2);
     if (!self) {
@@ -231,10 +223,8 @@ engine::Routine BubbleControl::Absorb(engine::Ref<BubbleControl> self, Callback 
     }
 
     self->CreatePointText();
-    if (self->scores) {
-        self->scores->SetBubblePoints(self->bubble->value, static_cast<int>(absorbed.size()) + 1);
-        self->scores->SetPoints(1);
-    }
+    self->points.merged(self->bubble->value, static_cast<int>(absorbed.size()) + 1);
+    self->points.bank(1);
     self->Remove(true, false);
     callback(true);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "grid/Bubble.h"
+#include "grid/FieldPoints.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -16,8 +17,8 @@
 
 namespace twofold {
 
+class Rows;
 class ScaleObject;
-class Scores;
 
 class BubbleControl : public engine::ComponentOf<BubbleControl> {
 public:
@@ -32,7 +33,11 @@ public:
     engine::Ref<engine::GameObject> templateBubbleMagnetActivateEffect;
     engine::Ref<engine::GameObject> templatePointText;
 
-    engine::Ref<Scores> scores;
+    // Handed in by the scene builder on the templates, so every copy has them: the rows the
+    // bubble lives in, where its points go, and the camera's shake.
+    engine::Ref<Rows> rows;
+    FieldPoints points;
+    std::function<void(float power, float duration)> shakeCamera;
     engine::Ref<engine::GameObject> moveEffect;
     engine::Ref<ScaleObject> scaleObject;
     engine::Ref<Bubble> bubble;

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 
+#include "field/BubbleFall.h"
+#include "field/BubbleMerge.h"
+#include "field/Bubbles.h"
 #include "flow/GameControl.h"
 #include "flow/GameKeyControl.h"
 #include "flow/Scores.h"
-#include "grid/Bubbles.h"
 #include "grid/Row.h"
 #include "grid/Rows.h"
-#include "merge/BubbleMerge.h"
 #include "merge/ParticleCollissionControl.h"
 #include "merge/SoundControl.h"
 #include "persistence/PlayerDataControl.h"
@@ -24,6 +25,7 @@
 #include "platform/Screen.h"
 #include "scenes/Art.h"
 #include "scenes/BubbleTemplates.h"
+#include "scenes/FieldWiring.h"
 #include "scenes/GameHud.h"
 #include "scenes/GameWiring.h"
 #include "scenes/Layers.h"
@@ -290,6 +292,7 @@ void BuildGameScene(World& world, const GameLayout& screenLayout) {
     auto& rows = Place(world, "Rows", {0.0f, 0.0f}).AddComponent<Rows>();
     rows.templateRow = &rowTemplate;
 
+    auto& fall = Place(world, "Bubble Fall", {0.0f, 0.0f}).AddComponent<BubbleFall>();
     auto& bubbles = Place(world, "Bubbles", {0.0f, 0.0f}).AddComponent<Bubbles>();
     bubbles.templateBubbles = templates.bubbles;
     bubbles.templateBubbleFireball = templates.fireball;
@@ -308,6 +311,7 @@ void BuildGameScene(World& world, const GameLayout& screenLayout) {
     auto& scores = Place(world, "Scores", {0.0f, 0.0f}).AddComponent<Scores>();
     AddScoreBar(world, layout, scores);
     auto& control = Place(world, "Game Control", {0.0f, 0.0f}).AddComponent<GameControl>();
+    WireField(world, templates, rows, fall, bubbles, merge, scores, control);
     AddBonusControls(world, layout, control);
     AddGamePanels(world, layout, control, sound);
     WireLauncher(shooter, basket, bubbles, merge, scores, control);

@@ -1,13 +1,13 @@
 // The game scene's flow wiring.
 #include "scenes/GameWiring.h"
 
+#include "field/Bubbles.h"
 #include "flow/BonusWheel.h"
 #include "flow/GameControl.h"
 #include "flow/GameKeyControl.h"
 #include "flow/PanelChangeBubbleSelect.h"
 #include "flow/PanelPause.h"
 #include "flow/Scores.h"
-#include "grid/Bubbles.h"
 #include "grid/Rows.h"
 #include "merge/SoundControl.h"
 #include "persistence/PlayerDataControl.h"

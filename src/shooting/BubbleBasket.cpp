@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "grid/Bubbles.h"
+#include "field/Bubbles.h"
 #include "merge/BubbleControl.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"

@@ -180,7 +180,7 @@ void LauncherAim::CreateFireballSigns() {
     GameObject& group = world().CreateObject("Fireball Signs Parent");
     group.SetPosition(target.gameObject().position());
     fireballSignsParent = &group;
-    for (const Neighbor& n : target.neighbors) {
+    for (const Neighbor& n : Rows::Instance().NeighborsOf(target)) {
         if (n.outOfArea) continue;
         GameObject* sign = nullptr;
         if (n.bubble) {
@@ -223,7 +223,7 @@ void LauncherAim::BubbleMagnetSignControl() {
     std::vector<const Bubble*> marked;
     for (Bubble* m : magnets) {
         GameObject* group = nullptr;
-        for (const Neighbor& n : m->neighbors) {
+        for (const Neighbor& n : Rows::Instance().NeighborsOf(*m)) {
             const Bubble* b = n.bubble.get();
             if (b == nullptr) continue;
             if (std::find(magnets.begin(), magnets.end(), b) != magnets.end()) continue;

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "grid/BubbleFall.h"
-#include "grid/Bubbles.h"
+#include "field/BubbleFall.h"
+#include "field/BubbleMerge.h"
+#include "field/Bubbles.h"
 #include "grid/Rows.h"
 #include "merge/BubbleControl.h"
-#include "merge/BubbleMerge.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
 #include "platform/Collider2D.h"

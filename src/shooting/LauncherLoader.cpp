@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "grid/Bubbles.h"
+#include "field/Bubbles.h"
 #include "grid/Rows.h"
 #include "merge/BubbleControl.h"
 #include "platform/Collider2D.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/GameSceneFixture.h"
-#include "grid/BubbleFall.h"
+#include "field/BubbleFall.h"
 #include "merge/FloatingText.h"
 #include "platform/PhysicsTypes.h"
 #include "platform/Rigidbody2D.h"

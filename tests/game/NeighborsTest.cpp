@@ -1,12 +1,12 @@
-// The neighbour records on the game scene: the directions that leave the field, free-slot
-// centres, the row below row 0, links written on both sides, removal, and the rebuild after a
-// new row has slid in.
+// Neighbours on the game scene, worked out from its field: the directions that leave the
+// field, free-slot centres, the row below row 0, both sides of a placing, a removal, and the
+// old top row after a new row has slid in.
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "game/GameSceneFixture.h"
-#include "grid/Neighbors.h"
 #include "rules/BubbleConstants.h"
 #include "rules/GameConstants.h"
 
@@ -30,7 +30,6 @@ void ExpectFree(const Neighbor& n, Vec2 center) {
     EXPECT_FALSE(n.outOfArea);
     EXPECT_TRUE(n.isAvailable);
     EXPECT_EQ(n.bubble.get(), nullptr);
-    EXPECT_EQ(n.value, -1);
     EXPECT_NEAR(n.center.x, center.x, kEps);
     EXPECT_NEAR(n.center.y, center.y, kEps);
 }
@@ -39,7 +38,6 @@ void ExpectOccupied(const Neighbor& n, const Bubble& t) {
     EXPECT_FALSE(n.outOfArea);
     EXPECT_FALSE(n.isAvailable);
     EXPECT_EQ(n.bubble.get(), &t);
-    EXPECT_EQ(n.value, t.value);
     EXPECT_EQ(n.rowIndex, t.RowIndex);
     EXPECT_EQ(n.bubbleIndex, t.BubbleIndex);
     EXPECT_NEAR(n.center.x, Pos(t).x, kEps);
@@ -51,12 +49,13 @@ protected:
     void SetUp() override { StartGame(); }
     static float D() { return BubbleConstants::BUBBLE_DIAMETER; }
     static Vec2 Offset(int i) { return kOffsets[i] * D(); }
+    std::array<Neighbor, 6> Of(const Bubble& b) { return rows().NeighborsOf(b); }
 };
 
 TEST_F(NeighborsTest, ALoneBubbleOfRowZeroFacesFreeSlotsIncludingRowMinusOne) {
     SetField({{".", ".", ".", "8", ".", ".", ".", "."}});
     const Bubble& b = *At(0, 3);
-    const auto& n = b.neighbors;
+    const auto n = Of(b);
     EXPECT_TRUE(n[1].outOfArea);
     EXPECT_TRUE(n[2].outOfArea);
     struct Expected {
@@ -98,7 +97,7 @@ TEST_P(OutOfAreaTest, OnlyTheDirectionsLeavingTheFieldAreOutOfTheArea) {
     const Bubble& b = *At(c.row, c.slot);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE("record " + std::to_string(i));
-        const Neighbor& r = b.neighbors[static_cast<size_t>(i)];
+        const Neighbor r = Of(b)[static_cast<size_t>(i)];
         if (c.outOfArea.count(i) > 0) {
             EXPECT_TRUE(r.outOfArea);
         } else {
@@ -127,21 +126,23 @@ TEST_F(NeighborsTest, PlacingABubbleWritesItsRecordsAndTheFacingRecordsOfItsNeig
     b.gameObject().SetPosition(Rows::SlotCenter(rows().GetRow(0), 3));
     bubbles().AddBubble(b, 0, 3, false);
 
-    ExpectOccupied(b.neighbors[5], two);
-    ExpectOccupied(two.neighbors[0], b);
-    ExpectOccupied(b.neighbors[2], four);
-    ExpectOccupied(four.neighbors[3], b);
-    ExpectFree(b.neighbors[1], Pos(b) + Offset(1));
-    EXPECT_EQ(b.neighbors[1].rowIndex, 1);
-    EXPECT_EQ(b.neighbors[1].bubbleIndex, 4);
+    ExpectOccupied(Of(b)[5], two);
+    ExpectOccupied(Of(two)[0], b);
+    ExpectOccupied(Of(b)[2], four);
+    ExpectOccupied(Of(four)[3], b);
+    ExpectFree(Of(b)[1], Pos(b) + Offset(1));
+    EXPECT_EQ(Of(b)[1].rowIndex, 1);
+    EXPECT_EQ(Of(b)[1].bubbleIndex, 4);
 }
 
-TEST_F(NeighborsTest, RemovingABubbleFreesItsSlotInItsNeighboursButKeepsItsOwnRecords) {
+TEST_F(NeighborsTest, ABubbleThatLeavesTheFieldIsAFreeSlotToItsNeighbours) {
     SetField(
         {{".", ".", ".", "16", "32", ".", ".", "."}, {".", ".", "2", "8", "4", ".", ".", "."}});
     Bubble& b = *At(0, 3);
-    const auto before = b.neighbors;
-    Neighbors::Instance().RemoveNeighbor(b);
+    const auto before = Of(b);
+    rows().Release(b);
+    EXPECT_EQ(At(0, 3), nullptr);
+    EXPECT_FALSE(rows().field().Holds({0, 3}));
 
     int linked = 0;
     for (int i = 0; i < 6; ++i) {
@@ -149,11 +150,10 @@ TEST_F(NeighborsTest, RemovingABubbleFreesItsSlotInItsNeighboursButKeepsItsOwnRe
         if (t == nullptr) continue;
         ++linked;
         SCOPED_TRACE("record " + std::to_string(i));
-        const Neighbor& facing = t->neighbors[static_cast<size_t>(5 - i)];
+        const Neighbor facing = Of(*t)[static_cast<size_t>(5 - i)];
         ExpectFree(facing, Pos(b));
         EXPECT_EQ(facing.rowIndex, 0);
         EXPECT_EQ(facing.bubbleIndex, 3);
-        EXPECT_EQ(b.neighbors[static_cast<size_t>(i)].bubble.get(), t);
     }
     // The 2 and 4 beside it and the 16 and 32 above it.
     EXPECT_EQ(linked, 4);
@@ -162,8 +162,8 @@ TEST_F(NeighborsTest, RemovingABubbleFreesItsSlotInItsNeighboursButKeepsItsOwnRe
 TEST_F(NeighborsTest, TheOldTopRowsUpwardRecordsAreRebuiltAfterANewRowSlidesIn) {
     // The 4 keeps the corner 2 on the field once the new row is the top row.
     SetField({{"2", "4", ".", "8", ".", ".", ".", "."}});
-    ASSERT_TRUE(At(0, 0)->neighbors[1].outOfArea);
-    ASSERT_TRUE(At(0, 0)->neighbors[2].outOfArea);
+    ASSERT_TRUE(Of(*At(0, 0))[1].outOfArea);
+    ASSERT_TRUE(Of(*At(0, 0))[2].outOfArea);
     ASSERT_TRUE(shooter().turn().StartRow());
     bubbles().AddNewRow();
     ASSERT_GT(FramesUntil([this] { return !shooter().turn().IsShooting(); }), 0);
@@ -171,16 +171,16 @@ TEST_F(NeighborsTest, TheOldTopRowsUpwardRecordsAreRebuiltAfterANewRowSlidesIn) 
     // The new left-leaning top row holds slots 2 to 5 at level 0.
     ASSERT_EQ(rows().Count(), 2);
     const Bubble& corner = *At(0, 0);
-    ExpectFree(corner.neighbors[1], Pos(corner) + Offset(1));
-    ExpectFree(corner.neighbors[2], Pos(corner) + Offset(2));
-    EXPECT_EQ(corner.neighbors[2].rowIndex, 1);
-    EXPECT_EQ(corner.neighbors[2].bubbleIndex, 0);
+    ExpectFree(Of(corner)[1], Pos(corner) + Offset(1));
+    ExpectFree(Of(corner)[2], Pos(corner) + Offset(2));
+    EXPECT_EQ(Of(corner)[2].rowIndex, 1);
+    EXPECT_EQ(Of(corner)[2].bubbleIndex, 0);
     const Bubble& eight = *At(0, 3);
-    ExpectOccupied(eight.neighbors[1], *At(1, 4));
-    ExpectOccupied(eight.neighbors[2], *At(1, 3));
+    ExpectOccupied(Of(eight)[1], *At(1, 4));
+    ExpectOccupied(Of(eight)[2], *At(1, 3));
     for (const Bubble* t : rows().GetRowBubbles(1)) {
-        EXPECT_TRUE(t->neighbors[1].outOfArea);
-        EXPECT_TRUE(t->neighbors[2].outOfArea);
+        EXPECT_TRUE(Of(*t)[1].outOfArea);
+        EXPECT_TRUE(Of(*t)[2].outOfArea);
     }
 }
 

@@ -1,5 +1,5 @@
-// The hidden copy of the field: made before a shot, and restored with the same bubbles, rows,
-// leanings and names, with its neighbour records rebuilt.
+// The backup of the field: a copy of the field made before a shot, given back with the same
+// bubbles where they stood, rows, leanings and names.
 #include <string>
 #include <vector>
 
@@ -46,38 +46,21 @@ protected:
     }
 };
 
-TEST_F(RowsBackupTest, TheCopiesAreHiddenAndCarryTheSameBubbles) {
+TEST_F(RowsBackupTest, TheBackupIsACopyOfTheFieldAndMakesNoObjects) {
+    const size_t objects = world().FindObjectsOfType<Bubble>().size();
     rows().CreateBackupRows();
-    ASSERT_EQ(rows().backupRows.size(), 3u);
-    const engine::GameObject& parent = *rows().backupRowsParent;
-    EXPECT_EQ(parent.name(), "Backup Rows");
-    EXPECT_EQ(parent.position(), (Vec3{0.0f, -20.0f, 0.0f}));
-    for (int i = 0; i < 3; ++i) {
-        const Row& original = rows().GetRow(i);
-        const Row& copy = *rows().backupRows[static_cast<size_t>(i)];
-        EXPECT_NE(&copy, &original);
-        EXPECT_FALSE(copy.gameObject().activeSelf());
-        EXPECT_EQ(copy.gameObject().parent(), &parent);
-        EXPECT_EQ(copy.gameObject().name(), original.gameObject().name());
-        EXPECT_EQ(copy.backupPositions, original.gameObject().position());
-        for (size_t s = 0; s < 8; ++s) {
-            const Bubble* a = original.bubbles[s].get();
-            const Bubble* b = copy.bubbles[s].get();
-            ASSERT_EQ(a == nullptr, b == nullptr);
-            if (a == nullptr) continue;
-            EXPECT_NE(a, b);
-            EXPECT_EQ(b->gameObject().parent(), &copy.gameObject());
-            EXPECT_EQ(b->type, a->type);
-            EXPECT_EQ(b->value, a->value);
-            EXPECT_EQ(b->RowIndex, a->RowIndex);
-            EXPECT_EQ(b->BubbleIndex, a->BubbleIndex);
-        }
-    }
-    // Nothing of the copies takes part in the game.
+    ASSERT_TRUE(rows().backupField.has_value());
+    EXPECT_EQ(*rows().backupField, rows().field());
+    EXPECT_EQ(rows().backupPlaces.size(), rows().field().FilledSlots().size());
+    EXPECT_EQ(rows().backupPlaces.front(), At(0, 0)->gameObject().position());
+    EXPECT_EQ(world().FindObjectsOfType<Bubble>().size(), objects);
     EXPECT_EQ(world().FindObjectsOfType<Row>().size(), 3u);
+    // The copy does not follow the field.
+    At(0, 0)->GetComponent<BubbleControl>()->Remove(true, true);
+    EXPECT_NE(*rows().backupField, rows().field());
 }
 
-TEST_F(RowsBackupTest, RestoringGivesBackTheFieldAsItWasWithFreshRecords) {
+TEST_F(RowsBackupTest, RestoringGivesBackTheFieldAsItWas) {
     const auto tokens = Field();
     const auto state = State();
     rows().CreateBackupRows();
@@ -97,9 +80,10 @@ TEST_F(RowsBackupTest, RestoringGivesBackTheFieldAsItWasWithFreshRecords) {
     ASSERT_GE(FramesUntil([this] { return !AnyFalling(); }), 0);
     ASSERT_NE(Field(), tokens);
 
-    rows().LoadBackupRows();
+    bubbles().LoadBackupField();
     Frames(1);
     EXPECT_EQ(Field(), tokens);
+    EXPECT_EQ(rows().field(), *rows().backupField);
     const auto restored = State();
     ASSERT_EQ(restored.size(), state.size());
     for (size_t i = 0; i < state.size(); ++i) {
@@ -120,18 +104,18 @@ TEST_F(RowsBackupTest, RestoringGivesBackTheFieldAsItWasWithFreshRecords) {
         EXPECT_EQ(b.get(), nullptr);
     EXPECT_EQ(world().FindObjectsOfType<Row>().size(), 3u);
 
-    // Every record names a bubble of the restored field, which names this one back.
+    // Every neighbour is a bubble of the restored field, which has this one as its neighbour.
     int links = 0;
     for (int r = 0; r < rows().Count(); ++r) {
         for (Bubble* b : rows().GetRowBubbles(r)) {
+            const auto neighbors = rows().NeighborsOf(*b);
             for (int i = 0; i < 6; ++i) {
-                const Neighbor& n = b->neighbors[static_cast<size_t>(i)];
+                const Neighbor& n = neighbors[static_cast<size_t>(i)];
                 Bubble* t = n.bubble.get();
                 if (t == nullptr) continue;
                 ++links;
                 EXPECT_TRUE(rows().Holds(*t));
-                EXPECT_EQ(n.value, t->value);
-                EXPECT_EQ(t->neighbors[static_cast<size_t>(5 - i)].bubble.get(), b);
+                EXPECT_EQ(rows().NeighborsOf(*t)[static_cast<size_t>(5 - i)].bubble.get(), b);
             }
         }
     }
@@ -142,10 +126,10 @@ TEST_F(RowsBackupTest, RestoringGivesBackTheFieldAsItWasWithFreshRecords) {
 TEST_F(RowsBackupTest, RestoringTwiceWithoutANewBackupKeepsTheField) {
     rows().CreateBackupRows();
     bubbles().AddBubble(bubbles().CreateBubbleFromValue(32), -1, 3, false);
-    rows().LoadBackupRows();
+    bubbles().LoadBackupField();
     Frames(1);
     const auto tokens = Field();
-    rows().LoadBackupRows();
+    bubbles().LoadBackupField();
     Frames(1);
     EXPECT_EQ(Field(), tokens);
     EXPECT_EQ(rows().Count(), 3);

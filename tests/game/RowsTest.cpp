@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "game/GameSceneFixture.h"
-#include "grid/Neighbors.h"
 #include "rules/BubbleConstants.h"
 #include "rules/GameConstants.h"
 
@@ -139,8 +138,8 @@ TEST_F(RowsTest, ABubbleBelowRowZeroMakesANewRowZeroAndRenumbersTheField) {
     EXPECT_EQ(shot.RowIndex, 0);
     EXPECT_EQ(shot.BubbleIndex, 0);
     // The shot's upper right slot is the old row 0's slot 0.
-    EXPECT_EQ(shot.neighbors[1].bubble.get(), two);
-    EXPECT_EQ(two->neighbors[4].bubble.get(), &shot);
+    EXPECT_EQ(rows().NeighborsOf(shot)[1].bubble.get(), two);
+    EXPECT_EQ(rows().NeighborsOf(*two)[4].bubble.get(), &shot);
 
     struct Moved {
         Bubble* bubble;
@@ -151,7 +150,7 @@ TEST_F(RowsTest, ABubbleBelowRowZeroMakesANewRowZeroAndRenumbersTheField) {
         SCOPED_TRACE("bubble " + std::to_string(m.bubble->value));
         EXPECT_EQ(m.bubble->RowIndex, m.row);
         EXPECT_EQ(m.bubble->BubbleIndex, m.slot);
-        const auto& n = m.bubble->neighbors;
+        const auto n = rows().NeighborsOf(*m.bubble);
         EXPECT_EQ(n[0].rowIndex, m.row);
         EXPECT_EQ(n[5].rowIndex, m.row);
         EXPECT_EQ(n[1].rowIndex, m.row + 1);

@@ -185,7 +185,7 @@ TEST_P(FireballShot, LeavesTheBasketAloneExplodesTheTargetAndGivesTheNumberBubbl
 
     Bubble* target = At(0, 3);
     std::vector<engine::Ref<Bubble>> doomed{target};
-    for (const Neighbor& n : target->neighbors) {
+    for (const Neighbor& n : rows().NeighborsOf(*target)) {
         if (n.bubble) doomed.emplace_back(n.bubble);
     }
     ASSERT_EQ(doomed.size(), 3u) << "the 8 and the two numbers above it";

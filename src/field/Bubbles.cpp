@@ -1,13 +1,14 @@
 // The bubble factory.
-#include "grid/Bubbles.h"
+#include "field/Bubbles.h"
 
+#include "field/BubbleFall.h"
+#include "field/BubbleMerge.h"
 #include "flow/GameControl.h"
 #include "flow/Scores.h"
-#include "grid/BubbleFall.h"
-#include "grid/Neighbors.h"
+#include "grid/FieldRules.h"
 #include "grid/Rows.h"
+#include "grid/Wired.h"
 #include "merge/BubbleControl.h"
-#include "merge/BubbleMerge.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
 #include "persistence/PlayerDataControl.h"
@@ -26,11 +27,9 @@ using engine::GameObject;
 using engine::Vec3;
 
 void Bubbles::OnCreate() {
-    gameControl = world().FindObjectOfType<GameControl>();
-    bubbleMerge = world().FindObjectOfType<BubbleMerge>();
-    bubbleBasket = world().FindObjectOfType<BubbleBasket>();
-    shooter = world().FindObjectOfType<Shooter>();
-    scores = world().FindObjectOfType<Scores>();
+    RequireWired(
+        rows && bubbleFall && gameControl && bubbleMerge && bubbleBasket && shooter && scores,
+        "Bubbles", "the rows, falls, game control, merge, basket, launcher or scores");
     SetBubbleContants();
 }
 
@@ -74,7 +73,7 @@ int Bubbles::GetRandomBubbleIndex(BubblePosition bubblePostion) {
     bubbleNumberIndexList.clear();
     const float r = world().random().Value();
     random = r;
-    const int level = LevelConstants::Clamp(scores ? scores->GetCurrentLevel() : 0);
+    const int level = LevelConstants::Clamp(scores->GetCurrentLevel());
     const bool row = bubblePostion == BubblePosition::ROW;
     const bool basket = bubblePostion == BubblePosition::BASKET;
     for (size_t i = 0; i < BubbleConstants::POSSIBILITY_LIST.size(); ++i) {
@@ -114,9 +113,7 @@ Bubble& Bubbles::Copy(const GameObject& bubbleTemplate) {
 
 Bubble& Bubbles::CreateBubble(BubblePosition bubblePosition) {
     const int index = GetRandomBubbleIndex(bubblePosition);
-    Bubble& b = Copy(*templateBubbles[static_cast<size_t>(index)]);
-    Neighbors::Instance().SetDefaultNeighbors(b);
-    return b;
+    return Copy(*templateBubbles[static_cast<size_t>(index)]);
 }
 
 Bubble& Bubbles::CreateBubbleInRow(int rowIndex, int bubbleIndex) {
@@ -125,7 +122,6 @@ Bubble& Bubbles::CreateBubbleInRow(int rowIndex, int bubbleIndex) {
     b.RowIndex = rowIndex;
     b.bubblePosition = BubblePosition::ROW;
     b.BubbleIndex = bubbleIndex;
-    Neighbors::Instance().SetDefaultNeighbors(b);
     return b;
 }
 
@@ -143,7 +139,6 @@ Bubble& Bubbles::CreateBubbleFromValue(int value) {
     } else {
         b = &Copy(*templateBubbles[static_cast<size_t>(t)]);
     }
-    Neighbors::Instance().SetDefaultNeighbors(*b);
     return *b;
 }
 
@@ -176,7 +171,6 @@ Bubble& Bubbles::CreateBubbleOfType(BubbleTypes type, int value) {
     Bubble& b = Copy(*SpecialTemplate(type));
     if (type == BubbleTypes::FIREBALL) return b;
     b.value = value;
-    Neighbors::Instance().SetDefaultNeighbors(b);
     return b;
 }
 
@@ -186,8 +180,7 @@ void Bubbles::SetBubbleIndexOrder(const Row& row, CreateOrder& bubbleIndexOrder)
 }
 
 void Bubbles::PlaceInNewRow(Row& row, Bubble& bubble, int slot) const {
-    row.bubbles[static_cast<size_t>(slot)] = &bubble;
-    bubble.gameObject().SetParent(&row.gameObject());
+    rows->Place(bubble, {row.rowIndex, slot});
     bubble.gameObject().SetPosition(Rows::SlotCenter(row, slot));
 }
 
@@ -195,9 +188,8 @@ void Bubbles::CreateStartRows() {
     const PlayerData* data = PlayerDataControl::Instance().PlayerData();
     const int level = LevelConstants::Clamp(data ? data->CURRENT_LEVEL : 0);
     const int count = LevelConstants::BUBBLES_IN_NEW_ROW[level];
-    Rows& rows = Rows::Instance();
     for (int i = 0; i < GameConstants::START_ROW_COUNT_IN_AREA; ++i) {
-        Row& row = rows.CreateRow(i);
+        Row& row = rows->CreateRow(i);
         CreateOrder order{};
         SetBubbleIndexOrder(row, order);
         for (int k = 0; k < count; ++k) {
@@ -205,33 +197,36 @@ void Bubbles::CreateStartRows() {
             PlaceInNewRow(row, CreateBubbleInRow(i, slot), slot);
         }
     }
-    Neighbors::Instance().SetAllBubbleNeighbors();
 }
 
 void Bubbles::AddNewRow() {
     SoundControl::Play(SoundIndex::ADD_NEW_ROW);
-    if (gameControl) gameControl->HideBonusBackToLastShootByUse(true);
-    const int level = LevelConstants::Clamp(scores ? scores->GetCurrentLevel() : 0);
+    gameControl->HideBonusBackToLastShootByUse(true);
+    const int level = LevelConstants::Clamp(scores->GetCurrentLevel());
     const int count = LevelConstants::BUBBLES_IN_NEW_ROW[level];
-    Rows& rows = Rows::Instance();
-    Row& row = rows.CreateRow(rows.Count());
+    const Field before = rows->field();
+    Row& row = rows->CreateRow(rows->Count());
     CreateOrder order{};
     SetBubbleIndexOrder(row, order);
     std::vector<engine::Ref<Bubble>> made;
+    std::vector<Cell> drawn;
     for (int k = 0; k < count; ++k) {
-        const int slot = order[static_cast<size_t>(k)];
-        Bubble& b = CreateBubbleInRow(row.rowIndex, slot);
-        PlaceInNewRow(row, b, slot);
-        Neighbors::Instance().SetNeighbors(b);
+        Bubble& b = CreateBubbleInRow(row.rowIndex, order[static_cast<size_t>(k)]);
         made.emplace_back(&b);
+        drawn.push_back({b.type, b.value});
     }
+    const FieldOutcome added =
+        AddTopRow(before, drawn, Rows::RowPitch(), row.gameObject().position().y);
+    const std::vector<Slot>& slots = added.events.front().cells;
+    for (size_t k = 0; k < made.size(); ++k)
+        PlaceInNewRow(row, *made[k], slots[k].slot);
     for (const auto& b : made) {
         StartRoutine(b->GetComponent<BubbleControl>()->Born(5.0f, true));
     }
-    StartRoutine(rows.SlideRowsDown([this](bool) {
-        BubbleFall::Instance().BubbleFallControl();
-        if (bubbleMerge) bubbleMerge->EmptyRowsControl(false);
-        if (scores) scores->SetRowCount();
+    StartRoutine(rows->SlideRowsDown([this](bool) {
+        bubbleFall->BubbleFallControl();
+        bubbleMerge->EmptyRowsControl(false);
+        scores->SetRowCount();
         turnEnded();
     }));
 }
@@ -261,40 +256,30 @@ void Bubbles::CreateBonusBubble() {
         templateBubbles[static_cast<size_t>(BubbleConstants::BUBBLE_ELECTRIC_INDEX)];
     GameObject& object = world().Instantiate(*electric, Vec3{}, 0.0f);
     Bubble& b = *object.GetComponent<Bubble>();
-    Neighbors::Instance().SetDefaultNeighbors(b);
     b.bubblePosition = BubblePosition::SHOOTER;
     shooter->SetBonusBubble(b);
 }
 
 void Bubbles::AddBubble(Bubble& bubble, int targetRowIndex, int targetBubbleIndex,
                         bool isMergeControl) {
-    Rows& rows = Rows::Instance();
-    int rowIndex = targetRowIndex;
-    if (targetRowIndex == -1) {
-        rows.CreateRow(-1);
-        rowIndex = 0;
-    }
-    Row& row = rows.GetRow(rowIndex);
-    row.bubbles[static_cast<size_t>(targetBubbleIndex)] = &bubble;
-    bubble.gameObject().SetParent(&row.gameObject());
-    bubble.RowIndex = rowIndex;
-    bubble.BubbleIndex = targetBubbleIndex;
-    Neighbors::Instance().SetNeighbors(bubble);
-    if (isMergeControl) bubbleMerge->MergeControl(bubble, true);
+    const FieldEvent placed = PlaceShot(rows->field(), {targetRowIndex, targetBubbleIndex},
+                                        {bubble.type, bubble.value}, Rows::RowPitch())
+                                  .events.front();
+    if (placed.opened) rows->CreateRow(-1);
+    rows->Place(bubble, placed.slot);
+    if (isMergeControl) bubbleMerge->MergeControl(bubble);
 }
 
 void Bubbles::DestroyFireballBubbles(Bubble& targetBubble) {
     CameraControl::ShakeMainCamera(world(), 0.2f, 0.35f);
-    scores->SetSingleBubblePoint(targetBubble.value);
-    const auto neighbors = targetBubble.neighbors;
-    targetBubble.GetComponent<BubbleControl>()->Explode(true);
-    for (const Neighbor& n : neighbors) {
-        Bubble* b = n.bubble.get();
-        if (b == nullptr) continue;
-        if (b->type == BubbleTypes::BUBBLE) scores->SetSingleBubblePoint(b->value);
-        b->GetComponent<BubbleControl>()->Explode(true);
+    const FieldOutcome blast = FireballBlast(rows->field(), Rows::SlotOf(targetBubble));
+    for (const FieldEvent& e : blast.events) {
+        if (e.kind != FieldEventKind::Exploded) continue;
+        Bubble& b = *rows->BubbleAt(e.slot);
+        if (e.scored) scores->SetSingleBubblePoint(e.cell.value);
+        b.GetComponent<BubbleControl>()->Explode(true);
     }
-    BubbleFall::Instance().BubbleFallControl();
+    bubbleFall->Play(blast.events);
     bubbleMerge->EmptyRowsControl(true);
     gameControl->HideBonusFireballByTime();
     gameControl->HideBonusFireballByUse(false);
@@ -302,21 +287,25 @@ void Bubbles::DestroyFireballBubbles(Bubble& targetBubble) {
 
 void Bubbles::DestroyElectricBubbles(Bubble& bubble) {
     CameraControl::ShakeMainCamera(world(), 0.1f, 0.2f);
-    const auto neighbors = bubble.neighbors;
-    bubble.GetComponent<BubbleControl>()->ElectricExplode(true);
-    for (const Neighbor& n : neighbors) {
-        Bubble* b = n.bubble.get();
-        if (b == nullptr) continue;
-        if (b->type == BubbleTypes::BUBBLE) scores->SetSingleBubblePoint(b->value);
-        b->GetComponent<BubbleControl>()->Remove(true, true);
+    const Slot at = Rows::SlotOf(bubble);
+    const FieldOutcome blast = ElectricBlast(rows->field(), at);
+    for (const FieldEvent& e : blast.events) {
+        if (e.kind != FieldEventKind::Exploded) continue;
+        BubbleControl& control = *rows->BubbleAt(e.slot)->GetComponent<BubbleControl>();
+        if (e.slot == at) {
+            control.ElectricExplode(true);
+            continue;
+        }
+        if (e.scored) scores->SetSingleBubblePoint(e.cell.value);
+        control.Remove(true, true);
     }
-    BubbleFall::Instance().BubbleFallControl();
+    bubbleFall->Play(blast.events);
     bubbleMerge->EmptyRowsControl(true);
 }
 
 void Bubbles::LoadBackupBubbles() {
-    BubbleFall::Instance().DropShotFalls();
-    Rows::Instance().LoadBackupRows();
+    bubbleFall->DropShotFalls();
+    LoadBackupField();
     shooter->CreateHelpers();
     const bool fireball = ShooterBubbleType == BubbleTypes::FIREBALL;
     // A fireball comes back over the bubble it hid, which is the one the basket names.
@@ -339,6 +328,18 @@ void Bubbles::LoadBackupBubbles() {
         scores->IsPaused = true;
         if (ShooterBubbleType == BubbleTypes::ELECTRIC) bonusReloaded();
     }
+}
+
+void Bubbles::LoadBackupField() {
+    if (!rows->backupField) return;
+    for (int r = 0; r < rows->Count(); ++r) {
+        for (Bubble* b : rows->GetRowBubbles(r)) {
+            b->gameObject().SetParent(nullptr);
+            b->GetComponent<BubbleControl>()->Remove(false, true);
+        }
+    }
+    rows->LoadBackupRows(
+        [this](const Cell& cell) -> Bubble& { return CreateBubbleOfType(cell.type, cell.value); });
 }
 
 void Bubbles::ChangeBubble(int bubbleValue) {

@@ -17,8 +17,10 @@
 namespace twofold {
 
 class BubbleBasket;
+class BubbleFall;
 class BubbleMerge;
 class GameControl;
+class Rows;
 class Scores;
 class Shooter;
 
@@ -28,6 +30,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> templateBubbles;
     engine::Ref<engine::GameObject> templateBubbleFireball;
 
+    // Handed in by the scene builder.
+    engine::Ref<Rows> rows;
+    engine::Ref<BubbleFall> bubbleFall;
     engine::Ref<GameControl> gameControl;
     engine::Ref<BubbleMerge> bubbleMerge;
     engine::Ref<BubbleBasket> bubbleBasket;
@@ -68,6 +73,8 @@ public:
     void DestroyFireballBubbles(Bubble& targetBubble);
     void DestroyElectricBubbles(Bubble& bubble);
     void LoadBackupBubbles();
+    // The field of the undone shot goes at once and the backup's is made anew.
+    void LoadBackupField();
     void ChangeBubble(int bubbleValue);
     Bubble& CreateBubbleFromValue(int value);
     // A number bubble of that value, or a special bubble of that kind carrying that value.

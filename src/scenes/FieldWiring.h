@@ -1,0 +1,23 @@
+// Hands the field's pieces what they work with, once, when the game scene is built.
+#pragma once
+
+#include "platform/World.h"
+#include "scenes/BubbleTemplates.h"
+
+namespace twofold {
+
+class BubbleFall;
+class BubbleMerge;
+class Bubbles;
+class GameControl;
+class Rows;
+class Scores;
+
+// The rows, falls, factory and merge player get each other, the launcher, the basket, the
+// game control and the score keeper; every bubble template gets its rows, where its points
+// go and the camera's shake, which its copies keep.
+void WireField(engine::World& world, const BubbleTemplateSet& templates, Rows& rows,
+               BubbleFall& fall, Bubbles& bubbles, BubbleMerge& merge, Scores& scores,
+               GameControl& control);
+
+}  // namespace twofold

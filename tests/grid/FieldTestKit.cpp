@@ -1,0 +1,113 @@
+// Events written as text.
+#include "FieldTestKit.h"
+
+namespace twofold::test {
+
+namespace {
+
+const char* KindName(FieldEventKind kind) {
+    switch (kind) {
+        case FieldEventKind::Placed:
+            return "Placed";
+        case FieldEventKind::Absorbed:
+            return "Absorbed";
+        case FieldEventKind::Filled:
+            return "Filled";
+        case FieldEventKind::Merged:
+            return "Merged";
+        case FieldEventKind::Exploded:
+            return "Exploded";
+        case FieldEventKind::Fell:
+            return "Fell";
+        case FieldEventKind::RowsRemoved:
+            return "RowsRemoved";
+        case FieldEventKind::RowAdded:
+            return "RowAdded";
+        case FieldEventKind::Points:
+            return "Points";
+        case FieldEventKind::Banked:
+            return "Banked";
+    }
+    return "?";
+}
+
+std::string SlotText(Slot s) {
+    return std::to_string(s.row) + "," + std::to_string(s.slot);
+}
+
+}  // namespace
+
+std::string EventText(const FieldEvent& e) {
+    std::string out = KindName(e.kind);
+    switch (e.kind) {
+        case FieldEventKind::RowsRemoved:
+        case FieldEventKind::Banked:
+            return out + " " + std::to_string(e.count);
+        case FieldEventKind::RowAdded:
+            out += " " + std::to_string(e.slot.row) + " [";
+            for (size_t i = 0; i < e.cells.size(); ++i)
+                out += (i ? " " : "") + SlotText(e.cells[i]);
+            return out + "]";
+        default:
+            break;
+    }
+    out += " " + SlotText(e.slot) + " " + CellToken(e.cell);
+    if (!e.cells.empty()) {
+        out += " [";
+        for (size_t i = 0; i < e.cells.size(); ++i)
+            out += (i ? " " : "") + SlotText(e.cells[i]);
+        out += "]";
+    }
+    if (e.kind == FieldEventKind::Points) out += " x" + std::to_string(e.count);
+    if (e.scored) out += " scored";
+    if (e.opened) out += " opened";
+    return out;
+}
+
+std::vector<std::string> EventTexts(const std::vector<FieldEvent>& events) {
+    std::vector<std::string> out;
+    for (const FieldEvent& e : events)
+        out.push_back(EventText(e));
+    return out;
+}
+
+namespace {
+
+void Then(FieldOutcome& out, FieldOutcome next) {
+    out.events.insert(out.events.end(), next.events.begin(), next.events.end());
+    out.field = std::move(next.field);
+}
+
+}  // namespace
+
+FieldOutcome ChainOf(Field field, Slot start) {
+    FieldOutcome out{std::move(field), {}};
+    int steps = 0;
+    Slot at = start;
+    while (std::optional<FieldOutcome> step = MergeStep(out.field, at)) {
+        ++steps;
+        at = step->events.front().slot;
+        Then(out, std::move(*step));
+        Then(out, Falls(out.field));
+        if (!out.field.Holds(at)) break;
+    }
+    out.events.push_back(MakeEvent(FieldEventKind::Banked, at, {}, steps));
+    return out;
+}
+
+FieldOutcome TurnOf(const Field& before, Slot target, Cell shot) {
+    FieldOutcome out = PlaceShot(before, target, shot, 1.0f);
+    const Slot at = out.events.front().slot;
+    FieldOutcome magnets = AbsorbByMagnets(out.field, at);
+    if (!magnets.events.empty()) {
+        Then(out, std::move(magnets));
+        Then(out, Falls(out.field));
+    } else {
+        Then(out, FillEmpties(out.field, at));
+        Then(out, ChainOf(out.field, at));
+    }
+    Then(out, RemoveEmptyRows(out.field));
+    return out;
+}
+
+}  // namespace twofold::test
