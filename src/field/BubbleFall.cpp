@@ -3,13 +3,13 @@
 
 #include "grid/FieldRules.h"
 #include "grid/Rows.h"
-#include "grid/Wired.h"
 #include "merge/BubbleControl.h"
+#include "rules/RequireWired.h"
 
 namespace twofold {
 
 void BubbleFall::OnCreate() {
-    RequireWired(static_cast<bool>(rows), "BubbleFall", "the rows");
+    RequireWired("BubbleFall", {{"rows", rows}});
 }
 
 void BubbleFall::BubbleFallControl() {

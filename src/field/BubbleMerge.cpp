@@ -9,13 +9,13 @@
 #include "flow/Scores.h"
 #include "grid/FieldRules.h"
 #include "grid/Rows.h"
-#include "grid/Wired.h"
 #include "merge/BubbleControl.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "rules/GameConstants.h"
+#include "rules/RequireWired.h"
 
 namespace twofold {
 
@@ -30,10 +30,13 @@ constexpr double kDestroyGap = GameConstants::MERGED_BUBBLE_DESTROY_DURATION;
 }  // namespace
 
 void BubbleMerge::OnCreate() {
-    RequireWired(rows && bubbleFall && bubbles && scores && turnEnded, "BubbleMerge",
-                 "the rows, falls, factory, score keeper or the turn's end");
-    RequireWired(templateBonusPointText && templateBigNumberEffect, "BubbleMerge",
-                 "the multiplier text or the big number effect");
+    RequireWired("BubbleMerge", {{"rows", rows},
+                                 {"bubbleFall", bubbleFall},
+                                 {"bubbles", bubbles},
+                                 {"scores", scores},
+                                 {"turnEnded", turnEnded},
+                                 {"templateBonusPointText", templateBonusPointText},
+                                 {"templateBigNumberEffect", templateBigNumberEffect}});
 }
 
 void BubbleMerge::MergeControl(Bubble& bubble) {

@@ -7,7 +7,6 @@
 #include "flow/Scores.h"
 #include "grid/FieldRules.h"
 #include "grid/Rows.h"
-#include "grid/Wired.h"
 #include "merge/BubbleControl.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
@@ -17,6 +16,7 @@
 #include "platform/World.h"
 #include "rules/BubbleConstants.h"
 #include "rules/LevelConstants.h"
+#include "rules/RequireWired.h"
 #include "shooting/BubbleBasket.h"
 #include "shooting/CameraControl.h"
 #include "shooting/Shooter.h"
@@ -27,9 +27,13 @@ using engine::GameObject;
 using engine::Vec3;
 
 void Bubbles::OnCreate() {
-    RequireWired(
-        rows && bubbleFall && gameControl && bubbleMerge && bubbleBasket && shooter && scores,
-        "Bubbles", "the rows, falls, game control, merge, basket, launcher or scores");
+    RequireWired("Bubbles", {{"rows", rows},
+                             {"bubbleFall", bubbleFall},
+                             {"gameControl", gameControl},
+                             {"bubbleMerge", bubbleMerge},
+                             {"bubbleBasket", bubbleBasket},
+                             {"shooter", shooter},
+                             {"scores", scores}});
     SetBubbleContants();
 }
 

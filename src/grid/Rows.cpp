@@ -7,11 +7,11 @@
 #include "grid/FieldGeometry.h"
 #include "grid/FieldNeighbors.h"
 #include "grid/FieldRules.h"
-#include "grid/Wired.h"
 #include "platform/MathUtil.h"
 #include "platform/World.h"
 #include "rules/BubbleConstants.h"
 #include "rules/GameConstants.h"
+#include "rules/RequireWired.h"
 
 namespace twofold {
 
@@ -28,7 +28,7 @@ Vec3 Rows::SlotCenter(const Row& row, int slot) {
 }
 
 void Rows::OnCreate() {
-    RequireWired(templateRow && highlight, "Rows", "the row template or the highlight");
+    RequireWired("Rows", {{"templateRow", templateRow}, {"highlight", highlight}});
 }
 
 Row& Rows::CreateRow(int rowIndex) {

@@ -1,14 +1,13 @@
 // The basket and its moves.
 #include "shooting/BubbleBasket.h"
 
-#include <stdexcept>
-
 #include "field/Bubbles.h"
 #include "merge/BubbleControl.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
 #include "platform/MathUtil.h"
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 #include "shooting/BubbleBasketMoveHelper.h"
 #include "shooting/LauncherLoader.h"
 
@@ -18,10 +17,12 @@ using engine::GameObject;
 using engine::Vec3;
 
 void BubbleBasket::OnCreate() {
-    if (!bubbles || !loader || !basketHandler || !shooterHandler || !swapButton ||
-        !templateMoveHelper) {
-        throw std::logic_error("the basket is missing a part the scene hands it");
-    }
+    RequireWired("BubbleBasket", {{"bubbles", bubbles},
+                                  {"loader", loader},
+                                  {"basketHandler", basketHandler},
+                                  {"shooterHandler", shooterHandler},
+                                  {"swapButton", swapButton},
+                                  {"templateMoveHelper", templateMoveHelper}});
 }
 
 void BubbleBasket::OnStart() {

@@ -2,14 +2,13 @@
 #include "shooting/LauncherAim.h"
 
 #include <algorithm>
-#include <stdexcept>
-
 #include "grid/Rows.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/MathUtil.h"
 #include "platform/Physics.h"
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 #include "shooting/LauncherLoader.h"
 
 namespace twofold {
@@ -32,11 +31,16 @@ bool IsTagged(const engine::RaycastHit& h, const char* tag) {
 }  // namespace
 
 void LauncherAim::OnCreate() {
-    if (!shooterGun || !lineRenderer || !loader || !templateShooterHelper ||
-        !templateShooterBlocker || !shooterSignEffect || !fireballSignEffect ||
-        !noLandingSignEffect || !magnetSignEffect || lineDotTextures.empty()) {
-        throw std::logic_error("the launcher's aim is missing a part the scene hands it");
-    }
+    RequireWired("LauncherAim", {{"shooterGun", shooterGun},
+                                 {"lineRenderer", lineRenderer},
+                                 {"loader", loader},
+                                 {"templateShooterHelper", templateShooterHelper},
+                                 {"templateShooterBlocker", templateShooterBlocker},
+                                 {"shooterSignEffect", shooterSignEffect},
+                                 {"fireballSignEffect", fireballSignEffect},
+                                 {"noLandingSignEffect", noLandingSignEffect},
+                                 {"magnetSignEffect", magnetSignEffect},
+                                 {"lineDotTextures", !lineDotTextures.empty()}});
 }
 
 void LauncherAim::OnStart() {

@@ -1,7 +1,6 @@
 // The launcher's shot and the bubble's flight.
 #include "shooting/LauncherFlight.h"
 
-#include <stdexcept>
 #include <vector>
 
 #include "field/BubbleFall.h"
@@ -14,6 +13,7 @@
 #include "platform/Collider2D.h"
 #include "platform/MathUtil.h"
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 #include "shooting/BubbleBasket.h"
 #include "shooting/LauncherAim.h"
 #include "shooting/LauncherLoader.h"
@@ -25,10 +25,14 @@ using engine::GameObject;
 using engine::Vec3;
 
 void LauncherFlight::OnCreate() {
-    if (!shooter || !aim || !loader || !bubbles || !bubbleBasket || !bubbleMerge || !animGun ||
-        !gunSmokeEffect) {
-        throw std::logic_error("the launcher's flight is missing a part the scene hands it");
-    }
+    RequireWired("LauncherFlight", {{"shooter", shooter},
+                                    {"aim", aim},
+                                    {"loader", loader},
+                                    {"bubbles", bubbles},
+                                    {"bubbleBasket", bubbleBasket},
+                                    {"bubbleMerge", bubbleMerge},
+                                    {"animGun", animGun},
+                                    {"gunSmokeEffect", gunSmokeEffect}});
 }
 
 void LauncherFlight::Shoot() {

@@ -1,13 +1,12 @@
 // The launcher's loading of the next bubble and of the bonus bubbles.
 #include "shooting/LauncherLoader.h"
 
-#include <stdexcept>
-
 #include "field/Bubbles.h"
 #include "grid/Rows.h"
 #include "merge/BubbleControl.h"
 #include "platform/Collider2D.h"
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 #include "shooting/BubbleBasket.h"
 #include "shooting/LauncherAim.h"
 #include "shooting/Shooter.h"
@@ -15,9 +14,11 @@
 namespace twofold {
 
 void LauncherLoader::OnCreate() {
-    if (!shooter || !aim || !bubbles || !bubbleBasket || !shooterGun) {
-        throw std::logic_error("the launcher's loader is missing a part the scene hands it");
-    }
+    RequireWired("LauncherLoader", {{"shooter", shooter},
+                                    {"aim", aim},
+                                    {"bubbles", bubbles},
+                                    {"bubbleBasket", bubbleBasket},
+                                    {"shooterGun", shooterGun}});
 }
 
 bool LauncherLoader::IsSpecialLoaded() const {

@@ -9,6 +9,7 @@
 #include "platform/Physics.h"
 #include "platform/UISystem.h"
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 
 namespace twofold {
 
@@ -24,9 +25,11 @@ constexpr uint32_t kDefaultRaycastLayers = ~engine::LayerBit(2);
 }  // namespace
 
 void Shooter::OnCreate() {
-    if (!shooterGun || !aim || !flight || !loader || !links.IsComplete()) {
-        throw std::logic_error("the launcher is missing a part the scene hands it");
-    }
+    RequireWired("Shooter", {{"shooterGun", shooterGun},
+                             {"aim", aim},
+                             {"flight", flight},
+                             {"loader", loader},
+                             {"links", links.IsComplete()}});
 }
 
 void Shooter::OnUpdate() {
