@@ -6,7 +6,6 @@
 
 #include "field/BubbleFall.h"
 #include "field/Bubbles.h"
-#include "flow/Scores.h"
 #include "grid/FieldRules.h"
 #include "grid/Rows.h"
 #include "merge/BubbleControl.h"
@@ -33,7 +32,8 @@ void BubbleMerge::OnCreate() {
     RequireWired("BubbleMerge", {{"rows", rows},
                                  {"bubbleFall", bubbleFall},
                                  {"bubbles", bubbles},
-                                 {"scores", scores},
+                                 {"points", points.IsWired()},
+                                 {"rowCountChanged", rowCountChanged},
                                  {"turnEnded", turnEnded},
                                  {"templateBonusPointText", templateBonusPointText},
                                  {"templateBigNumberEffect", templateBigNumberEffect}});
@@ -155,7 +155,7 @@ Bubble& BubbleMerge::CreateResultBubble(int value, int members) {
     Bubble& b = bubbles->CreateBubbleFromValue(value);
     b.gameObject().SetPosition(lastMergedBubble.Position);
     b.GetComponent<BubbleControl>()->CreatePointText();
-    scores->SetBubblePoints(b.value, members);
+    points.merged(b.value, members);
     bubbles->AddBubble(b, lastMergedBubble.RowIndex, lastMergedBubble.BubbleIndex, false);
     if (value >= GameConstants::MIN_BIG_NUMBER_EFFECT_VALUE) {
         CreateBigNumberEffect(b.gameObject().position());
@@ -193,7 +193,7 @@ void BubbleMerge::ChainOver() {
         }
         world().Destroy(&text, 2.0);
     }
-    scores->SetPoints(totalMerge);
+    points.bank(totalMerge);
     totalMerge = 0;
     EmptyRowsControl(true);
 }
@@ -205,7 +205,7 @@ void BubbleMerge::EmptyRowsControl(bool isAddNewRow) {
     } else if (isAddNewRow) {
         bubbles->AddNewRow();
     }
-    scores->SetRowCount();
+    rowCountChanged();
 }
 
 }  // namespace twofold

@@ -12,6 +12,7 @@
 #include "field/LastMergedBubble.h"
 #include "grid/Bubble.h"
 #include "grid/FieldEvent.h"
+#include "grid/FieldPoints.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -22,7 +23,6 @@ namespace twofold {
 class BubbleFall;
 class Bubbles;
 class Rows;
-class Scores;
 
 class BubbleMerge : public engine::ComponentOf<BubbleMerge> {
 public:
@@ -34,7 +34,9 @@ public:
     engine::Ref<Rows> rows;
     engine::Ref<BubbleFall> bubbleFall;
     engine::Ref<Bubbles> bubbles;
-    engine::Ref<Scores> scores;
+    // Where its points go, and the row count changed.
+    FieldPoints points;
+    Callback rowCountChanged;
     // The field has settled and the turn is over.
     Callback turnEnded;
     // The magnets of this turn, in the order they take their bubbles.

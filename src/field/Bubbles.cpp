@@ -3,8 +3,6 @@
 
 #include "field/BubbleFall.h"
 #include "field/BubbleMerge.h"
-#include "flow/GameControl.h"
-#include "flow/Scores.h"
 #include "grid/FieldRules.h"
 #include "grid/Rows.h"
 #include "merge/BubbleControl.h"
@@ -17,9 +15,6 @@
 #include "rules/BubbleConstants.h"
 #include "rules/LevelConstants.h"
 #include "rules/RequireWired.h"
-#include "shooting/BubbleBasket.h"
-#include "shooting/CameraControl.h"
-#include "shooting/Shooter.h"
 
 namespace twofold {
 
@@ -29,11 +24,8 @@ using engine::Vec3;
 void Bubbles::OnCreate() {
     RequireWired("Bubbles", {{"rows", rows},
                              {"bubbleFall", bubbleFall},
-                             {"gameControl", gameControl},
                              {"bubbleMerge", bubbleMerge},
-                             {"bubbleBasket", bubbleBasket},
-                             {"shooter", shooter},
-                             {"scores", scores}});
+                             {"links", links.IsComplete()}});
     SetBubbleContants();
 }
 
@@ -77,7 +69,7 @@ int Bubbles::GetRandomBubbleIndex(BubblePosition bubblePostion) {
     bubbleNumberIndexList.clear();
     const float r = world().random().Value();
     random = r;
-    const int level = LevelConstants::Clamp(scores->GetCurrentLevel());
+    const int level = LevelConstants::Clamp(links.currentLevel());
     const bool row = bubblePostion == BubblePosition::ROW;
     const bool basket = bubblePostion == BubblePosition::BASKET;
     for (size_t i = 0; i < BubbleConstants::POSSIBILITY_LIST.size(); ++i) {
@@ -205,8 +197,8 @@ void Bubbles::CreateStartRows() {
 
 void Bubbles::AddNewRow() {
     SoundControl::Play(SoundIndex::ADD_NEW_ROW);
-    gameControl->HideBonusBackToLastShootByUse(true);
-    const int level = LevelConstants::Clamp(scores->GetCurrentLevel());
+    links.backToLastShotUsed();
+    const int level = LevelConstants::Clamp(links.currentLevel());
     const int count = LevelConstants::BUBBLES_IN_NEW_ROW[level];
     const Field before = rows->field();
     Row& row = rows->CreateRow(rows->Count());
@@ -230,7 +222,7 @@ void Bubbles::AddNewRow() {
     StartRoutine(rows->SlideRowsDown([this](bool) {
         bubbleFall->BubbleFallControl();
         bubbleMerge->EmptyRowsControl(false);
-        scores->SetRowCount();
+        links.rowCountChanged();
         turnEnded();
     }));
 }
@@ -238,21 +230,21 @@ void Bubbles::AddNewRow() {
 void Bubbles::CreateBasketBubble() {
     Bubble& b = CreateBubble(BubblePosition::BASKET);
     b.bubblePosition = BubblePosition::BASKET;
-    bubbleBasket->SetBubble(b);
+    links.fillBasket(b);
 }
 
 void Bubbles::CreateShooterFirstBubble() {
     Bubble& b = CreateBubble(BubblePosition::SHOOTER);
     b.bubblePosition = BubblePosition::SHOOTER;
-    shooter->SetFirstBubble(b);
-    bubbleBasket->SetShooterBubble(b);
+    links.loadFirst(b);
+    links.basketSeesLoaded(b);
 }
 
 void Bubbles::CreateBubbleFireball() {
     GameObject& object = world().Instantiate(*templateBubbleFireball, Vec3{}, 0.0f);
     Bubble& b = *object.GetComponent<Bubble>();
     b.bubblePosition = BubblePosition::SHOOTER;
-    shooter->SetBubbleFireball(b);
+    links.loadFireball(b);
 }
 
 void Bubbles::CreateBonusBubble() {
@@ -261,7 +253,7 @@ void Bubbles::CreateBonusBubble() {
     GameObject& object = world().Instantiate(*electric, Vec3{}, 0.0f);
     Bubble& b = *object.GetComponent<Bubble>();
     b.bubblePosition = BubblePosition::SHOOTER;
-    shooter->SetBonusBubble(b);
+    links.loadBonus(b);
 }
 
 void Bubbles::AddBubble(Bubble& bubble, int targetRowIndex, int targetBubbleIndex,
@@ -275,22 +267,21 @@ void Bubbles::AddBubble(Bubble& bubble, int targetRowIndex, int targetBubbleInde
 }
 
 void Bubbles::DestroyFireballBubbles(Bubble& targetBubble) {
-    CameraControl::ShakeMainCamera(world(), 0.2f, 0.35f);
+    links.shakeCamera(0.2f, 0.35f);
     const FieldOutcome blast = FireballBlast(rows->field(), Rows::SlotOf(targetBubble));
     for (const FieldEvent& e : blast.events) {
         if (e.kind != FieldEventKind::Exploded) continue;
         Bubble& b = *rows->BubbleAt(e.slot);
-        if (e.scored) scores->SetSingleBubblePoint(e.cell.value);
+        if (e.scored) links.points.single(e.cell.value);
         b.GetComponent<BubbleControl>()->Explode(true);
     }
     bubbleFall->Play(blast.events);
     bubbleMerge->EmptyRowsControl(true);
-    gameControl->HideBonusFireballByTime();
-    gameControl->HideBonusFireballByUse(false);
+    links.fireballSpent();
 }
 
 void Bubbles::DestroyElectricBubbles(Bubble& bubble) {
-    CameraControl::ShakeMainCamera(world(), 0.1f, 0.2f);
+    links.shakeCamera(0.1f, 0.2f);
     const Slot at = Rows::SlotOf(bubble);
     const FieldOutcome blast = ElectricBlast(rows->field(), at);
     for (const FieldEvent& e : blast.events) {
@@ -300,7 +291,7 @@ void Bubbles::DestroyElectricBubbles(Bubble& bubble) {
             control.ElectricExplode(true);
             continue;
         }
-        if (e.scored) scores->SetSingleBubblePoint(e.cell.value);
+        if (e.scored) links.points.single(e.cell.value);
         control.Remove(true, true);
     }
     bubbleFall->Play(blast.events);
@@ -310,26 +301,26 @@ void Bubbles::DestroyElectricBubbles(Bubble& bubble) {
 void Bubbles::LoadBackupBubbles() {
     bubbleFall->DropShotFalls();
     LoadBackupField();
-    shooter->CreateHelpers();
+    links.rebuildTargets();
     const bool fireball = ShooterBubbleType == BubbleTypes::FIREBALL;
     // A fireball comes back over the bubble it hid, which is the one the basket names.
     Bubble& loaded = fireball && HasHiddenBubble
                          ? CreateBubbleOfType(HiddenBubbleType, HiddenBubbleValue)
                          : CreateBubbleOfType(ShooterBubbleType, ShooterBubbleValue);
     loaded.bubblePosition = BubblePosition::SHOOTER;
-    shooter->ChangeBubble(loaded);
+    links.replaceLoaded(loaded);
     if (fireball && HasHiddenBubble) {
         Bubble& ball = CreateBubbleOfType(BubbleTypes::FIREBALL, ShooterBubbleValue);
         ball.bubblePosition = BubblePosition::SHOOTER;
-        shooter->SetBubbleFireball(ball);
+        links.loadFireball(ball);
     }
     Bubble& basket = HasBasketBubble ? CreateBubbleOfType(BasketBubbleType, BasketBubbleValue)
                                      : CreateBubble(BubblePosition::BASKET);
-    bubbleBasket->ChangeBubble(basket);
-    bubbleBasket->SetShooterBubble(loaded);
-    scores->BackToLastScores();
+    links.replaceBasket(basket);
+    links.basketSeesLoaded(loaded);
+    links.restoreScores();
     if (ShooterBubbleHeldRowTimer) {
-        scores->IsPaused = true;
+        links.holdRowTimer();
         if (ShooterBubbleType == BubbleTypes::ELECTRIC) bonusReloaded();
     }
 }
@@ -348,9 +339,8 @@ void Bubbles::LoadBackupField() {
 
 void Bubbles::ChangeBubble(int bubbleValue) {
     SoundControl::Play(SoundIndex::BONUS_BUBBLE_CHANGE_USE);
-    shooter->ChangeBubble(CreateBubbleFromValue(bubbleValue));
-    gameControl->HideBonusChangeBubbleByTime();
-    gameControl->HideBonusChangeBubbleByUse(false);
+    links.replaceLoaded(CreateBubbleFromValue(bubbleValue));
+    links.bubbleChangeSpent();
 }
 
 }  // namespace twofold

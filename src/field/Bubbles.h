@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "field/FieldLinks.h"
 #include "grid/Bubble.h"
 #include "grid/Row.h"
 #include "platform/GameObject.h"
@@ -16,13 +17,9 @@
 
 namespace twofold {
 
-class BubbleBasket;
 class BubbleFall;
 class BubbleMerge;
-class GameControl;
 class Rows;
-class Scores;
-class Shooter;
 
 class Bubbles : public Singleton<Bubbles> {
 public:
@@ -33,11 +30,8 @@ public:
     // Handed in by the scene builder.
     engine::Ref<Rows> rows;
     engine::Ref<BubbleFall> bubbleFall;
-    engine::Ref<GameControl> gameControl;
     engine::Ref<BubbleMerge> bubbleMerge;
-    engine::Ref<BubbleBasket> bubbleBasket;
-    engine::Ref<Shooter> shooter;
-    engine::Ref<Scores> scores;
+    FieldLinks links;
     // Handed in by the scene: the row added has slid in, which ends the turn; a restored
     // bonus electric bubble is loaded again.
     std::function<void()> turnEnded;

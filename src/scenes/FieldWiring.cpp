@@ -45,20 +45,48 @@ void WireField(engine::World& world, const BubbleTemplateSet& templates, Rows& r
     rows.highlight = [](Bubble& b, bool on) { b.GetComponent<BubbleControl>()->SetActivate(on); };
     fall.rows = &rows;
 
+    const FieldPoints points = PointsOf(scores);
+    const engine::Ref<Shooter> launcher = &shooter;
+    const engine::Ref<BubbleBasket> held = &basket;
+    const engine::Ref<GameControl> game = &control;
+    const engine::Ref<Scores> keeper = &scores;
+
     bubbles.rows = &rows;
     bubbles.bubbleFall = &fall;
-    bubbles.gameControl = &control;
     bubbles.bubbleMerge = &merge;
-    bubbles.bubbleBasket = &basket;
-    bubbles.shooter = &shooter;
-    bubbles.scores = &scores;
+    FieldLinks& links = bubbles.links;
+    links.loadFirst = [launcher](Bubble& b) { launcher->SetFirstBubble(b); };
+    links.loadFireball = [launcher](Bubble& b) { launcher->SetBubbleFireball(b); };
+    links.loadBonus = [launcher](Bubble& b) { launcher->SetBonusBubble(b); };
+    links.replaceLoaded = [launcher](Bubble& b) { launcher->ChangeBubble(b); };
+    links.rebuildTargets = [launcher] { launcher->CreateHelpers(); };
+    links.fillBasket = [held](Bubble& b) { held->SetBubble(b); };
+    links.replaceBasket = [held](Bubble& b) { held->ChangeBubble(b); };
+    links.basketSeesLoaded = [held](Bubble& b) { held->SetShooterBubble(b); };
+    links.backToLastShotUsed = [game] { game->HideBonusBackToLastShootByUse(true); };
+    links.fireballSpent = [game] {
+        game->HideBonusFireballByTime();
+        game->HideBonusFireballByUse(false);
+    };
+    links.bubbleChangeSpent = [game] {
+        game->HideBonusChangeBubbleByTime();
+        game->HideBonusChangeBubbleByUse(false);
+    };
+    links.currentLevel = [keeper] { return keeper->GetCurrentLevel(); };
+    links.points = points;
+    links.rowCountChanged = [keeper] { keeper->SetRowCount(); };
+    links.restoreScores = [keeper] { keeper->BackToLastScores(); };
+    links.holdRowTimer = [keeper] { keeper->IsPaused = true; };
+    links.shakeCamera = [&world](float power, float duration) {
+        CameraControl::ShakeMainCamera(world, power, duration);
+    };
 
     merge.rows = &rows;
     merge.bubbleFall = &fall;
     merge.bubbles = &bubbles;
-    merge.scores = &scores;
+    merge.points = points;
+    merge.rowCountChanged = [keeper] { keeper->SetRowCount(); };
 
-    const FieldPoints points = PointsOf(scores);
     auto wire = [&](const engine::Ref<engine::GameObject>& bubbleTemplate) {
         BubbleControl& control = *bubbleTemplate->GetComponent<BubbleControl>();
         control.rows = &rows;
