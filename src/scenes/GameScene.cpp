@@ -237,13 +237,16 @@ GameLayout LayoutForBanner(World& world, const GameLayout& layout) {
 
 // The launcher reaches the field's folders directly and the game above it through its links;
 // the field's folders end its turn through callbacks.
-void WireLauncher(Shooter& shooter, BubbleBasket& basket, Bubbles& bubbles, BubbleMerge& merge,
-                  Scores& scores, GameControl& control) {
+void WireLauncher(Shooter& shooter, BubbleBasket& basket, Rows& rows, Bubbles& bubbles,
+                  BubbleMerge& merge, Scores& scores, GameControl& control) {
+    shooter.aim->rows = &rows;
     LauncherFlight& flight = *shooter.flight;
+    flight.rows = &rows;
     flight.bubbles = &bubbles;
     flight.bubbleBasket = &basket;
     flight.bubbleMerge = &merge;
     LauncherLoader& loader = *shooter.loader;
+    loader.rows = &rows;
     loader.bubbles = &bubbles;
     loader.bubbleBasket = &basket;
     basket.loader = &loader;
@@ -314,7 +317,7 @@ void BuildGameScene(World& world, const GameLayout& screenLayout) {
     WireField(world, templates, rows, fall, bubbles, merge, scores, control);
     AddBonusControls(world, layout, control);
     AddGamePanels(world, layout, control, sound);
-    WireLauncher(shooter, basket, bubbles, merge, scores, control);
+    WireLauncher(shooter, basket, rows, bubbles, merge, scores, control);
     auto& keys = Place(world, "Game Keys", {0.0f, 0.0f}).AddComponent<GameKeyControl>();
     AddSaveNotice(world, {0.0f, kSaveNoticeY}, kViewWidth - 0.6f);
     WireGameFlow({control, scores, keys, shooter, bubbles, rows, sound, services, canvas});

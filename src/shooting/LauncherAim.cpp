@@ -31,7 +31,8 @@ bool IsTagged(const engine::RaycastHit& h, const char* tag) {
 }  // namespace
 
 void LauncherAim::OnCreate() {
-    RequireWired("LauncherAim", {{"shooterGun", shooterGun},
+    RequireWired("LauncherAim", {{"rows", rows},
+                                 {"shooterGun", shooterGun},
                                  {"lineRenderer", lineRenderer},
                                  {"loader", loader},
                                  {"templateShooterHelper", templateShooterHelper},
@@ -138,7 +139,7 @@ void LauncherAim::SetTarget(Vec2 startPos, Vec2 rayDirection, const engine::Rayc
     if (loaded != nullptr && loaded->type == BubbleTypes::FIREBALL) {
         Bubble* target = hitBubble.collider ? hitBubble.collider->GetComponent<Bubble>() : nullptr;
         // Only a bubble of the field can be a target: blockers and falling bubbles are not.
-        if (target == nullptr || !Rows::Instance().Holds(*target)) {
+        if (target == nullptr || !rows->Holds(*target)) {
             isTargetEnable = false;
             return;
         }
@@ -184,7 +185,7 @@ void LauncherAim::CreateFireballSigns() {
     GameObject& group = world().CreateObject("Fireball Signs Parent");
     group.SetPosition(target.gameObject().position());
     fireballSignsParent = &group;
-    for (const Neighbor& n : Rows::Instance().NeighborsOf(target)) {
+    for (const Neighbor& n : rows->NeighborsOf(target)) {
         if (n.outOfArea) continue;
         GameObject* sign = nullptr;
         if (n.bubble) {
@@ -207,8 +208,8 @@ void LauncherAim::CreateElectricSigns() {
     GameObject& group = world().CreateObject("Bubble Electric Signs Parent");
     group.SetPosition(Vec3{targetNeighbor.center, 0.0f});
     bubbleElectricSignsParent = &group;
-    for (Bubble* b : Rows::Instance().GetEmptyNeighborBubbles(targetNeighbor.rowIndex,
-                                                              targetNeighbor.bubbleIndex)) {
+    for (Bubble* b :
+         rows->GetEmptyNeighborBubbles(targetNeighbor.rowIndex, targetNeighbor.bubbleIndex)) {
         world().Instantiate(*fireballSignEffect, b->gameObject().position()).SetParent(&group);
     }
 }
@@ -219,15 +220,15 @@ void LauncherAim::BubbleMagnetSignControl() {
     }
     bubbleMagnetSignsParents.clear();
     std::vector<Bubble*> magnets;
-    for (Bubble* b : Rows::Instance().GetEmptyNeighborBubbles(targetNeighbor.rowIndex,
-                                                              targetNeighbor.bubbleIndex)) {
+    for (Bubble* b :
+         rows->GetEmptyNeighborBubbles(targetNeighbor.rowIndex, targetNeighbor.bubbleIndex)) {
         if (b->type == BubbleTypes::MAGNET) magnets.push_back(b);
     }
     if (magnets.empty()) return;
     std::vector<const Bubble*> marked;
     for (Bubble* m : magnets) {
         GameObject* group = nullptr;
-        for (const Neighbor& n : Rows::Instance().NeighborsOf(*m)) {
+        for (const Neighbor& n : rows->NeighborsOf(*m)) {
             const Bubble* b = n.bubble.get();
             if (b == nullptr) continue;
             if (std::find(magnets.begin(), magnets.end(), b) != magnets.end()) continue;
@@ -270,7 +271,7 @@ void LauncherAim::CreateHelpers() {
     GameObject& parent = world().CreateObject("Helpers", &gameObject());
     parent.SetPosition(Vec3{});
     shooterHelperParent = &parent;
-    availableNeighbors = Rows::Instance().GetAvailableNeighbors();
+    availableNeighbors = rows->GetAvailableNeighbors();
     targetNeighborInfos.clear();
     for (const Neighbor& n : availableNeighbors) {
         GameObject& helper = world().Instantiate(*templateShooterHelper, Vec3{n.center, 0.0f});
@@ -282,14 +283,13 @@ void LauncherAim::CreateHelpers() {
 }
 
 void LauncherAim::CreateBlockers() {
-    Rows& rows = Rows::Instance();
-    if (Bubble* right = rows.GetBlockerBubble(true)) {
+    if (Bubble* right = rows->GetBlockerBubble(true)) {
         GameObject& blocker =
             world().Instantiate(*templateShooterBlocker, right->gameObject().position());
         shooterBlockerRight = &blocker;
         blocker.SetParent(shooterHelperParent.get());
     }
-    if (Bubble* left = rows.GetBlockerBubble(false)) {
+    if (Bubble* left = rows->GetBlockerBubble(false)) {
         GameObject& blocker =
             world().Instantiate(*templateShooterBlocker, left->gameObject().position());
         shooterBlockerLeft = &blocker;

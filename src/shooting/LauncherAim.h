@@ -23,11 +23,14 @@
 
 namespace twofold {
 
+class Rows;
 class LauncherLoader;
 
 class LauncherAim : public engine::ComponentOf<LauncherAim> {
 public:
     // Set by the scene.
+    // The field the launcher aims at and loads against, handed in by the scene builder.
+    engine::Ref<Rows> rows;
     engine::Ref<engine::GameObject> shooterGun;
     engine::Ref<engine::LineRenderer> lineRenderer;
     engine::Ref<LauncherLoader> loader;

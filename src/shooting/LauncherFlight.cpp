@@ -25,7 +25,8 @@ using engine::GameObject;
 using engine::Vec3;
 
 void LauncherFlight::OnCreate() {
-    RequireWired("LauncherFlight", {{"shooter", shooter},
+    RequireWired("LauncherFlight", {{"rows", rows},
+                                    {"shooter", shooter},
                                     {"aim", aim},
                                     {"loader", loader},
                                     {"bubbles", bubbles},
@@ -70,7 +71,7 @@ void LauncherFlight::CreateGunSmoke() {
 
 void LauncherFlight::CreateBackup(bool heldRowTimer) {
     shooter->links.keepCheckPoint();
-    Rows::Instance().CreateBackupRows();
+    rows->CreateBackupRows();
     BubbleFall::Instance().StartShotFalls();
     const Bubble& loaded = *loader->shooterBubble;
     bubbles->ShooterBubbleValue = loaded.value;
@@ -120,7 +121,7 @@ engine::Routine LauncherFlight::MoveBubble() {
     Bubble& b = *flying;
     SoundControl::Play(SoundIndex::BUBBLE_SLAP);
     b.GetComponent<BubbleControl>()->SetMoveEffect(false);
-    Rows::Instance().ActivateBubble(false, 0);
+    rows->ActivateBubble(false, 0);
     const TargetNeighborInfo& slot = aim->targetNeighbor;
     switch (b.type) {
         case BubbleTypes::BUBBLE:

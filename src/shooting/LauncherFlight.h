@@ -11,6 +11,7 @@
 
 namespace twofold {
 
+class Rows;
 class BubbleBasket;
 class BubbleMerge;
 class Bubbles;
@@ -21,6 +22,8 @@ class Shooter;
 class LauncherFlight : public engine::ComponentOf<LauncherFlight> {
 public:
     // Set by the scene.
+    // The field the launcher aims at and loads against, handed in by the scene builder.
+    engine::Ref<Rows> rows;
     engine::Ref<Shooter> shooter;
     engine::Ref<LauncherAim> aim;
     engine::Ref<LauncherLoader> loader;

@@ -14,7 +14,8 @@
 namespace twofold {
 
 void LauncherLoader::OnCreate() {
-    RequireWired("LauncherLoader", {{"shooter", shooter},
+    RequireWired("LauncherLoader", {{"rows", rows},
+                                    {"shooter", shooter},
                                     {"aim", aim},
                                     {"bubbles", bubbles},
                                     {"bubbleBasket", bubbleBasket},
@@ -84,7 +85,7 @@ void LauncherLoader::SetShooterBubble() {
     if (!shooterBubble) return;
     LoadIntoGun(*shooterBubble);
     aim->ChangeLineDotTexture();
-    Rows::Instance().ActivateBubble(true, shooterBubble->value);
+    rows->ActivateBubble(true, shooterBubble->value);
     aim->CreateHelpers();
 }
 
@@ -145,7 +146,7 @@ void LauncherLoader::SetBonusBubble(Bubble& bubble) {
     bubbleBasket->SetShooterBubble(bubble);
     LoadIntoGun(bubble);
     aim->ChangeLineDotTexture();
-    Rows::Instance().ActivateBubble(false, 0);
+    rows->ActivateBubble(false, 0);
 }
 
 void LauncherLoader::SetBubbleFireball(Bubble& bubble) {
@@ -158,7 +159,7 @@ void LauncherLoader::SetBubbleFireball(Bubble& bubble) {
         if (shooterBubble) shooterBubble->gameObject().SetActive(false);
     }
     nextBubble = &bubble;
-    Rows::Instance().ActivateBubble(false, 0);
+    rows->ActivateBubble(false, 0);
     shooterBubble = &bubble;
     LoadIntoGun(bubble);
     aim->ChangeLineDotTexture();

@@ -11,6 +11,7 @@
 
 namespace twofold {
 
+class Rows;
 class BubbleBasket;
 class Bubbles;
 class LauncherAim;
@@ -19,6 +20,8 @@ class Shooter;
 class LauncherLoader : public engine::ComponentOf<LauncherLoader> {
 public:
     // Set by the scene.
+    // The field the launcher aims at and loads against, handed in by the scene builder.
+    engine::Ref<Rows> rows;
     engine::Ref<Shooter> shooter;
     engine::Ref<LauncherAim> aim;
     engine::Ref<Bubbles> bubbles;
