@@ -1,4 +1,8 @@
-// The game control.
+// The game control: one game's run from its start to game over (help and rating prompt, the
+// four bonus buttons and the electric basket with their payments, the wheel, leaving and
+// coming back). It is longer than our other files because each of these is a handful of short
+// handlers the game scene's buttons call; they share the bonus state and the launcher's holds,
+// and split apart they would only pass that state back and forth.
 #include "flow/GameControl.h"
 
 #include <algorithm>

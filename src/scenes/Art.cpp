@@ -1,4 +1,6 @@
-// The game's pictures painted in code: each is made on first use and shared afterwards.
+// The game's pictures painted in code: each is made on first use and shared afterwards. The
+// file is long because it is a catalogue, one short painter per picture (bubbles of every
+// number and kind, effects, signs, the gun), each read on its own.
 #include "scenes/Art.h"
 
 #include <algorithm>
