@@ -29,7 +29,8 @@ constexpr double kDestroyGap = GameConstants::MERGED_BUBBLE_DESTROY_DURATION;
 }  // namespace
 
 void BubbleMerge::OnCreate() {
-    RequireWired("BubbleMerge", {{"rows", rows},
+    RequireWired("BubbleMerge", {{"sound", sound},
+                                 {"rows", rows},
                                  {"bubbleFall", bubbleFall},
                                  {"bubbles", bubbles},
                                  {"points", points.IsWired()},
@@ -75,7 +76,7 @@ void BubbleMerge::PlayMagnets(const std::vector<FieldEvent>& events) {
 
 engine::Routine BubbleMerge::RemoveMagnetBubbles(std::vector<FieldEvent> absorbed,
                                                  Callback completion) {
-    SoundControl::Play(SoundIndex::BUBBLE_MAGNET_EXPLODE);
+    sound->PlaySound(SoundIndex::BUBBLE_MAGNET_EXPLODE);
     int completed = 0;
     for (const FieldEvent& e : absorbed) {
         BubbleControl& control = *rows->BubbleAt(e.slot)->GetComponent<BubbleControl>();
@@ -94,7 +95,7 @@ engine::Routine BubbleMerge::RemoveEmptyBubbles(std::vector<FieldEvent> fills,
     int filled = 0;
     for (const FieldEvent& e : fills) {
         Bubble& empty = *rows->BubbleAt(e.slot);
-        SoundControl::Play(SoundIndex::BUBBLE_DESTROY);
+        sound->PlaySound(SoundIndex::BUBBLE_DESTROY);
         Bubble& r = bubbles->CreateBubbleFromValue(e.cell.value);
         r.gameObject().SetPosition(empty.gameObject().position());
         bubbles->AddBubble(r, e.slot.row, e.slot.slot, false);
@@ -144,8 +145,8 @@ engine::Routine BubbleMerge::RemoveMergedBubbles(std::vector<Ref<Bubble>> group,
 }
 
 void BubbleMerge::MergeStepDone(int value, int members) {
-    SoundControl::Play(SoundIndex::BUBBLE_MERGE);
-    if (SoundControl* sound = SoundControl::Instance()) sound->ResetBubbleDestroyPitch();
+    sound->PlaySound(SoundIndex::BUBBLE_MERGE);
+    sound->ResetBubbleDestroyPitch();
     Bubble& result = CreateResultBubble(value, members);
     resultBubble = &result;
     StartRoutine(result.GetComponent<BubbleControl>()->Create([this](bool) { MergeOver(); }));
@@ -164,7 +165,7 @@ Bubble& BubbleMerge::CreateResultBubble(int value, int members) {
 }
 
 void BubbleMerge::CreateBigNumberEffect(Vec3 position) {
-    SoundControl::Play(SoundIndex::MERGE_BIG_NUMGER);
+    sound->PlaySound(SoundIndex::MERGE_BIG_NUMGER);
     GameObject& effect = world().Instantiate(*templateBigNumberEffect, position);
     world().Destroy(&effect, 2.0);
 }
@@ -186,7 +187,7 @@ void BubbleMerge::MergeOver() {
 
 void BubbleMerge::ChainOver() {
     if (totalMerge > 1) {
-        SoundControl::Play(SoundIndex::MULTIPLE_MERGE);
+        sound->PlaySound(SoundIndex::MULTIPLE_MERGE);
         GameObject& text = world().Instantiate(*templateBonusPointText, Vec3{});
         if (auto* label = text.GetComponentInChildren<engine::TextLabel>(true)) {
             label->text = "x" + std::to_string(totalMerge);

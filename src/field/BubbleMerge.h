@@ -20,6 +20,7 @@
 
 namespace twofold {
 
+class SoundControl;
 class BubbleFall;
 class Bubbles;
 class Rows;
@@ -32,6 +33,7 @@ public:
     engine::Ref<engine::GameObject> templateBigNumberEffect;
     // Handed in by the scene builder.
     engine::Ref<Rows> rows;
+    engine::Ref<SoundControl> sound;
     engine::Ref<BubbleFall> bubbleFall;
     engine::Ref<Bubbles> bubbles;
     // Where its points go, and the row count changed.

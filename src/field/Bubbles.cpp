@@ -22,7 +22,8 @@ using engine::GameObject;
 using engine::Vec3;
 
 void Bubbles::OnCreate() {
-    RequireWired("Bubbles", {{"rows", rows},
+    RequireWired("Bubbles", {{"sound", sound},
+                             {"rows", rows},
                              {"bubbleFall", bubbleFall},
                              {"bubbleMerge", bubbleMerge},
                              {"links", links.IsComplete()}});
@@ -196,7 +197,7 @@ void Bubbles::CreateStartRows() {
 }
 
 void Bubbles::AddNewRow() {
-    SoundControl::Play(SoundIndex::ADD_NEW_ROW);
+    sound->PlaySound(SoundIndex::ADD_NEW_ROW);
     links.backToLastShotUsed();
     const int level = LevelConstants::Clamp(links.currentLevel());
     const int count = LevelConstants::BUBBLES_IN_NEW_ROW[level];
@@ -338,7 +339,7 @@ void Bubbles::LoadBackupField() {
 }
 
 void Bubbles::ChangeBubble(int bubbleValue) {
-    SoundControl::Play(SoundIndex::BONUS_BUBBLE_CHANGE_USE);
+    sound->PlaySound(SoundIndex::BONUS_BUBBLE_CHANGE_USE);
     links.replaceLoaded(CreateBubbleFromValue(bubbleValue));
     links.bubbleChangeSpent();
 }

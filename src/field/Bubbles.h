@@ -17,6 +17,7 @@
 
 namespace twofold {
 
+class SoundControl;
 class BubbleFall;
 class BubbleMerge;
 class Rows;
@@ -29,6 +30,7 @@ public:
 
     // Handed in by the scene builder.
     engine::Ref<Rows> rows;
+    engine::Ref<SoundControl> sound;
     engine::Ref<BubbleFall> bubbleFall;
     engine::Ref<BubbleMerge> bubbleMerge;
     FieldLinks links;

@@ -92,7 +92,7 @@ void BubbleControl::Remove(bool isBubbleInRow, bool isDestroyImmediate) {
 }
 
 engine::Routine BubbleControl::Death(bool isDestroyImmediate) {
-    if (!isDestroyImmediate) SoundControl::Play(SoundIndex::BUBBLE_DESTROY);
+    if (!isDestroyImmediate) sound->PlaySound(SoundIndex::BUBBLE_DESTROY);
     CreateBubbleDeathEffect();
     for (;;) {
         const Vec3 s = gameObject().localScale();
@@ -126,7 +126,7 @@ void BubbleControl::Fall() {
             world().Destroy(&gameObject());
             return;
         case BubbleTypes::ROCK:
-            SoundControl::Play(SoundIndex::BUBBLE_ROCK_DESTROY);
+            sound->PlaySound(SoundIndex::BUBBLE_ROCK_DESTROY);
             CreateBubbleRockDestroyEffect();
             world().Destroy(&gameObject());
             return;
@@ -269,7 +269,7 @@ void BubbleControl::SetLabel(const std::string& text) {
 
 void BubbleControl::OnContact(const engine::Contact&) {
     if (!rb || rb->isKinematic()) return;
-    if (rb->velocity().Length() > kDropSoundSpeed) SoundControl::Play(SoundIndex::BUBBLE_DROP);
+    if (rb->velocity().Length() > kDropSoundSpeed) sound->PlaySound(SoundIndex::BUBBLE_DROP);
 }
 
 void BubbleControl::ShowEffect(const engine::Ref<GameObject>& effectTemplate, bool followBubble) {

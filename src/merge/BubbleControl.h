@@ -17,6 +17,7 @@
 
 namespace twofold {
 
+class SoundControl;
 class Rows;
 class ScaleObject;
 
@@ -36,6 +37,7 @@ public:
     // Handed in by the scene builder on the templates, so every copy has them: the rows the
     // bubble lives in, where its points go, and the camera's shake.
     engine::Ref<Rows> rows;
+    engine::Ref<SoundControl> sound;
     FieldPoints points;
     std::function<void(float power, float duration)> shakeCamera;
     engine::Ref<engine::GameObject> moveEffect;

@@ -20,10 +20,6 @@ void SoundControl::OnCreate() {
     }
 }
 
-void SoundControl::Play(int soundIndex) {
-    if (SoundControl* sound = Instance()) sound->PlaySound(soundIndex);
-}
-
 void SoundControl::PlaySound(int soundIndex) {
     if (!IsSoundOn) return;
     if (soundIndex < 0 || soundIndex >= SoundIndex::COUNT) return;

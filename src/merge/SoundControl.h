@@ -32,9 +32,6 @@ public:
 
     // The live instance, registered by the first one created; null before.
     static SoundControl* Instance() { return instance_.get(); }
-    // Plays through the live instance, when there is one.
-    static void Play(int soundIndex);
-
     void PlaySound(int soundIndex);
     // IsSoundOn from the stored sound setting ("isSoundOn" holding 1).
     void SetSound();

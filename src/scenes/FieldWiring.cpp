@@ -10,6 +10,7 @@
 #include "flow/Scores.h"
 #include "grid/Rows.h"
 #include "merge/BubbleControl.h"
+#include "merge/SoundControl.h"
 #include "shooting/BubbleBasket.h"
 #include "shooting/CameraControl.h"
 #include "shooting/Shooter.h"
@@ -38,7 +39,7 @@ FieldPoints PointsOf(Scores& scores) {
 
 void WireField(engine::World& world, const BubbleTemplateSet& templates, Rows& rows,
                BubbleFall& fall, Bubbles& bubbles, BubbleMerge& merge, Scores& scores,
-               GameControl& control) {
+               GameControl& control, SoundControl& sound) {
     Shooter& shooter = Need<Shooter>(world, "launcher");
     BubbleBasket& basket = Need<BubbleBasket>(world, "basket");
 
@@ -52,6 +53,7 @@ void WireField(engine::World& world, const BubbleTemplateSet& templates, Rows& r
     const engine::Ref<Scores> keeper = &scores;
 
     bubbles.rows = &rows;
+    bubbles.sound = &sound;
     bubbles.bubbleFall = &fall;
     bubbles.bubbleMerge = &merge;
     FieldLinks& links = bubbles.links;
@@ -82,6 +84,7 @@ void WireField(engine::World& world, const BubbleTemplateSet& templates, Rows& r
     };
 
     merge.rows = &rows;
+    merge.sound = &sound;
     merge.bubbleFall = &fall;
     merge.bubbles = &bubbles;
     merge.points = points;
@@ -90,6 +93,7 @@ void WireField(engine::World& world, const BubbleTemplateSet& templates, Rows& r
     auto wire = [&](const engine::Ref<engine::GameObject>& bubbleTemplate) {
         BubbleControl& control = *bubbleTemplate->GetComponent<BubbleControl>();
         control.rows = &rows;
+        control.sound = &sound;
         control.points = points;
         control.shakeCamera = [&world](float power, float duration) {
             CameraControl::ShakeMainCamera(world, power, duration);

@@ -12,12 +12,13 @@ class Bubbles;
 class GameControl;
 class Rows;
 class Scores;
+class SoundControl;
 
 // The rows, falls, factory and merge player get each other, the launcher, the basket, the
 // game control and the score keeper; every bubble template gets its rows, where its points
-// go and the camera's shake, which its copies keep.
+// go, the sound control and the camera's shake, which its copies keep.
 void WireField(engine::World& world, const BubbleTemplateSet& templates, Rows& rows,
                BubbleFall& fall, Bubbles& bubbles, BubbleMerge& merge, Scores& scores,
-               GameControl& control);
+               GameControl& control, SoundControl& sound);
 
 }  // namespace twofold

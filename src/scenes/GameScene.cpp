@@ -238,10 +238,11 @@ GameLayout LayoutForBanner(World& world, const GameLayout& layout) {
 // The launcher reaches the field's folders directly and the game above it through its links;
 // the field's folders end its turn through callbacks.
 void WireLauncher(Shooter& shooter, BubbleBasket& basket, Rows& rows, Bubbles& bubbles,
-                  BubbleMerge& merge, Scores& scores, GameControl& control) {
+                  BubbleMerge& merge, Scores& scores, GameControl& control, SoundControl& sound) {
     shooter.aim->rows = &rows;
     LauncherFlight& flight = *shooter.flight;
     flight.rows = &rows;
+    flight.sound = &sound;
     flight.bubbles = &bubbles;
     flight.bubbleBasket = &basket;
     flight.bubbleMerge = &merge;
@@ -250,6 +251,7 @@ void WireLauncher(Shooter& shooter, BubbleBasket& basket, Rows& rows, Bubbles& b
     loader.bubbles = &bubbles;
     loader.bubbleBasket = &basket;
     basket.loader = &loader;
+    basket.sound = &sound;
     basket.bubbles = &bubbles;
 
     const engine::Ref<GameControl> game(&control);
@@ -314,10 +316,10 @@ void BuildGameScene(World& world, const GameLayout& screenLayout) {
     auto& scores = Place(world, "Scores", {0.0f, 0.0f}).AddComponent<Scores>();
     AddScoreBar(world, layout, scores);
     auto& control = Place(world, "Game Control", {0.0f, 0.0f}).AddComponent<GameControl>();
-    WireField(world, templates, rows, fall, bubbles, merge, scores, control);
+    WireField(world, templates, rows, fall, bubbles, merge, scores, control, sound);
     AddBonusControls(world, layout, control);
     AddGamePanels(world, layout, control, sound);
-    WireLauncher(shooter, basket, rows, bubbles, merge, scores, control);
+    WireLauncher(shooter, basket, rows, bubbles, merge, scores, control, sound);
     auto& keys = Place(world, "Game Keys", {0.0f, 0.0f}).AddComponent<GameKeyControl>();
     AddSaveNotice(world, {0.0f, kSaveNoticeY}, kViewWidth - 0.6f);
     WireGameFlow({control, scores, keys, shooter, bubbles, rows, sound, services, canvas});

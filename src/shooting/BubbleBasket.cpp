@@ -17,7 +17,8 @@ using engine::GameObject;
 using engine::Vec3;
 
 void BubbleBasket::OnCreate() {
-    RequireWired("BubbleBasket", {{"bubbles", bubbles},
+    RequireWired("BubbleBasket", {{"sound", sound},
+                                  {"bubbles", bubbles},
                                   {"loader", loader},
                                   {"basketHandler", basketHandler},
                                   {"shooterHandler", shooterHandler},
@@ -63,7 +64,7 @@ void BubbleBasket::MoveBubbleToShooter() {
 }
 
 void BubbleBasket::SwapBubbles() {
-    SoundControl::Play(SoundIndex::BUBBLE_SWAP);
+    sound->PlaySound(SoundIndex::BUBBLE_SWAP);
     isSwaping = true;
     GameObject& helperObject = world().Instantiate(*templateMoveHelper, gameObject().position());
     auto* helper = helperObject.GetComponent<BubbleBasketMoveHelper>();

@@ -13,6 +13,7 @@
 
 namespace twofold {
 
+class SoundControl;
 class Bubbles;
 class LauncherLoader;
 
@@ -27,6 +28,7 @@ public:
     // Set by the scene.
     engine::Ref<Bubbles> bubbles;
     engine::Ref<LauncherLoader> loader;
+    engine::Ref<SoundControl> sound;
     engine::Ref<Bubble> bubbleInBasket;
     engine::Ref<Bubble> shooterBubble;
     bool isSwaping = false;

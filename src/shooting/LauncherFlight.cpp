@@ -25,7 +25,8 @@ using engine::GameObject;
 using engine::Vec3;
 
 void LauncherFlight::OnCreate() {
-    RequireWired("LauncherFlight", {{"rows", rows},
+    RequireWired("LauncherFlight", {{"sound", sound},
+                                    {"rows", rows},
                                     {"shooter", shooter},
                                     {"aim", aim},
                                     {"loader", loader},
@@ -48,7 +49,7 @@ void LauncherFlight::Shoot() {
         aim->DisableLine();
         return;
     }
-    SoundControl::Play(fireball ? SoundIndex::FIRE : SoundIndex::BUBBLE_SHOOT);
+    sound->PlaySound(fireball ? SoundIndex::FIRE : SoundIndex::BUBBLE_SHOOT);
     animGun->SetTrigger("IsShoot");
     CreateGunSmoke();
     CreateBackup(heldRowTimer);
@@ -119,7 +120,7 @@ engine::Routine LauncherFlight::MoveBubble() {
     if (!flying) co_return;
     shooter->turn().Land();
     Bubble& b = *flying;
-    SoundControl::Play(SoundIndex::BUBBLE_SLAP);
+    sound->PlaySound(SoundIndex::BUBBLE_SLAP);
     b.GetComponent<BubbleControl>()->SetMoveEffect(false);
     rows->ActivateBubble(false, 0);
     const TargetNeighborInfo& slot = aim->targetNeighbor;
@@ -136,14 +137,14 @@ engine::Routine LauncherFlight::MoveBubble() {
                 // still has to end.
                 bubbleMerge->EmptyRowsControl(true);
             }
-            SoundControl::Play(SoundIndex::EXPLOSION);
+            sound->PlaySound(SoundIndex::EXPLOSION);
             loader->BringBackHidden();
             break;
         case BubbleTypes::ELECTRIC:
             shooter->links.holdRowTimer(false);
             bubbles->AddBubble(b, slot.rowIndex, slot.bubbleIndex, false);
             bubbles->DestroyElectricBubbles(b);
-            SoundControl::Play(SoundIndex::BUBBLE_ELECTRIC_EXPLODE);
+            sound->PlaySound(SoundIndex::BUBBLE_ELECTRIC_EXPLODE);
             break;
         default:
             break;

@@ -11,6 +11,7 @@
 
 namespace twofold {
 
+class SoundControl;
 class Rows;
 class BubbleBasket;
 class BubbleMerge;
@@ -24,6 +25,7 @@ public:
     // Set by the scene.
     // The field the launcher aims at and loads against, handed in by the scene builder.
     engine::Ref<Rows> rows;
+    engine::Ref<SoundControl> sound;
     engine::Ref<Shooter> shooter;
     engine::Ref<LauncherAim> aim;
     engine::Ref<LauncherLoader> loader;
