@@ -1,8 +1,6 @@
 // The field's wiring.
 #include "scenes/FieldWiring.h"
 
-#include <stdexcept>
-
 #include "field/BubbleFall.h"
 #include "field/BubbleMerge.h"
 #include "field/Bubbles.h"
@@ -19,13 +17,6 @@ namespace twofold {
 
 namespace {
 
-template <class T>
-T& Need(engine::World& world, const char* what) {
-    T* t = world.FindObjectOfType<T>();
-    if (t == nullptr) throw std::logic_error(std::string("the game scene has no ") + what);
-    return *t;
-}
-
 FieldPoints PointsOf(Scores& scores) {
     const engine::Ref<Scores> keeper = &scores;
     FieldPoints points;
@@ -37,11 +28,9 @@ FieldPoints PointsOf(Scores& scores) {
 
 }  // namespace
 
-void WireField(engine::World& world, const BubbleTemplateSet& templates, Rows& rows,
-               BubbleFall& fall, Bubbles& bubbles, BubbleMerge& merge, Scores& scores,
-               GameControl& control, SoundControl& sound) {
-    Shooter& shooter = Need<Shooter>(world, "launcher");
-    BubbleBasket& basket = Need<BubbleBasket>(world, "basket");
+void WireField(const FieldPieces& pieces) {
+    auto& [world, templates, rows, fall, bubbles, merge, shooter, basket, scores, control, sound] =
+        pieces;
 
     rows.highlight = [](Bubble& b, bool on) { b.GetComponent<BubbleControl>()->SetActivate(on); };
     fall.rows = &rows;

@@ -6,19 +6,35 @@
 
 namespace twofold {
 
+class BubbleBasket;
 class BubbleFall;
 class BubbleMerge;
 class Bubbles;
 class GameControl;
 class Rows;
 class Scores;
+class Shooter;
 class SoundControl;
+
+// What the field's wiring hands around: the field's own pieces and the parts of the game
+// above them that they call.
+struct FieldPieces {
+    engine::World& world;
+    const BubbleTemplateSet& templates;
+    Rows& rows;
+    BubbleFall& fall;
+    Bubbles& bubbles;
+    BubbleMerge& merge;
+    Shooter& shooter;
+    BubbleBasket& basket;
+    Scores& scores;
+    GameControl& control;
+    SoundControl& sound;
+};
 
 // The rows, falls, factory and merge player get each other, the launcher, the basket, the
 // game control and the score keeper; every bubble template gets its rows, where its points
 // go, the sound control and the camera's shake, which its copies keep.
-void WireField(engine::World& world, const BubbleTemplateSet& templates, Rows& rows,
-               BubbleFall& fall, Bubbles& bubbles, BubbleMerge& merge, Scores& scores,
-               GameControl& control, SoundControl& sound);
+void WireField(const FieldPieces& pieces);
 
 }  // namespace twofold

@@ -316,7 +316,8 @@ void BuildGameScene(World& world, const GameLayout& screenLayout) {
     auto& scores = Place(world, "Scores", {0.0f, 0.0f}).AddComponent<Scores>();
     AddScoreBar(world, layout, scores);
     auto& control = Place(world, "Game Control", {0.0f, 0.0f}).AddComponent<GameControl>();
-    WireField(world, templates, rows, fall, bubbles, merge, scores, control, sound);
+    WireField(
+        {world, templates, rows, fall, bubbles, merge, shooter, basket, scores, control, sound});
     AddBonusControls(world, layout, control);
     AddGamePanels(world, layout, control, sound);
     WireLauncher(shooter, basket, rows, bubbles, merge, scores, control, sound);
