@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "grid/Bubble.h"
+#include "grid/FieldText.h"
 
 namespace twofold {
 
@@ -21,24 +22,6 @@ bool IsNumberValue(int v) {
     return v >= 2 && v <= kMaxTokenValue && (v & (v - 1)) == 0;
 }
 
-char Letter(BubbleTypes type) {
-    switch (type) {
-        case BubbleTypes::EMPTY:
-            return 'E';
-        case BubbleTypes::ROCK:
-            return 'R';
-        case BubbleTypes::MAGNET:
-            return 'M';
-        case BubbleTypes::ELECTRIC:
-            return 'Z';
-        case BubbleTypes::FIREBALL:
-            return 'F';
-        case BubbleTypes::BUBBLE:
-            break;
-    }
-    return '?';
-}
-
 }  // namespace
 
 std::optional<BubbleToken> ParseBubbleToken(const std::string& text) {
@@ -54,25 +37,9 @@ std::optional<BubbleToken> ParseBubbleToken(const std::string& text) {
         token.value = *v;
         return token;
     }
-    switch (text[0]) {
-        case 'E':
-            token.type = BubbleTypes::EMPTY;
-            break;
-        case 'R':
-            token.type = BubbleTypes::ROCK;
-            break;
-        case 'M':
-            token.type = BubbleTypes::MAGNET;
-            break;
-        case 'Z':
-            token.type = BubbleTypes::ELECTRIC;
-            break;
-        case 'F':
-            token.type = BubbleTypes::FIREBALL;
-            break;
-        default:
-            return std::nullopt;
-    }
+    const std::optional<BubbleTypes> special = SpecialOfLetter(text[0]);
+    if (!special) return std::nullopt;
+    token.type = *special;
     if (text.size() == 1) return token;
     if (text[1] != ':') return std::nullopt;
     const auto v = ParseInt(text.substr(2));
@@ -82,8 +49,7 @@ std::optional<BubbleToken> ParseBubbleToken(const std::string& text) {
 }
 
 std::string BubbleTokenText(const Bubble& bubble) {
-    if (bubble.type == BubbleTypes::BUBBLE) return std::to_string(bubble.value);
-    return std::string(1, Letter(bubble.type)) + ":" + std::to_string(bubble.value);
+    return CellToken({bubble.type, bubble.value});
 }
 
 }  // namespace twofold

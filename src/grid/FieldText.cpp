@@ -19,23 +19,6 @@ std::optional<int> ParseInt(std::string_view text) {
     return value;
 }
 
-std::optional<BubbleTypes> SpecialOf(char letter) {
-    switch (letter) {
-        case 'E':
-            return BubbleTypes::EMPTY;
-        case 'R':
-            return BubbleTypes::ROCK;
-        case 'M':
-            return BubbleTypes::MAGNET;
-        case 'Z':
-            return BubbleTypes::ELECTRIC;
-        case 'F':
-            return BubbleTypes::FIREBALL;
-        default:
-            return std::nullopt;
-    }
-}
-
 char LetterOf(BubbleTypes type) {
     switch (type) {
         case BubbleTypes::EMPTY:
@@ -56,6 +39,23 @@ char LetterOf(BubbleTypes type) {
 
 }  // namespace
 
+std::optional<BubbleTypes> SpecialOfLetter(char letter) {
+    switch (letter) {
+        case 'E':
+            return BubbleTypes::EMPTY;
+        case 'R':
+            return BubbleTypes::ROCK;
+        case 'M':
+            return BubbleTypes::MAGNET;
+        case 'Z':
+            return BubbleTypes::ELECTRIC;
+        case 'F':
+            return BubbleTypes::FIREBALL;
+        default:
+            return std::nullopt;
+    }
+}
+
 std::optional<Cell> ParseCellToken(std::string_view token, bool& ok) {
     ok = false;
     if (token == ".") {
@@ -69,7 +69,7 @@ std::optional<Cell> ParseCellToken(std::string_view token, bool& ok) {
         ok = true;
         return Cell{BubbleTypes::BUBBLE, *v};
     }
-    const auto type = SpecialOf(token[0]);
+    const auto type = SpecialOfLetter(token[0]);
     if (!type) return std::nullopt;
     Cell cell{*type, 0};
     if (token.size() > 1) {

@@ -15,6 +15,8 @@ namespace twofold {
 // The largest value a token may give a bubble.
 constexpr int kMaxCellTokenValue = 1 << 24;
 
+// The special kind a token's letter names (E, R, M, Z, F), or nullopt.
+std::optional<BubbleTypes> SpecialOfLetter(char letter);
 // One token; nullopt for a free slot or a malformed token (ok says which).
 std::optional<Cell> ParseCellToken(std::string_view token, bool& ok);
 // "8", "M:0".
