@@ -19,7 +19,6 @@
 #include "rules/SceneIndex.h"
 #include "scenes/Scenes.h"
 #include "services/GameServicesManager.h"
-#include "shooting/BubbleBasket.h"
 #include "shooting/Shooter.h"
 
 namespace twofold {
@@ -163,10 +162,8 @@ bool HeadlessApp::TurnInProgress() {
 bool HeadlessApp::TurnInProgress(const Shooter& shooter) {
     engine::World& world = *world_;
     const Turn& turn = shooter.turn();
+    // A swap under way is a next bubble that is not ready.
     if (!turn.IsNewBubbleReady() || turn.IsShooting() || turn.IsLoading()) return true;
-    if (auto* basket = world.FindObjectOfType<BubbleBasket>(); basket && basket->isSwaping) {
-        return true;
-    }
     if (world.HasRoutines(*shooter.flight) || world.HasRoutines(*shooter.loader)) return true;
     if (auto* merge = world.FindObjectOfType<BubbleMerge>(); merge && world.HasRoutines(*merge)) {
         return true;

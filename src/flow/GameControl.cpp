@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "field/Bubbles.h"
 #include "flow/BonusWheel.h"
 #include "flow/PanelChangeBubbleSelect.h"
 #include "flow/PanelPause.h"
@@ -16,7 +17,6 @@
 #include "flow/Scores.h"
 #include "flow/TimedMessage.h"
 #include "flow/TopPanel.h"
-#include "field/Bubbles.h"
 #include "grid/Rows.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
@@ -343,7 +343,7 @@ void GameControl::RewardedVideoResult(bool result) {
             break;
         case RewardType::FIREBALL:
             sound->PlaySound(SoundIndex::BONUS_FIREBALL_USE);
-            scores->IsPaused = true;
+            shooter->turn().HoldRowTimer();
             HideBonusFireballByUse(true);
             bubbles->CreateBubbleFireball();
             break;
@@ -409,7 +409,7 @@ void GameControl::WheelSpin() {
         return;
     }
     shooter->turn().Hold(Turn::Holder::Wheel);
-    scores->IsPaused = true;
+    shooter->turn().HoldRowTimer();
     bonusWheel->Show(true);
 }
 
@@ -421,7 +421,7 @@ void GameControl::BonusWheelSpinResult(RewardType bonusRewardType) {
     at.z = 0.0f;
     playerData->Save();
     shooter->turn().Release(Turn::Holder::Wheel);
-    scores->IsPaused = false;
+    shooter->turn().ReleaseRowTimer();
     // A spin that ends while the player is away hands the game to the pause panel, as leaving
     // would have done had the wheel not held it.
     const engine::Application& app = world().application();

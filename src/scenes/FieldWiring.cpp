@@ -51,6 +51,7 @@ void WireField(const FieldPieces& pieces) {
     links.loadBonus = [launcher](Bubble& b) { launcher->SetBonusBubble(b); };
     links.replaceLoaded = [launcher](Bubble& b) { launcher->ChangeBubble(b); };
     links.rebuildTargets = [launcher] { launcher->CreateHelpers(); };
+    links.holdRowTimer = [launcher] { launcher->turn().HoldRowTimer(); };
     links.fillBasket = [held](Bubble& b) { held->SetBubble(b); };
     links.replaceBasket = [held](Bubble& b) { held->ChangeBubble(b); };
     links.basketSeesLoaded = [held](Bubble& b) { held->SetShooterBubble(b); };
@@ -67,7 +68,6 @@ void WireField(const FieldPieces& pieces) {
     links.points = points;
     links.rowCountChanged = [keeper] { keeper->SetRowCount(); };
     links.restoreScores = [keeper] { keeper->BackToLastScores(); };
-    links.holdRowTimer = [keeper] { keeper->IsPaused = true; };
     links.shakeCamera = [&world](float power, float duration) {
         CameraControl::ShakeMainCamera(world, power, duration);
     };

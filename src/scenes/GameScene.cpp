@@ -259,8 +259,6 @@ void WireLauncher(Shooter& shooter, BubbleBasket& basket, Rows& rows, Bubbles& b
     LauncherLinks& links = shooter.links;
     links.isHeldByAd = [game] { return game->IsHeldByAd(); };
     links.useBonusElectric = [game] { game->UseBonusElectric(); };
-    links.isRowTimerHeld = [score] { return score->IsPaused; };
-    links.holdRowTimer = [score](bool held) { score->IsPaused = held; };
     links.keepCheckPoint = [score] { score->CreateCheckPoint(); };
     links.backupMade = [game] { game->HideBonusBackToLastShootByUse(false); };
     links.bubbleLoaded = [game] { game->RowCountControlForBonusDestroyBubbles(); };

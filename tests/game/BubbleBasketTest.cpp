@@ -110,13 +110,13 @@ TEST_F(BasketTest, SwapMovesBothBubblesAtOnceAndEndsOneFrameAfterTheShorterPath)
 
     TapSwap();
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"BUBBLE_SWAP"}));
-    EXPECT_TRUE(basket().isSwaping);
+    EXPECT_TRUE(shooter().turn().IsSwapping());
     EXPECT_FALSE(shooter().turn().IsNewBubbleReady());
     EXPECT_NE(formerBasket->gameObject().position(), basketStart);
     EXPECT_NE(formerLauncher->gameObject().position(), launcherStart);
 
     int frames = 1;
-    while (basket().isSwaping && frames < 600) {
+    while (shooter().turn().IsSwapping() && frames < 600) {
         Frames(1);
         ++frames;
     }
@@ -140,7 +140,7 @@ TEST_F(BasketTest, SwapMovesBothBubblesAtOnceAndEndsOneFrameAfterTheShorterPath)
 TEST_F(BasketTest, FingerKeptDownAfterTheSwapAimsOnceTheSwappedBubbleIsLoaded) {
     const engine::Ref<Bubble> formerBasket = basket().bubbleInBasket;
     Touch(basket().gameObject().position().xy());
-    ASSERT_TRUE(basket().isSwaping);
+    ASSERT_TRUE(shooter().turn().IsSwapping());
     const Vec2 aim = FieldEditor(world()).SlotCenter(-1, 4);
     const Vec2 s = app.WorldToScreen(aim);
     int frames = 0;
@@ -194,7 +194,7 @@ TEST_P(SwapButtonTap, StartsASwap) {
     const Vec2 f = GetParam().fraction;
     const Vec2 at = button.position().xy() + Vec2{f.x * half.x, f.y * half.y};
     TapAt(at);
-    EXPECT_TRUE(basket().isSwaping);
+    EXPECT_TRUE(shooter().turn().IsSwapping());
 }
 
 // The centre and four points near the picture's edges.
@@ -244,7 +244,7 @@ TEST_P(BonusLoadedTouch, DoesNothing) {
     EXPECT_EQ(basket().bubbleInBasket.get(), inBasket.get());
     EXPECT_EQ(inBasket->gameObject().parent(), basket().basketHandler.get());
     EXPECT_EQ(basket().shooterBubble.get(), basketRecord);
-    EXPECT_FALSE(basket().isSwaping);
+    EXPECT_FALSE(shooter().turn().IsSwapping());
     EXPECT_TRUE(shooter().turn().IsNewBubbleReady());
     EXPECT_FALSE(shooter().turn().IsShooting());
     EXPECT_EQ(PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE,
