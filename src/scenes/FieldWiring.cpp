@@ -9,6 +9,7 @@
 #include "grid/Rows.h"
 #include "merge/BubbleControl.h"
 #include "merge/SoundControl.h"
+#include "persistence/PlayerDataControl.h"
 #include "shooting/BubbleBasket.h"
 #include "shooting/CameraControl.h"
 #include "shooting/Shooter.h"
@@ -29,8 +30,8 @@ FieldPoints PointsOf(Scores& scores) {
 }  // namespace
 
 void WireField(const FieldPieces& pieces) {
-    auto& [world, templates, rows, fall, bubbles, merge, shooter, basket, scores, control, sound] =
-        pieces;
+    auto& [world, templates, rows, fall, bubbles, merge, shooter, basket, scores, control, sound,
+           playerData] = pieces;
 
     rows.highlight = [](Bubble& b, bool on) { b.GetComponent<BubbleControl>()->SetActivate(on); };
     fall.rows = &rows;
@@ -45,6 +46,7 @@ void WireField(const FieldPieces& pieces) {
     bubbles.sound = &sound;
     bubbles.bubbleFall = &fall;
     bubbles.bubbleMerge = &merge;
+    bubbles.playerData = &playerData;
     FieldLinks& links = bubbles.links;
     links.loadFirst = [launcher](Bubble& b) { launcher->SetFirstBubble(b); };
     links.loadFireball = [launcher](Bubble& b) { launcher->SetBubbleFireball(b); };

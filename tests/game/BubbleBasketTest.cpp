@@ -221,7 +221,7 @@ void PrintTo(const BonusTouch& c, std::ostream* os) {
 class BonusLoadedTouch : public BasketTest, public ::testing::WithParamInterface<BonusTouch> {};
 
 TEST_P(BonusLoadedTouch, DoesNothing) {
-    PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE = 2;
+    app.playerData().PlayerData()->BONUS_BUBBLE = 2;
     const Vec2 bonusBasket = world().Find("Bonus Basket")->position().xy();
     if (GetParam().fireball) {
         bubbles().CreateBubbleFireball();
@@ -247,8 +247,7 @@ TEST_P(BonusLoadedTouch, DoesNothing) {
     EXPECT_FALSE(shooter().turn().IsSwapping());
     EXPECT_TRUE(shooter().turn().IsNewBubbleReady());
     EXPECT_FALSE(shooter().turn().IsShooting());
-    EXPECT_EQ(PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE,
-              GetParam().fireball ? 2 : 1);
+    EXPECT_EQ(app.playerData().PlayerData()->BONUS_BUBBLE, GetParam().fireball ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, BonusLoadedTouch,
@@ -260,17 +259,17 @@ INSTANTIATE_TEST_SUITE_P(Touches, BonusLoadedTouch,
 
 // The controls that the bonus bubbles block do work with a number bubble loaded.
 TEST_F(BasketTest, WithANumberLoadedTheBonusBasketLoadsAnElectricBubble) {
-    PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE = 1;
+    app.playerData().PlayerData()->BONUS_BUBBLE = 1;
     TapAt(world().Find("Bonus Basket")->position().xy());
     EXPECT_EQ(shooter().loader->shooterBubble->type, BubbleTypes::ELECTRIC);
     EXPECT_TRUE(shooter().turn().IsBonusUsing());
-    EXPECT_EQ(PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE, 0);
+    EXPECT_EQ(app.playerData().PlayerData()->BONUS_BUBBLE, 0);
 }
 
 // A fireball loaded over an electric bonus bubble brings the electric bubble back after its
 // shot; the basket then swaps with that bubble, not with the number the bonus replaced.
 TEST_F(BasketTest, TheElectricBubbleBackFromUnderAFireballSwapsWithTheBasket) {
-    PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE = 1;
+    app.playerData().PlayerData()->BONUS_BUBBLE = 1;
     TapAt(world().Find("Bonus Basket")->position().xy());
     const engine::Ref<Bubble> electric = shooter().loader->shooterBubble;
     ASSERT_EQ(electric->type, BubbleTypes::ELECTRIC);
