@@ -27,18 +27,27 @@ engine::Camera& AddMainCamera(engine::World& world, float orthographicSize) {
 
 namespace {
 
-// The one of a kind that lives on: the survivor of an earlier scene, else the copy just made,
-// which becomes it when it is created.
+// A new one of a kind on a root object of that name, kept through scene loads.
 template <class T>
-T& Live(T& made) {
-    return T::instance ? *T::instance : made;
+T& MakeSurvivor(engine::World& world, const char* name) {
+    engine::GameObject& object = world.CreateObject(name);
+    world.DontDestroyOnLoad(&object);
+    return object.AddComponent<T>();
+}
+
+// The one of a kind that lives on: the survivor of an earlier scene, else a new one.
+template <class T>
+T& Survivor(engine::World& world, const char* name) {
+    if (T* live = world.FindObjectOfType<T>()) return *live;
+    return MakeSurvivor<T>(world, name);
 }
 
 }  // namespace
 
 SoundControl& AddSoundControl(engine::World& world) {
-    engine::GameObject& object = world.CreateObject("Sound Control");
-    auto& sound = object.AddComponent<SoundControl>();
+    if (SoundControl* live = world.FindObjectOfType<SoundControl>()) return *live;
+    SoundControl& sound = MakeSurvivor<SoundControl>(world, "Sound Control");
+    engine::GameObject& object = sound.gameObject();
     auto channel = [&](const char* name) -> engine::AudioSource& {
         return world.CreateObject(name, &object).AddComponent<engine::AudioSource>();
     };
@@ -50,31 +59,35 @@ SoundControl& AddSoundControl(engine::World& world) {
     sound.audioSourceSound = &channel("Sound");
     sound.audioSourceSoundBubbleDestroy = &channel("Bubble Destroy Sound");
     sound.clips = SoundClips();
-    SoundControl* live = SoundControl::Instance();
-    return live != nullptr ? *live : sound;
+    sound.CheckWired();
+    return sound;
 }
 
 Services AddServices(engine::World& world) {
-    // The rewarded-video control reaches the facade as a sibling.
-    engine::GameObject& adsObject = world.CreateObject("Ads Control");
-    AdsControl& ads = Live(adsObject.AddComponent<AdsControl>());
-    adsObject.AddComponent<RewardedVideoControl>();
-    BannerControl& banner =
-        Live(world.CreateObject("Banner Control").AddComponent<BannerControl>());
-    auto& interstitialMade =
-        world.CreateObject("Interstitial Video Control").AddComponent<InterstitialVideoControl>();
-    interstitialMade.adShowDuration = 30;
-    InterstitialVideoControl& interstitial = Live(interstitialMade);
-    ads.banner = &banner;
-    ads.interstitial = &interstitial;
-    AnalyticsControl& analytics =
-        Live(world.CreateObject("Analytics Control").AddComponent<AnalyticsControl>());
+    AdsControl* ads = world.FindObjectOfType<AdsControl>();
+    if (ads == nullptr) {
+        ads = &MakeSurvivor<AdsControl>(world, "Ads Control");
+        // The rewarded-video control lives beside the facade, on its object.
+        auto& video = ads->gameObject().AddComponent<RewardedVideoControl>();
+        video.ads = ads;
+        ads->rewardedVideo = &video;
+        video.CheckWired();
+    }
+    ads->banner = &Survivor<BannerControl>(world, "Banner Control");
+    InterstitialVideoControl* interstitial = world.FindObjectOfType<InterstitialVideoControl>();
+    if (interstitial == nullptr) {
+        interstitial = &MakeSurvivor<InterstitialVideoControl>(world, "Interstitial Video Control");
+        interstitial->adShowDuration = 30;
+    }
+    ads->interstitial = interstitial;
+    ads->CheckWired();
+    AnalyticsControl& analytics = Survivor<AnalyticsControl>(world, "Analytics Control");
     ConnectionCheck& connection = ConnectionCheck::Instance();
     analytics.connection = &connection;
     return Services{
-        &ads,
+        ads,
         &analytics,
-        &Live(world.CreateObject("Game Services Manager").AddComponent<GameServicesManager>()),
+        &Survivor<GameServicesManager>(world, "Game Services Manager"),
         &connection,
     };
 }

@@ -15,12 +15,12 @@ class SoundControl;
 
 // The main camera looking at the origin from z = -10.
 engine::Camera& AddMainCamera(engine::World& world, float orthographicSize);
-// The sound control with its three channels and the clips; a later scene's copy removes
-// itself, so the first one made lives on. Returns the one that lives on.
+// The sound control with its three channels and the clips, made by the first scene and kept
+// through scene loads: a later scene is handed the one that lives on.
 SoundControl& AddSoundControl(engine::World& world);
 // The services' survivors: the four advertising components, analytics and game services.
-// Like the sound control, a later scene's copies remove themselves. Returns the ones that
-// live on, the advertising facade wired to the banner and the interstitial.
+// Like the sound control, they are made once and found again by later scenes. Returns them,
+// the advertising facade wired to the banner, the interstitial and the rewarded video.
 Services AddServices(engine::World& world);
 // A sprite of the picture at this size on object, in that sorting layer and order.
 engine::SpriteRenderer& Sprite(engine::GameObject& object, engine::TexturePtr texture,

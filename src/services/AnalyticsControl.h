@@ -14,8 +14,6 @@ class ConnectionCheck;
 
 class AnalyticsControl : public engine::ComponentOf<AnalyticsControl> {
 public:
-    static inline engine::Ref<AnalyticsControl> instance;
-
     // Asked once at the start whether there is a network; set by the scene.
     engine::Ref<ConnectionCheck> connection;
 
@@ -39,7 +37,6 @@ public:
     void RateApp(int rateType);
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
 
 private:

@@ -9,8 +9,6 @@ namespace twofold {
 
 class GameServicesManager : public engine::ComponentOf<GameServicesManager> {
 public:
-    static inline engine::Ref<GameServicesManager> instance;
-
     // The player is signed in; upload and leaderboard do nothing while it is false.
     bool initialize = false;
 
@@ -21,9 +19,6 @@ public:
     void SetGamePlayCenter();
     void UploadScore();
     void ShowLeaderboardUI();
-
-protected:
-    void OnCreate() override;
 };
 
 }  // namespace twofold

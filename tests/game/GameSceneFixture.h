@@ -11,12 +11,12 @@
 #include "app/BubbleToken.h"
 #include "app/FieldEditor.h"
 #include "app/HeadlessApp.h"
+#include "field/BubbleMerge.h"
+#include "field/Bubbles.h"
 #include "flow/GameControl.h"
 #include "flow/Scores.h"
 #include "grid/Bubble.h"
-#include "field/Bubbles.h"
 #include "grid/Rows.h"
-#include "field/BubbleMerge.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
 #include "persistence/PlayerData.h"
@@ -141,7 +141,7 @@ protected:
     // The clips played since the last call, by name.
     std::vector<std::string> TakeSounds() {
         std::vector<std::string> out;
-        if (SoundControl* s = SoundControl::Instance()) {
+        if (SoundControl* s = world().FindObjectOfType<SoundControl>()) {
             for (int i : s->TakePlayed())
                 out.emplace_back(SoundIndex::NAMES[static_cast<size_t>(i)]);
         }

@@ -2,6 +2,7 @@
 // its reset, the throttle on drop sounds, and the switch and music by the stored setting.
 #include <vector>
 
+#include "app/LiveComponent.h"
 #include "game/GameSceneFixture.h"
 #include "platform/Preferences.h"
 #include "platform/RecordingAudioDevice.h"
@@ -19,7 +20,7 @@ protected:
     engine::RecordingAudioDevice& device() {
         return dynamic_cast<engine::RecordingAudioDevice&>(world().audio());
     }
-    SoundControl& sound() { return *SoundControl::Instance(); }
+    SoundControl& sound() { return Live<SoundControl>(world()); }
 
     // The pitches of the clip's plays since the last call.
     std::vector<float> Pitches(int index) {
