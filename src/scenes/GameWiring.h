@@ -8,6 +8,7 @@
 
 namespace twofold {
 
+class BubbleBasket;
 class Bubbles;
 class GameControl;
 class GameKeyControl;
@@ -21,6 +22,7 @@ struct GameFlowPieces {
     Scores& scores;
     GameKeyControl& keys;
     Shooter& shooter;
+    BubbleBasket& basket;
     Bubbles& bubbles;
     Rows& rows;
     SoundControl& sound;
