@@ -38,14 +38,14 @@ T& MakeSurvivor(engine::World& world, const char* name) {
 // The one of a kind that lives on: the survivor of an earlier scene, else a new one.
 template <class T>
 T& Survivor(engine::World& world, const char* name) {
-    if (T* live = world.FindObjectOfType<T>()) return *live;
+    if (T* live = world.FindObjectOfType<T>(true)) return *live;
     return MakeSurvivor<T>(world, name);
 }
 
 }  // namespace
 
 SoundControl& AddSoundControl(engine::World& world) {
-    if (SoundControl* live = world.FindObjectOfType<SoundControl>()) return *live;
+    if (SoundControl* live = world.FindObjectOfType<SoundControl>(true)) return *live;
     SoundControl& sound = MakeSurvivor<SoundControl>(world, "Sound Control");
     engine::GameObject& object = sound.gameObject();
     auto channel = [&](const char* name) -> engine::AudioSource& {
@@ -64,7 +64,7 @@ SoundControl& AddSoundControl(engine::World& world) {
 }
 
 Services AddServices(engine::World& world) {
-    AdsControl* ads = world.FindObjectOfType<AdsControl>();
+    AdsControl* ads = world.FindObjectOfType<AdsControl>(true);
     if (ads == nullptr) {
         ads = &MakeSurvivor<AdsControl>(world, "Ads Control");
         // The rewarded-video control lives beside the facade, on its object.
@@ -74,7 +74,7 @@ Services AddServices(engine::World& world) {
         video.CheckWired();
     }
     ads->banner = &Survivor<BannerControl>(world, "Banner Control");
-    InterstitialVideoControl* interstitial = world.FindObjectOfType<InterstitialVideoControl>();
+    InterstitialVideoControl* interstitial = world.FindObjectOfType<InterstitialVideoControl>(true);
     if (interstitial == nullptr) {
         interstitial = &MakeSurvivor<InterstitialVideoControl>(world, "Interstitial Video Control");
         interstitial->adShowDuration = 30;

@@ -103,5 +103,18 @@ TEST_F(SoundTest, SoundAndMusicFollowTheStoredSwitch) {
     }
 }
 
+// A restart builds the scene again: its components are handed the sound control the first
+// scene made, which stays the only one, with its channels.
+TEST_F(SoundTest, ARestartHandsTheNewSceneTheSoundControlThatLivesOn) {
+    SoundControl* first = &sound();
+    gameControl().GameRestart();
+    Frames(2);
+    EXPECT_EQ(world().FindObjectsOfType<SoundControl>(true).size(), 1u);
+    EXPECT_EQ(&sound(), first);
+    EXPECT_EQ(gameControl().sound.get(), first);
+    EXPECT_TRUE(first->audioSourceMusic && first->audioSourceSound &&
+                first->audioSourceSoundBubbleDestroy);
+}
+
 }  // namespace
 }  // namespace twofold::testing
