@@ -61,8 +61,8 @@ void HeadlessApp::Start(const std::string& where) {
     world_->LoadSceneNow(scene);
     // Past the splash, the app stands as the splash leaves it: sound as stored, sign-in begun.
     if (where != "splash") {
-        SplashControl::ApplySoundAndSignIn(*SoundControl::Instance(),
-                                           *GameServicesManager::instance);
+        SplashControl::ApplySoundAndSignIn(*world_->FindObjectOfType<SoundControl>(),
+                                           *world_->FindObjectOfType<GameServicesManager>());
     }
     RunFrames(1);
 }

@@ -213,7 +213,7 @@ std::string DumpState(HeadlessApp& app) {
     }
     j["player"] = PlayerState(app.store());
     Json sounds = Json::array();
-    if (SoundControl* sound = SoundControl::Instance()) {
+    if (SoundControl* sound = world.FindObjectOfType<SoundControl>()) {
         for (int index : sound->TakePlayed()) {
             sounds.push_back(std::string(SoundIndex::NAMES[static_cast<size_t>(index)]));
         }

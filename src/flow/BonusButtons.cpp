@@ -3,6 +3,7 @@
 
 #include "platform/MathUtil.h"
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 
 namespace twofold {
 
@@ -10,10 +11,13 @@ namespace {
 constexpr double kEnableEffectLife = 2.0;
 }  // namespace
 
-void BonusButtons::OnCreate() {
-    moveAndRotateControl = GetComponent<MoveAndRotateControl>();
-    uiRect = GetComponent<engine::UIRect>();
-    button = GetComponent<engine::UIButton>();
+void BonusButtons::CheckWired() const {
+    RequireWired("BonusButtons",
+                 {{"bonusEmoji", bonusEmoji},
+                  {"templateBonusButtonEnableEffect", templateBonusButtonEnableEffect},
+                  {"moveAndRotateControl", moveAndRotateControl},
+                  {"uiRect", uiRect},
+                  {"button", button}});
 }
 
 void BonusButtons::OnStart() {
@@ -22,14 +26,14 @@ void BonusButtons::OnStart() {
 }
 
 bool BonusButtons::IsHidden() const {
-    return IsHidingByUse || IsHidingByTime || !isEffectCreated || (button && !button->interactable);
+    return IsHidingByUse || IsHidingByTime || !isEffectCreated || !button->interactable;
 }
 
 void BonusButtons::TakePresses(bool take) {
-    if (button) button->interactable = take;
+    button->interactable = take;
     // Out of its place the button lies over other controls (the baskets below it): it must
     // not stand between them and the finger.
-    if (uiRect) uiRect->raycastTarget = take;
+    uiRect->raycastTarget = take;
 }
 
 engine::Routine BonusButtons::ShowAndHideControl() {
@@ -37,27 +41,25 @@ engine::Routine BonusButtons::ShowAndHideControl() {
         engine::GameObject& object = gameObject();
         engine::Vec3 target = startPos;
         if (IsHidingByTime || IsHidingByUse) {
-            if (moveAndRotateControl) moveAndRotateControl->SetEnabled(false);
+            moveAndRotateControl->SetEnabled(false);
             TakePresses(false);
             target = hidePos;
-            if (bonusEmoji) bonusEmoji->IsShow = true;
+            bonusEmoji->IsShow = true;
             isEffectCreated = false;
-        } else if (bonusEmoji) {
+        } else {
             bonusEmoji->IsShow = false;
         }
-        if (!moveAndRotateControl || !moveAndRotateControl->enabled()) {
+        if (!moveAndRotateControl->enabled()) {
             object.SetLocalPosition(engine::MoveTowards(object.localPosition(), target,
                                                         moveSpeed * world().clock().deltaTime()));
         }
         if (object.localPosition() == startPos && !isEffectCreated) {
             isEffectCreated = true;
-            if (moveAndRotateControl) moveAndRotateControl->SetEnabled(true);
+            moveAndRotateControl->SetEnabled(true);
             TakePresses(true);
-            if (templateBonusButtonEnableEffect) {
-                world().Destroy(
-                    &world().Instantiate(*templateBonusButtonEnableEffect, object.position()),
-                    kEnableEffectLife);
-            }
+            world().Destroy(
+                &world().Instantiate(*templateBonusButtonEnableEffect, object.position()),
+                kEnableEffectLife);
         }
         co_await engine::NextFrame();
     }

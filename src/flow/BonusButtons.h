@@ -16,15 +16,16 @@ namespace twofold {
 
 class BonusButtons : public engine::ComponentOf<BonusButtons> {
 public:
-    // Set by the scene.
+    // Set by the scene: the emoji in its place, the effect of its return, and its own bob,
+    // touch area and button.
     engine::Ref<BonusEmoji> bonusEmoji;
     engine::Ref<engine::GameObject> templateBonusButtonEnableEffect;
-    // World units per second of the slide.
-    float moveSpeed = 200.0f;
-
     engine::Ref<MoveAndRotateControl> moveAndRotateControl;
     engine::Ref<engine::UIRect> uiRect;
     engine::Ref<engine::UIButton> button;
+    // World units per second of the slide.
+    float moveSpeed = 200.0f;
+
     // Local position when shown, taken when first updated.
     engine::Vec3 startPos;
     // Local position when hidden; set by the scene.
@@ -34,6 +35,8 @@ public:
     // The return effect has played since the button was last hidden.
     bool isEffectCreated = true;
 
+    // Throws MissingWire unless the scene handed in every reference above.
+    void CheckWired() const;
     // Hides the button for hideDuration seconds; the game control runs it. Overlapping
     // timers are not merged: the first to finish shows the button again.
     engine::Routine StartHideTimer(float hideDuration);
@@ -41,7 +44,6 @@ public:
     bool IsHidden() const;
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
 
 private:

@@ -3,12 +3,12 @@
 
 #include "platform/MathUtil.h"
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 
 namespace twofold {
 
-void BonusEmoji::OnCreate() {
-    moveAndRotateControl = GetComponent<MoveAndRotateControl>();
-    uiRect = GetComponent<engine::UIRect>();
+void BonusEmoji::CheckWired() const {
+    RequireWired("BonusEmoji", {{"moveAndRotateControl", moveAndRotateControl}});
 }
 
 void BonusEmoji::OnStart() {
@@ -20,15 +20,15 @@ engine::Routine BonusEmoji::ShowAndHideControl() {
     for (;;) {
         engine::Vec3 target = startPos;
         if (!IsShow) {
-            if (moveAndRotateControl) moveAndRotateControl->SetEnabled(false);
+            moveAndRotateControl->SetEnabled(false);
             target = hidePos;
         }
         engine::GameObject& object = gameObject();
-        if (!moveAndRotateControl || !moveAndRotateControl->enabled()) {
+        if (!moveAndRotateControl->enabled()) {
             object.SetLocalPosition(engine::MoveTowards(object.localPosition(), target,
                                                         moveSpeed * world().clock().deltaTime()));
         }
-        if (object.localPosition() == startPos && moveAndRotateControl) {
+        if (object.localPosition() == startPos) {
             moveAndRotateControl->SetEnabled(true);
         }
         co_await engine::NextFrame();

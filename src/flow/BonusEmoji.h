@@ -5,15 +5,14 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
-#include "platform/UIRect.h"
 #include "platform/Vec3.h"
 
 namespace twofold {
 
 class BonusEmoji : public engine::ComponentOf<BonusEmoji> {
 public:
+    // Its own bob, set by the scene.
     engine::Ref<MoveAndRotateControl> moveAndRotateControl;
-    engine::Ref<engine::UIRect> uiRect;
     // Local position when shown, taken when first updated.
     engine::Vec3 startPos;
     // Local position when hidden; set by the scene.
@@ -22,8 +21,10 @@ public:
     float moveSpeed = 200.0f;
     bool IsShow = false;
 
+    // Throws MissingWire unless the scene handed in the bob.
+    void CheckWired() const;
+
 protected:
-    void OnCreate() override;
     void OnStart() override;
 
 private:

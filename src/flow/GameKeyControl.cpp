@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "flow/BonusButtons.h"
 #include "flow/BonusWheel.h"
 #include "flow/GameControl.h"
 #include "flow/HelpPanel.h"
@@ -17,6 +18,7 @@
 #include "platform/UIButton.h"
 #include "platform/World.h"
 #include "rules/RequireWired.h"
+#include "shooting/BubbleBasket.h"
 #include "shooting/Shooter.h"
 
 namespace twofold {
@@ -31,8 +33,10 @@ constexpr float kAimReach = 4.0f;
 }  // namespace
 
 void GameKeyControl::CheckWired() const {
-    RequireWired("GameKeyControl",
-                 {{"gameControl", gameControl}, {"shooter", shooter}, {"panelPause", panelPause}});
+    RequireWired("GameKeyControl", {{"gameControl", gameControl},
+                                    {"shooter", shooter},
+                                    {"basket", basket},
+                                    {"panelPause", panelPause}});
 }
 
 engine::Vec2 GameKeyControl::AimDirection() const {
@@ -153,11 +157,9 @@ void GameKeyControl::Play() {
         return;
     }
     if (input.GetKeyDown(Key::Tab) && LauncherTakesInput()) {
-        if (const engine::GameObject* basket = world().FindWithTag("Bubble Basket")) {
-            if (const engine::Camera* camera = engine::Camera::Main(world())) {
-                shooter->SwapControl(camera->WorldToScreenPoint(basket->position()));
-                shooter->DisableLine();
-            }
+        if (const engine::Camera* camera = engine::Camera::Main(world())) {
+            shooter->SwapControl(camera->WorldToScreenPoint(basket->gameObject().position()));
+            shooter->DisableLine();
         }
         return;
     }
@@ -238,7 +240,7 @@ void GameKeyControl::PressBonusButton(int index) {
         &gameControl->bonusButtonChangeBubble, &gameControl->bonusButtonTimeReload,
         &gameControl->bonusButtonBackToLastShoot, &gameControl->bonusButtonFireball};
     const engine::Ref<BonusButtons>& bonus = *buttons[static_cast<size_t>(index)];
-    if (auto* button = bonus->GetComponent<engine::UIButton>()) button->Press();
+    bonus->button->Press();
 }
 
 }  // namespace twofold

@@ -13,6 +13,7 @@
 
 namespace twofold {
 
+class BubbleBasket;
 class GameControl;
 class PanelPause;
 class Shooter;
@@ -31,6 +32,7 @@ public:
     // Set by the scene.
     engine::Ref<GameControl> gameControl;
     engine::Ref<Shooter> shooter;
+    engine::Ref<BubbleBasket> basket;
     engine::Ref<PanelPause> panelPause;
 
     // The key aim in degrees from straight up, positive to the right, and whether the keys

@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "rules/LevelConstants.h"
+#include "rules/RequireWired.h"
 
 namespace twofold {
 
@@ -19,8 +20,8 @@ std::string EvenLength(std::string line) {
 
 }  // namespace
 
-void LevelUp::OnCreate() {
-    textLevelText = gameObject().GetComponentInChildren<engine::TextLabel>(true);
+void LevelUp::CheckWired() const {
+    RequireWired("LevelUp", {{"textLevelText", textLevelText}});
 }
 
 void LevelUp::OnStart() {
@@ -35,7 +36,7 @@ std::string LevelUp::LevelUpText(int levelNumber) {
 }
 
 void LevelUp::SetLevelUpText(int levelNumber) {
-    if (textLevelText) textLevelText->text = LevelUpText(levelNumber);
+    textLevelText->text = LevelUpText(levelNumber);
 }
 
 }  // namespace twofold

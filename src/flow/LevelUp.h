@@ -12,8 +12,11 @@ namespace twofold {
 
 class LevelUp : public engine::ComponentOf<LevelUp> {
 public:
-    // The first text among the banner's children, taken at creation.
+    // The banner's text, set by the scene on the template.
     engine::Ref<engine::TextLabel> textLevelText;
+
+    // Throws MissingWire unless the scene handed in the text.
+    void CheckWired() const;
 
     // The banner of the level numbered levelNumber (1-based), whose bonus is the level
     // before it times the level points.
@@ -22,7 +25,6 @@ public:
     static std::string LevelUpText(int levelNumber);
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
 };
 

@@ -4,8 +4,13 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 
 namespace twofold {
+
+void BackgroundControl::CheckWired() const {
+    RequireWired("BackgroundControl", {{"sprGround", sprGround}, {"sprSky", sprSky}});
+}
 
 void BackgroundControl::OnStart() {
     if (grounds.empty() || grounds.size() != spriteGrounds.size()) {
@@ -24,8 +29,8 @@ void BackgroundControl::OnStart() {
         return;
     }
     const auto s = allowed[static_cast<size_t>(random.Range(0, static_cast<int>(allowed.size())))];
-    if (sprGround) sprGround->texture = spriteGrounds[g];
-    if (sprSky) sprSky->texture = spriteSkies[s];
+    sprGround->texture = spriteGrounds[g];
+    sprSky->texture = spriteSkies[s];
 }
 
 }  // namespace twofold

@@ -25,6 +25,9 @@ public:
     // One entry per ground picture, same order as spriteGrounds.
     std::vector<Grounds> grounds;
 
+    // Throws MissingWire unless the scene handed in both sprites.
+    void CheckWired() const;
+
 protected:
     void OnStart() override;
 };

@@ -14,6 +14,9 @@ public:
     // The map's cells from left to right; set by the scene.
     std::vector<engine::Ref<MapLevelControl>> cells;
 
+    // Throws MissingWire unless the scene handed in at least one cell, each with its picture,
+    // its text and its three looks.
+    void CheckWired() const;
     // Numbers the cells so that the level being played (0-based currentLevel) is among them,
     // with passed levels before it and the levels ahead after it.
     void ShowLevelReached(int currentLevel);

@@ -5,19 +5,16 @@
 
 #include "persistence/SaveLoad.h"
 #include "persistence/Settings.h"
-#include "platform/GameObject.h"
-#include "platform/World.h"
 #include "rules/GameConstants.h"
+#include "rules/RequireWired.h"
 
 namespace twofold {
 
-void SoundControl::OnCreate() {
-    world().DontDestroyOnLoad(&gameObject());
-    if (!instance_) {
-        instance_ = this;
-    } else if (instance_.get() != this) {
-        world().Destroy(&gameObject());
-    }
+void SoundControl::CheckWired() const {
+    RequireWired("SoundControl",
+                 {{"audioSourceMusic", audioSourceMusic},
+                  {"audioSourceSound", audioSourceSound},
+                  {"audioSourceSoundBubbleDestroy", audioSourceSoundBubbleDestroy}});
 }
 
 void SoundControl::PlaySound(int soundIndex) {
@@ -27,16 +24,14 @@ void SoundControl::PlaySound(int soundIndex) {
                            ? clips[static_cast<size_t>(soundIndex)]
                            : nullptr;
     if (soundIndex == SoundIndex::BUBBLE_DESTROY) {
-        engine::AudioSource* channel = audioSourceSoundBubbleDestroy.get();
-        if (channel) channel->pitch = bubbleDestroyPitch;
+        engine::AudioSource& channel = *audioSourceSoundBubbleDestroy;
+        channel.pitch = bubbleDestroyPitch;
         CancelInvoke("ResetBubbleDestroyPitch");
         Invoke("ResetBubbleDestroyPitch", GameConstants::MERGED_BUBBLE_DESTROY_DURATION + 0.1,
                [this] { ResetBubbleDestroyPitch(); });
         bubbleDestroyPitch += bubbleDestroyPitchIncreaseAmount;
-        if (channel) {
-            channel->volume = VOLUME[static_cast<size_t>(soundIndex)];
-            if (clip) channel->PlayOneShot(clip);
-        }
+        channel.volume = VOLUME[static_cast<size_t>(soundIndex)];
+        if (clip) channel.PlayOneShot(clip);
         played_.push_back(soundIndex);
         return;
     }
@@ -45,10 +40,8 @@ void SoundControl::PlaySound(int soundIndex) {
         isPlayBubbleDropSound = false;
         Invoke("EnableBubbleDropSound", bubbleDropSoundTime, [this] { EnableBubbleDropSound(); });
     }
-    if (engine::AudioSource* channel = audioSourceSound.get()) {
-        channel->volume = VOLUME[static_cast<size_t>(soundIndex)];
-        if (clip) channel->PlayOneShot(clip);
-    }
+    audioSourceSound->volume = VOLUME[static_cast<size_t>(soundIndex)];
+    if (clip) audioSourceSound->PlayOneShot(clip);
     played_.push_back(soundIndex);
 }
 
@@ -61,12 +54,11 @@ void SoundControl::SetSound() {
 }
 
 void SoundControl::SetMusic() {
-    engine::AudioSource* music = audioSourceMusic.get();
-    if (music == nullptr) return;
+    engine::AudioSource& music = *audioSourceMusic;
     if (StoredSoundOn()) {
-        if (!music->isPlaying()) music->Play();
+        if (!music.isPlaying()) music.Play();
     } else {
-        music->Stop();
+        music.Stop();
     }
 }
 

@@ -34,8 +34,8 @@ public:
     float bubbleDropSoundTime = 0.1f;
     bool isPlayBubbleDropSound = true;
 
-    // The live instance, registered by the first one created; null before.
-    static SoundControl* Instance() { return instance_.get(); }
+    // Throws MissingWire unless the scene handed in the three channels.
+    void CheckWired() const;
     void PlaySound(int soundIndex);
     // IsSoundOn from the stored sound setting ("isSoundOn" holding 1).
     void SetSound();
@@ -47,13 +47,9 @@ public:
     // The clips played since the last call, by index, oldest first (for the script dump).
     std::vector<int> TakePlayed();
 
-protected:
-    void OnCreate() override;
-
 private:
     bool StoredSoundOn() const;
 
-    static inline engine::Ref<SoundControl> instance_;
     std::vector<int> played_;
 };
 

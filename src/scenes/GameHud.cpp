@@ -70,12 +70,13 @@ GameObject& Burst(World& world, const char* name, engine::TexturePtr texture, Co
 }
 
 // A gentle up-and-down bob about the object's place under its parent.
-void Bob(GameObject& object, float height, float speed) {
+MoveAndRotateControl& Bob(GameObject& object, float height, float speed) {
     auto& bob = object.AddComponent<MoveAndRotateControl>();
     bob.isChild = true;
     bob.moveDirection = MoveAndRotateControl::MoveRotateDirections::YAxis;
     bob.upLenght = height;
     bob.moveSpeed = speed;
+    return bob;
 }
 
 GameObject& LevelUpBanner(World& world) {
@@ -90,7 +91,9 @@ GameObject& LevelUpBanner(World& world) {
     text.outlineWidth = 4.0f;
     text.sortingLayer = sorting::kUi;
     text.sortingOrder = hud::order::kBanner + 1;
-    banner.AddComponent<LevelUp>();
+    auto& levelUp = banner.AddComponent<LevelUp>();
+    levelUp.textLevelText = &text;
+    levelUp.CheckWired();
     return banner;
 }
 
@@ -168,7 +171,8 @@ void AddScoreBar(World& world, const GameLayout& layout, Scores& scores) {
         &Burst(world, "Counter End Effect", art::SoftParticle(), Color::Rgb(0x9af0c0), 14, 0.26f);
 }
 
-void AddBonusControls(World& world, const GameLayout& layout, GameControl& control) {
+void AddBonusControls(World& world, const GameLayout& layout, GameControl& control,
+                      GameObject& bonusBasket) {
     const float bottom = layout.bottom;
     const engine::Ref<GameControl> game(&control);
     struct Slot {
@@ -207,19 +211,24 @@ void AddBonusControls(World& world, const GameLayout& layout, GameControl& contr
         auto& emoji = emojiObject.AddComponent<BonusEmoji>();
         emoji.hidePos = {0.0f, -kBonusButtonHideDepth, 0.0f};
         emoji.moveSpeed = kBonusButtonSlideSpeed;
-        Bob(emojiObject, 0.05f, 0.2f);
+        emoji.moveAndRotateControl = &Bob(emojiObject, 0.05f, 0.2f);
+        emoji.CheckWired();
 
         GameObject& buttonObject = Node(world, s.name, {0.0f, 0.0f}, &place);
         Image(buttonObject, art::BonusButton(s.type), {kBonusButtonSize, kBonusButtonSize}, kLayer,
               kOrder, true);
         auto& press = buttonObject.AddComponent<engine::UIButton>();
         press.AddOnClick([game, fn = s.press] { (game.get()->*fn)(); });
-        Bob(buttonObject, 0.06f, 0.12f);
+        MoveAndRotateControl& bob = Bob(buttonObject, 0.06f, 0.12f);
         auto& bonus = buttonObject.AddComponent<BonusButtons>();
         bonus.bonusEmoji = &emoji;
         bonus.templateBonusButtonEnableEffect = &enableEffect;
+        bonus.moveAndRotateControl = &bob;
+        bonus.uiRect = buttonObject.GetComponent<engine::UIRect>();
+        bonus.button = &press;
         bonus.hidePos = {0.0f, -kBonusButtonHideDepth, 0.0f};
         bonus.moveSpeed = kBonusButtonSlideSpeed;
+        bonus.CheckWired();
         *s.button = &bonus;
 
         engine::UIText& count = Label(world, "Count", &buttonObject, {0.36f, 0.34f}, "", 28.0f,
@@ -230,22 +239,20 @@ void AddBonusControls(World& world, const GameLayout& layout, GameControl& contr
     }
 
     // The bonus basket holds the owned electric bubble, or an emoji when there is none.
-    if (GameObject* basket = world.FindWithTag("Bonus Basket")) {
-        GameObject& electric = Node(world, "Bonus Electric", {0.0f, 0.16f}, basket);
-        Sprite(electric, art::ElectricBubble(), {0.86f, 0.86f}, sorting::kBubbles);
-        control.bubbleElectric = &electric;
-        GameObject& empty = Node(world, "Bonus Empty", {0.0f, 0.12f}, basket);
-        Sprite(empty, art::Emoji(), {0.66f, 0.66f}, sorting::kBubbles);
-        control.emojiEmptyBonus = &empty;
-        GameObject& countObject = Node(world, "Bonus Count", {0.5f, -0.36f}, basket);
-        auto& count = countObject.AddComponent<engine::TextRenderer>();
-        count.fontSize = 30.0f;
-        count.color = Color::Rgb(0xffe8a0);
-        count.outlineColor = Color::Rgb(0x141826);
-        count.outlineWidth = 4.0f;
-        count.sortingLayer = sorting::kLabels;
-        control.textBonusCount = &count;
-    }
+    GameObject& electric = Node(world, "Bonus Electric", {0.0f, 0.16f}, &bonusBasket);
+    Sprite(electric, art::ElectricBubble(), {0.86f, 0.86f}, sorting::kBubbles);
+    control.bubbleElectric = &electric;
+    GameObject& empty = Node(world, "Bonus Empty", {0.0f, 0.12f}, &bonusBasket);
+    Sprite(empty, art::Emoji(), {0.66f, 0.66f}, sorting::kBubbles);
+    control.emojiEmptyBonus = &empty;
+    GameObject& countObject = Node(world, "Bonus Count", {0.5f, -0.36f}, &bonusBasket);
+    auto& count = countObject.AddComponent<engine::TextRenderer>();
+    count.fontSize = 30.0f;
+    count.color = Color::Rgb(0xffe8a0);
+    count.outlineColor = Color::Rgb(0x141826);
+    count.outlineWidth = 4.0f;
+    count.sortingLayer = sorting::kLabels;
+    control.textBonusCount = &count;
 }
 
 }  // namespace twofold

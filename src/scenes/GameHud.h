@@ -15,7 +15,8 @@ class SoundControl;
 // Builds the score bar, the bars, the banner and the effect templates of the score keeper.
 void AddScoreBar(engine::World& world, const GameLayout& layout, Scores& scores);
 // Builds the bonus buttons, the bonus basket's bubble and emoji, and the pause button.
-void AddBonusControls(engine::World& world, const GameLayout& layout, GameControl& control);
+void AddBonusControls(engine::World& world, const GameLayout& layout, GameControl& control,
+                      engine::GameObject& bonusBasket);
 // Builds every panel of the game control and its effect template, and hands the control its
 // panels; sound clicks the helps' buttons.
 void AddGamePanels(engine::World& world, const GameLayout& layout, GameControl& control,

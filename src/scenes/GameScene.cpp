@@ -211,7 +211,7 @@ BubbleBasket& AddBasket(World& world, const GameLayout& layout) {
     return basket;
 }
 
-void AddBonusBasket(World& world, const GameLayout& layout) {
+GameObject& AddBonusBasket(World& world, const GameLayout& layout) {
     GameObject& root = Place(world, "Bonus Basket", layout.bonusBasket);
     root.SetTag("Bonus Basket");
     root.SetLayer(layers::kTouchTarget);
@@ -219,6 +219,7 @@ void AddBonusBasket(World& world, const GameLayout& layout) {
     touch.radius = 0.75f;
     touch.isTrigger = true;
     Sprite(root, art::BonusBasket(), {1.2f, 1.2f}, sorting::kField);
+    return root;
 }
 
 // On the advertising path the banner takes the bottom of the screen: the controls are raised
@@ -303,7 +304,7 @@ void BuildGameScene(World& world, const GameLayout& screenLayout) {
 
     Shooter& shooter = AddShooter(world, layout);
     BubbleBasket& basket = AddBasket(world, layout);
-    AddBonusBasket(world, layout);
+    GameObject& bonusBasket = AddBonusBasket(world, layout);
 
     auto& merge = Place(world, "Bubble Merge", {0.0f, 0.0f}).AddComponent<BubbleMerge>();
     merge.templateBonusPointText = templates.bonusPointText;
@@ -317,12 +318,13 @@ void BuildGameScene(World& world, const GameLayout& screenLayout) {
     auto& control = Place(world, "Game Control", {0.0f, 0.0f}).AddComponent<GameControl>();
     WireField({world, templates, rows, fall, bubbles, merge, shooter, basket, scores, control,
                sound, *records.player});
-    AddBonusControls(world, layout, control);
+    AddBonusControls(world, layout, control, bonusBasket);
     AddGamePanels(world, layout, control, sound);
     WireLauncher(shooter, basket, rows, bubbles, merge, scores, control, sound);
     auto& keys = Place(world, "Game Keys", {0.0f, 0.0f}).AddComponent<GameKeyControl>();
     AddSaveNotice(world, {0.0f, kSaveNoticeY}, kViewWidth - 0.6f);
-    WireGameFlow({control, scores, keys, shooter, bubbles, rows, sound, services, records, canvas});
+    WireGameFlow(
+        {control, scores, keys, shooter, basket, bubbles, rows, sound, services, records, canvas});
 }
 
 }  // namespace twofold

@@ -12,6 +12,7 @@
 #include "merge/SoundControl.h"
 #include "persistence/PlayerDataControl.h"
 #include "rules/RequireWired.h"
+#include "shooting/BubbleBasket.h"
 #include "shooting/Shooter.h"
 
 namespace twofold {
@@ -61,6 +62,7 @@ void WireGameFlow(const GameFlowPieces& pieces) {
     GameKeyControl& keys = pieces.keys;
     keys.gameControl = &control;
     keys.shooter = &pieces.shooter;
+    keys.basket = &pieces.basket;
     keys.panelPause = control.panelPause;
 
     scores.CheckWired();

@@ -9,6 +9,7 @@
 
 namespace twofold {
 
+class BubbleBasket;
 class Bubbles;
 class GameControl;
 class GameKeyControl;
@@ -22,6 +23,7 @@ struct GameFlowPieces {
     Scores& scores;
     GameKeyControl& keys;
     Shooter& shooter;
+    BubbleBasket& basket;
     Bubbles& bubbles;
     Rows& rows;
     SoundControl& sound;

@@ -6,6 +6,7 @@
 #include "platform/Camera.h"
 #include "platform/Screen.h"
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 #include "scenes/MenuWidgets.h"
 
 namespace twofold {
@@ -14,8 +15,8 @@ namespace {
 
 constexpr float kGroundHeight = 4.2f;
 
-void MoveTo(const engine::Ref<engine::GameObject>& object, float y) {
-    if (object) object->SetPosition({0.0f, y, 0.0f});
+void MoveTo(engine::GameObject& object, float y) {
+    object.SetPosition({0.0f, y, 0.0f});
 }
 
 }  // namespace
@@ -27,6 +28,19 @@ MenuLayout::Anchors MenuLayout::AnchorsFor(float halfHeight) {
             -halfHeight + kButtonRowAboveBottom};
 }
 
+void MenuLayout::CheckWired() const {
+    bool everyDimmer = !dimmers.empty();
+    for (const engine::Ref<engine::UIRect>& dimmer : dimmers)
+        everyDimmer = everyDimmer && dimmer;
+    RequireWired("MenuLayout", {{"top", top},
+                                {"levelMap", levelMap},
+                                {"play", play},
+                                {"bottom", bottom},
+                                {"sky", sky},
+                                {"ground", ground},
+                                {"dimmers", everyDimmer}});
+}
+
 void MenuLayout::Arrange() {
     width_ = engine::Screen::width();
     height_ = engine::Screen::height();
@@ -34,22 +48,17 @@ void MenuLayout::Arrange() {
     const float width = widgets::ViewWidth() + 0.5f;
     if (engine::Camera* camera = engine::Camera::Main(world())) camera->orthographicSize = half;
     const Anchors at = AnchorsFor(half);
-    MoveTo(top, at.top);
-    MoveTo(levelMap, at.levelMap);
-    MoveTo(play, at.play);
-    MoveTo(bottom, at.bottom);
-    if (sky) {
-        // The sky keeps its shape and covers the view, however wide the window.
-        const float skyHeight = std::max(2.0f * half + 0.5f, width / skyAspect);
-        sky->size = {skyHeight * skyAspect, skyHeight};
-    }
-    if (ground) {
-        ground->gameObject().SetPosition({0.0f, -half + kGroundHeight * 0.5f - 0.1f, 0.0f});
-        ground->size = {width, kGroundHeight};
-    }
-    for (const engine::Ref<engine::UIRect>& dimmer : dimmers) {
-        if (dimmer) dimmer->size = {width + 0.5f, 2.0f * half + 1.0f};
-    }
+    MoveTo(*top, at.top);
+    MoveTo(*levelMap, at.levelMap);
+    MoveTo(*play, at.play);
+    MoveTo(*bottom, at.bottom);
+    // The sky keeps its shape and covers the view, however wide the window.
+    const float skyHeight = std::max(2.0f * half + 0.5f, width / skyAspect);
+    sky->size = {skyHeight * skyAspect, skyHeight};
+    ground->gameObject().SetPosition({0.0f, -half + kGroundHeight * 0.5f - 0.1f, 0.0f});
+    ground->size = {width, kGroundHeight};
+    for (const engine::Ref<engine::UIRect>& dimmer : dimmers)
+        dimmer->size = {width + 0.5f, 2.0f * half + 1.0f};
 }
 
 void MenuLayout::OnUpdate() {

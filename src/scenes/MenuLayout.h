@@ -41,6 +41,8 @@ public:
     // The questions' dimmers (reset, quit), which cover the whole view.
     std::vector<engine::Ref<engine::UIRect>> dimmers;
 
+    // Throws MissingWire unless the scene handed in every field above.
+    void CheckWired() const;
     // Lays everything out for the current screen.
     void Arrange();
 

@@ -82,6 +82,7 @@ void AddBackground(World& world, MenuLayout& layout) {
     layout.sky = &skySprite;
     layout.skyAspect = art::MenuSkies().front()->aspect();
     layout.ground = &groundSprite;
+    control.CheckWired();
 }
 
 // A block's root at its anchor: its widgets are placed under it.
@@ -177,11 +178,10 @@ MenuMapControl& AddLevelMap(World& world, float y) {
         level.textLevelNumber = &widgets::Text(world, "Text Level Number", &cell.gameObject(),
                                                {x, cy}, {1.0f, 0.6f}, "", 36.0f, Color::White(), 2);
         const Ref<MapLevelControl> handle = &level;
-        cell.AddOnClick([handle] {
-            if (MapLevelControl* l = handle.get()) l->StartLevel();
-        });
+        cell.AddOnClick([handle] { handle->StartLevel(); });
         map.cells.push_back(&level);
     }
+    map.CheckWired();
     return map;
 }
 
@@ -334,6 +334,7 @@ void BuildMenuScene(World& world) {
     AddSaveNotice(world,
                   {0.0f, at.bottom - MenuLayout::kButtonRowAboveBottom + kSaveNoticeAboveBottom},
                   widgets::ViewWidth() - 0.6f, layout.bottom.get());
+    layout.CheckWired();
     layout.Arrange();
 }
 

@@ -18,7 +18,6 @@ constexpr int kOrder = 300;
 }  // namespace
 
 void SaveNotice::OnUpdate() {
-    if (!textNotice) return;
     const std::string& reason = SaveStatus::Instance().Reason();
     engine::GameObject& shown = *textNotice->gameObject().parent();
     if (shown.activeSelf() != !reason.empty()) shown.SetActive(!reason.empty());

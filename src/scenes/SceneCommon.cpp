@@ -27,35 +27,38 @@ engine::Camera& AddMainCamera(engine::World& world, float orthographicSize) {
 
 namespace {
 
-// The one of a kind that lives on: the survivor of an earlier scene, else the copy just made,
-// which becomes it when it is created.
+// A new one of a kind on a root object of that name, kept through scene loads.
 template <class T>
-T& Live(T& made) {
-    return T::instance ? *T::instance : made;
+T& MakeSurvivor(engine::World& world, const char* name) {
+    engine::GameObject& object = world.CreateObject(name);
+    world.DontDestroyOnLoad(&object);
+    return object.AddComponent<T>();
+}
+
+// The one of a kind that lives on: the survivor of an earlier scene, else a new one.
+template <class T>
+T& Survivor(engine::World& world, const char* name) {
+    if (T* live = world.FindObjectOfType<T>(true)) return *live;
+    return MakeSurvivor<T>(world, name);
 }
 
 }  // namespace
 
 Records AddRecords(engine::World& world) {
-    SaveLoad* store = world.FindObjectOfType<SaveLoad>();
-    if (store == nullptr) {
-        engine::GameObject& object = world.CreateObject("Save Load");
-        world.DontDestroyOnLoad(&object);
-        store = &object.AddComponent<SaveLoad>();
-    }
-    PlayerDataControl* player = world.FindObjectOfType<PlayerDataControl>();
+    SaveLoad* store = world.FindObjectOfType<SaveLoad>(true);
+    if (store == nullptr) store = &MakeSurvivor<SaveLoad>(world, "Save Load");
+    PlayerDataControl* player = world.FindObjectOfType<PlayerDataControl>(true);
     if (player == nullptr) {
-        engine::GameObject& object = world.CreateObject("Player Data Control");
-        world.DontDestroyOnLoad(&object);
-        player = &object.AddComponent<PlayerDataControl>();
+        player = &MakeSurvivor<PlayerDataControl>(world, "Player Data Control");
         player->store = store;
     }
     return Records{store, player};
 }
 
 SoundControl& AddSoundControl(engine::World& world, const Records& records) {
-    engine::GameObject& object = world.CreateObject("Sound Control");
-    auto& sound = object.AddComponent<SoundControl>();
+    if (SoundControl* live = world.FindObjectOfType<SoundControl>(true)) return *live;
+    SoundControl& sound = MakeSurvivor<SoundControl>(world, "Sound Control");
+    engine::GameObject& object = sound.gameObject();
     auto channel = [&](const char* name) -> engine::AudioSource& {
         return world.CreateObject(name, &object).AddComponent<engine::AudioSource>();
     };
@@ -68,36 +71,36 @@ SoundControl& AddSoundControl(engine::World& world, const Records& records) {
     sound.audioSourceSoundBubbleDestroy = &channel("Bubble Destroy Sound");
     sound.clips = SoundClips();
     sound.store = records.store;
-    SoundControl* live = SoundControl::Instance();
-    return live != nullptr ? *live : sound;
+    sound.CheckWired();
+    return sound;
 }
 
 Services AddServices(engine::World& world, const Records& records) {
-    // The rewarded-video control reaches the facade as a sibling.
-    engine::GameObject& adsObject = world.CreateObject("Ads Control");
-    AdsControl& ads = Live(adsObject.AddComponent<AdsControl>());
-    adsObject.AddComponent<RewardedVideoControl>();
-    BannerControl& banner =
-        Live(world.CreateObject("Banner Control").AddComponent<BannerControl>());
-    auto& interstitialMade =
-        world.CreateObject("Interstitial Video Control").AddComponent<InterstitialVideoControl>();
-    interstitialMade.adShowDuration = 30;
-    InterstitialVideoControl& interstitial = Live(interstitialMade);
-    ads.banner = &banner;
-    ads.interstitial = &interstitial;
-    AnalyticsControl& analytics =
-        Live(world.CreateObject("Analytics Control").AddComponent<AnalyticsControl>());
+    AdsControl* ads = world.FindObjectOfType<AdsControl>(true);
+    if (ads == nullptr) {
+        ads = &MakeSurvivor<AdsControl>(world, "Ads Control");
+        // The rewarded-video control lives beside the facade, on its object.
+        auto& video = ads->gameObject().AddComponent<RewardedVideoControl>();
+        video.ads = ads;
+        ads->rewardedVideo = &video;
+        video.CheckWired();
+    }
+    ads->banner = &Survivor<BannerControl>(world, "Banner Control");
+    InterstitialVideoControl* interstitial = world.FindObjectOfType<InterstitialVideoControl>(true);
+    if (interstitial == nullptr) {
+        interstitial = &MakeSurvivor<InterstitialVideoControl>(world, "Interstitial Video Control");
+        interstitial->adShowDuration = 30;
+    }
+    ads->interstitial = interstitial;
+    ads->CheckWired();
+    AnalyticsControl& analytics = Survivor<AnalyticsControl>(world, "Analytics Control");
     ConnectionCheck& connection = ConnectionCheck::Instance();
     analytics.connection = &connection;
     analytics.playerData = records.player;
-    const Services services{
-        &ads,
-        &analytics,
-        &Live(world.CreateObject("Game Services Manager").AddComponent<GameServicesManager>()),
-        &connection,
-    };
-    services.gameServices->store = records.store;
-    return services;
+    GameServicesManager& gameServices =
+        Survivor<GameServicesManager>(world, "Game Services Manager");
+    gameServices.store = records.store;
+    return Services{ads, &analytics, &gameServices, &connection};
 }
 
 engine::SpriteRenderer& Sprite(engine::GameObject& object, engine::TexturePtr texture,

@@ -19,14 +19,14 @@ engine::Camera& AddMainCamera(engine::World& world, float orthographicSize);
 // The record store and the player record's holder wired to it, on objects that survive scene
 // loads: made the first time, found again after. The app may ask before any scene is built.
 Records AddRecords(engine::World& world);
-// The sound control with its three channels, the clips and the store of its sound setting; a
-// later scene's copy removes itself, so the first one made lives on. Returns the one that
+// The sound control with its three channels, the clips and the store of its sound setting,
+// made by the first scene and kept through scene loads: a later scene is handed the one that
 // lives on.
 SoundControl& AddSoundControl(engine::World& world, const Records& records);
 // The services' survivors: the four advertising components, analytics and game services.
-// Like the sound control, a later scene's copies remove themselves. Returns the ones that
-// live on, the advertising facade wired to the banner and the interstitial, analytics to the
-// player record and the game services to the store.
+// Like the sound control, they are made once and found again by later scenes. Returns them,
+// the advertising facade wired to the banner, the interstitial and the rewarded video,
+// analytics to the player record and the game services to the store.
 Services AddServices(engine::World& world, const Records& records);
 // A sprite of the picture at this size on object, in that sorting layer and order.
 engine::SpriteRenderer& Sprite(engine::GameObject& object, engine::TexturePtr texture,

@@ -4,27 +4,29 @@
 #include <utility>
 
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 #include "services/BannerControl.h"
 #include "services/InterstitialVideoControl.h"
 #include "services/RewardedVideoControl.h"
-#include "services/ServiceInstance.h"
 
 namespace twofold {
 
-void AdsControl::OnCreate() {
-    ClaimInstance(instance, *this);
+void AdsControl::CheckWired() const {
+    RequireWired(
+        "AdsControl",
+        {{"banner", banner}, {"interstitial", interstitial}, {"rewardedVideo", rewardedVideo}});
 }
 
 void AdsControl::ShowBanner() {
-    if (banner) banner->LoadBanner();
+    banner->LoadBanner();
 }
 
 void AdsControl::RemoveBanner() {
-    if (banner) banner->RemoveBanner();
+    banner->RemoveBanner();
 }
 
 void AdsControl::ShowInterstitial() {
-    if (interstitial) interstitial->ShowInterstitialVideo();
+    interstitial->ShowInterstitialVideo();
 }
 
 void AdsControl::ShowRewarded(DelegeteRewardedResult handler) {
@@ -33,13 +35,7 @@ void AdsControl::ShowRewarded(DelegeteRewardedResult handler) {
     IsRewarded = false;
     if (corRewardedControl) StopRoutine(corRewardedControl);
     corRewardedControl = StartRoutine(RewardedControl());
-    RewardedVideoControl* video = GetComponent<RewardedVideoControl>();
-    if (video != nullptr) {
-        video->ShowRewardBasedAd();
-    } else {
-        // No video control beside this one: no video can come, so the request fails.
-        RewardFail();
-    }
+    rewardedVideo->ShowRewardBasedAd();
 }
 
 void AdsControl::RewardFail() {
@@ -49,7 +45,7 @@ void AdsControl::RewardFail() {
 
 bool AdsControl::IsFullScreenAdUp() const {
     if (corRewardedControl && world().IsRoutineRunning(corRewardedControl)) return true;
-    return interstitial && interstitial->IsShowing();
+    return interstitial->IsShowing();
 }
 
 engine::Routine AdsControl::RewardedControl() {
@@ -59,7 +55,7 @@ engine::Routine AdsControl::RewardedControl() {
     // The handler may ask for the next video at once: it is called last, with its own copy.
     DelegeteRewardedResult handler = std::exchange(delegeteRewardedResult, nullptr);
     if (IsRewarded) {
-        if (interstitial) interstitial->Reset();
+        interstitial->Reset();
         if (handler) handler(true);
     } else {
         if (handler) handler(false);

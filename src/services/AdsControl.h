@@ -13,18 +13,17 @@ namespace twofold {
 
 class BannerControl;
 class InterstitialVideoControl;
+class RewardedVideoControl;
 
 // The result handler of a rewarded video: true when the video granted its reward and closed.
 using DelegeteRewardedResult = std::function<void(bool)>;
 
 class AdsControl : public engine::ComponentOf<AdsControl> {
 public:
-    static inline engine::Ref<AdsControl> instance;
-
-    // The live banner and interstitial, set by the scene. Either may be gone before the
-    // facade (the app ending), so each call checks it is still there.
+    // The live banner, interstitial and rewarded video, set by the scene.
     engine::Ref<BannerControl> banner;
     engine::Ref<InterstitialVideoControl> interstitial;
+    engine::Ref<RewardedVideoControl> rewardedVideo;
 
     DelegeteRewardedResult delegeteRewardedResult;
     engine::RoutineHandle corRewardedControl;
@@ -34,6 +33,8 @@ public:
     AdsControl() = default;
     AdsControl(const AdsControl& other) : ComponentOf<AdsControl>(other) {}
 
+    // Throws MissingWire unless the scene handed in the three ad controls.
+    void CheckWired() const;
     void ShowBanner();
     void RemoveBanner();
     void ShowInterstitial();
@@ -52,9 +53,6 @@ public:
     // A full-screen advertisement covers the game: an interstitial is up, or a rewarded video
     // has been asked for and its result is not yet delivered. The game holds meanwhile.
     bool IsFullScreenAdUp() const;
-
-protected:
-    void OnCreate() override;
 
 private:
     engine::Routine RewardedControl();

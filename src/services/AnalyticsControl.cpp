@@ -6,16 +6,11 @@
 #include "platform/World.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "services/ConnectionCheck.h"
-#include "services/ServiceInstance.h"
 
 namespace twofold {
 
-void AnalyticsControl::OnCreate() {
-    ClaimInstance(instance, *this);
-}
-
 void AnalyticsControl::OnStart() {
-    if (instance.get() == this) Initialize();
+    Initialize();
 }
 
 void AnalyticsControl::Initialize() {

@@ -15,8 +15,6 @@ class PlayerDataControl;
 
 class AnalyticsControl : public engine::ComponentOf<AnalyticsControl> {
 public:
-    static inline engine::Ref<AnalyticsControl> instance;
-
     // Asked once at the start whether there is a network; set by the scene.
     engine::Ref<ConnectionCheck> connection;
     // The player record the level and score events report; set by the scene.
@@ -42,7 +40,6 @@ public:
     void RateApp(int rateType);
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
 
 private:

@@ -3,15 +3,10 @@
 
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "services/ServiceInstance.h"
 #include "services/ServicesConfig.h"
 #include "services/WeakHandler.h"
 
 namespace twofold {
-
-void BannerControl::OnCreate() {
-    ClaimInstance(instance, *this);
-}
 
 int BannerControl::HeightPixels(engine::World& world) {
     // The size RequestBanner asks for.

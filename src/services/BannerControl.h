@@ -12,8 +12,6 @@ namespace twofold {
 
 class BannerControl : public engine::ComponentOf<BannerControl> {
 public:
-    static inline engine::Ref<BannerControl> instance;
-
     // The banner last requested.
     std::unique_ptr<engine::ads::BannerView> bannerView;
 
@@ -26,9 +24,6 @@ public:
     void LoadBanner() { RequestBanner(); }
     void RequestBanner();
     void RemoveBanner();
-
-protected:
-    void OnCreate() override;
 
 private:
     void HandleAdLoaded();

@@ -5,14 +5,9 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/games/GameServicesClient.h"
-#include "services/ServiceInstance.h"
 #include "services/ServicesConfig.h"
 
 namespace twofold {
-
-void GameServicesManager::OnCreate() {
-    ClaimInstance(instance, *this);
-}
 
 void GameServicesManager::SetGamePlayCenter() {
     engine::games::GameServicesClient& client = world().gameServices();

@@ -11,8 +11,6 @@ class SaveLoad;
 
 class GameServicesManager : public engine::ComponentOf<GameServicesManager> {
 public:
-    static inline engine::Ref<GameServicesManager> instance;
-
     // The store whose player file holds the high score; set by the scene.
     engine::Ref<SaveLoad> store;
     // The player is signed in; upload and leaderboard do nothing while it is false.
@@ -25,9 +23,6 @@ public:
     void SetGamePlayCenter();
     void UploadScore();
     void ShowLeaderboardUI();
-
-protected:
-    void OnCreate() override;
 };
 
 }  // namespace twofold

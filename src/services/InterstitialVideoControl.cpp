@@ -3,18 +3,12 @@
 
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "services/ServiceInstance.h"
 #include "services/ServicesConfig.h"
 #include "services/WeakHandler.h"
 
 namespace twofold {
 
-void InterstitialVideoControl::OnCreate() {
-    ClaimInstance(instance, *this);
-}
-
 void InterstitialVideoControl::OnStart() {
-    if (instance.get() != this) return;
     StartRoutine(StartLoading());
     StartRoutine(AdShowControl());
 }

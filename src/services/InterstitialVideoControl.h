@@ -15,7 +15,6 @@ namespace twofold {
 
 class InterstitialVideoControl : public engine::ComponentOf<InterstitialVideoControl> {
 public:
-    static inline engine::Ref<InterstitialVideoControl> instance;
     static constexpr double RETRY_SECONDS = 5.0;
 
     std::unique_ptr<engine::ads::InterstitialAd> interstitial;
@@ -36,7 +35,6 @@ public:
     bool IsShowing() const { return isAdShowing; }
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
 
 private:

@@ -3,27 +3,22 @@
 
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "rules/RequireWired.h"
 #include "services/AdsControl.h"
-#include "services/ServiceInstance.h"
 #include "services/ServicesConfig.h"
 #include "services/WeakHandler.h"
 
 namespace twofold {
 
-void RewardedVideoControl::OnCreate() {
-    ClaimInstance(instance, *this);
-}
-
 engine::ads::RewardBasedVideoAd& RewardedVideoControl::Video() {
     return rewardBasedVideoAd != nullptr ? *rewardBasedVideoAd : world().ads().RewardBasedVideo();
 }
 
-AdsControl* RewardedVideoControl::Ads() const {
-    return GetComponent<AdsControl>();
+void RewardedVideoControl::CheckWired() const {
+    RequireWired("RewardedVideoControl", {{"ads", ads}});
 }
 
 void RewardedVideoControl::OnStart() {
-    if (instance.get() != this) return;
     rewardBasedVideoAd = &world().ads().RewardBasedVideo();
     // The SDK's object outlives this component: the handlers hold it weakly.
     using Self = RewardedVideoControl;
@@ -82,7 +77,7 @@ void RewardedVideoControl::HandleRewardBasedVideoFailedToLoad(const std::string&
     // The next video's load, started at the reward, may fail while the watched video is
     // still on screen: that failure is not the shown video's, whose close decides.
     if (isVideoShowing) return;
-    if (AdsControl* ads = Ads()) ads->RewardFail();
+    ads->RewardFail();
 }
 
 void RewardedVideoControl::HandleRewardBasedVideoOpened() {
@@ -95,19 +90,19 @@ void RewardedVideoControl::HandleRewardBasedVideoStarted() {
 }
 
 void RewardedVideoControl::HandleRewardBasedVideoRewarded() {
-    if (AdsControl* ads = Ads()) ads->IsRewarded = true;
+    ads->IsRewarded = true;
     RestartLoading();
 }
 
 void RewardedVideoControl::HandleRewardBasedVideoClosed() {
     isVideoShowing = false;
-    if (AdsControl* ads = Ads()) ads->IsRewardedVideoClosed = true;
+    ads->IsRewardedVideoClosed = true;
     RestartLoading();
 }
 
 void RewardedVideoControl::HandleRewardBasedVideoLeftApplication() {
     isVideoShowing = false;
-    if (AdsControl* ads = Ads()) ads->RewardFail();
+    ads->RewardFail();
     RestartLoading();
 }
 

@@ -16,8 +16,10 @@ class AdsControl;
 
 class RewardedVideoControl : public engine::ComponentOf<RewardedVideoControl> {
 public:
-    static inline engine::Ref<RewardedVideoControl> instance;
     static constexpr double RETRY_SECONDS = 5.0;
+
+    // The facade beside it, set by the scene.
+    engine::Ref<AdsControl> ads;
 
     // The SDK's shared video object, taken when first updated.
     engine::ads::RewardBasedVideoAd* rewardBasedVideoAd = nullptr;
@@ -30,18 +32,18 @@ public:
     RewardedVideoControl(const RewardedVideoControl& other)
         : ComponentOf<RewardedVideoControl>(other) {}
 
+    // Throws MissingWire unless the scene handed in the facade.
+    void CheckWired() const;
     void LoadRewardBasedAd();
     void ShowRewardBasedAd();
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
 
 private:
     engine::Routine StartLoading();
     void RestartLoading();
     engine::ads::RewardBasedVideoAd& Video();
-    AdsControl* Ads() const;
 
     void HandleRewardBasedVideoLoaded();
     void HandleRewardBasedVideoFailedToLoad(const std::string& message);

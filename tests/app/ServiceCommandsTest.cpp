@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessApp.h"
+#include "app/LiveComponent.h"
 #include "app/PlatformSettings.h"
 #include "app/RunBinary.h"
 #include "app/ScriptRunner.h"
@@ -64,11 +65,15 @@ TEST(ServiceCommands, WhicheverStartTheServicesAreThereAndAnalyticsIsReadyWithin
         SCOPED_TRACE(where);
         HeadlessApp app;
         app.Start(where);
-        EXPECT_TRUE(AdsControl::instance && RewardedVideoControl::instance &&
-                    BannerControl::instance && InterstitialVideoControl::instance &&
-                    GameServicesManager::instance && AnalyticsControl::instance);
+        engine::World& world = app.world();
+        EXPECT_TRUE(world.FindObjectOfType<AdsControl>() &&
+                    world.FindObjectOfType<RewardedVideoControl>() &&
+                    world.FindObjectOfType<BannerControl>() &&
+                    world.FindObjectOfType<InterstitialVideoControl>() &&
+                    world.FindObjectOfType<GameServicesManager>() &&
+                    world.FindObjectOfType<AnalyticsControl>());
         app.RunFrames(HeadlessApp::kFramesPerSecond);
-        EXPECT_TRUE(AnalyticsControl::instance->isInitialize);
+        EXPECT_TRUE(Live<AnalyticsControl>(app.world()).isInitialize);
     }
 }
 
@@ -80,9 +85,9 @@ TEST(ServiceCommands, TheDumpNamesTheEventsSentSinceTheLastDump) {
     data.CURRENT_LEVEL = 7;
     data.HIGH_SCORE = 4200;
     app.playerData().SetPlayerData(data);
-    AnalyticsControl::instance->LevelUp();
-    AnalyticsControl::instance->RateApp(2);
-    AnalyticsControl::instance->HighScore();
+    Live<AnalyticsControl>(app.world()).LevelUp();
+    Live<AnalyticsControl>(app.world()).RateApp(2);
+    Live<AnalyticsControl>(app.world()).HighScore();
     EXPECT_EQ(nlohmann::json::parse(DumpState(app))["analytics"],
               nlohmann::json::array({"level_up:7", "RATE_NO_THANKS", "post_score:4200"}));
     EXPECT_EQ(nlohmann::json::parse(DumpState(app))["analytics"], nlohmann::json::array());

@@ -141,7 +141,7 @@ protected:
     // The clips played since the last call, by name.
     std::vector<std::string> TakeSounds() {
         std::vector<std::string> out;
-        if (SoundControl* s = SoundControl::Instance()) {
+        if (SoundControl* s = world().FindObjectOfType<SoundControl>()) {
             for (int i : s->TakePlayed())
                 out.emplace_back(SoundIndex::NAMES[static_cast<size_t>(i)]);
         }

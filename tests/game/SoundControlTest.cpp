@@ -2,6 +2,7 @@
 // its reset, the throttle on drop sounds, and the switch and music by the stored setting.
 #include <vector>
 
+#include "app/LiveComponent.h"
 #include "game/GameSceneFixture.h"
 #include "platform/Preferences.h"
 #include "platform/RecordingAudioDevice.h"
@@ -19,7 +20,7 @@ protected:
     engine::RecordingAudioDevice& device() {
         return dynamic_cast<engine::RecordingAudioDevice&>(world().audio());
     }
-    SoundControl& sound() { return *SoundControl::Instance(); }
+    SoundControl& sound() { return Live<SoundControl>(world()); }
 
     // The pitches of the clip's plays since the last call.
     std::vector<float> Pitches(int index) {
@@ -100,6 +101,19 @@ TEST_F(SoundTest, SoundAndMusicFollowTheStoredSwitch) {
         sound().PlaySound(SoundIndex::BUTTON_CLICK);
         EXPECT_EQ(Pitches(SoundIndex::BUTTON_CLICK).size(), c.on ? 1u : 0u);
     }
+}
+
+// A restart builds the scene again: its components are handed the sound control the first
+// scene made, which stays the only one, with its channels.
+TEST_F(SoundTest, ARestartHandsTheNewSceneTheSoundControlThatLivesOn) {
+    SoundControl* first = &sound();
+    gameControl().GameRestart();
+    Frames(2);
+    EXPECT_EQ(world().FindObjectsOfType<SoundControl>(true).size(), 1u);
+    EXPECT_EQ(&sound(), first);
+    EXPECT_EQ(gameControl().sound.get(), first);
+    EXPECT_TRUE(first->audioSourceMusic && first->audioSourceSound &&
+                first->audioSourceSoundBubbleDestroy);
 }
 
 }  // namespace

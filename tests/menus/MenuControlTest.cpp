@@ -2,6 +2,7 @@
 // what it keeps, the rewarded electric bubbles, rating and play.
 #include <limits>
 
+#include "app/LiveComponent.h"
 #include "menus/MenuFixture.h"
 #include "menus/MenuMapControl.h"
 #include "platform/AudioSource.h"
@@ -12,8 +13,8 @@ namespace {
 
 using MenuButtons = MenuFixture;
 
-bool MusicPlaying() {
-    return SoundControl::Instance()->audioSourceMusic->isPlaying();
+bool MusicPlaying(engine::World& world) {
+    return Live<SoundControl>(world).audioSourceMusic->isPlaying();
 }
 
 TEST_F(MenuButtons, ShowsTheStoredScoreBubblesAndLevel) {
@@ -36,19 +37,19 @@ TEST_F(MenuButtons, ShowsTheStoredScoreBubblesAndLevel) {
 TEST_F(MenuButtons, TheSoundSwitchClicksOnlyWhenItTurnsSoundOn) {
     StartMenu();
     Sounds();
-    ASSERT_TRUE(MusicPlaying());
+    ASSERT_TRUE(MusicPlaying(app.world()));
     Tap("sound");
     EXPECT_EQ(prefs().GetInt(Settings::IS_SOUND_ON), 0);
-    EXPECT_FALSE(SoundControl::Instance()->IsSoundOn);
+    EXPECT_FALSE(Live<SoundControl>(app.world()).IsSoundOn);
     EXPECT_EQ(Menu().imageButtonSoundOnOff->texture, Menu().spriteSoundOnOff[1]);
-    EXPECT_FALSE(MusicPlaying());
+    EXPECT_FALSE(MusicPlaying(app.world()));
     EXPECT_TRUE(Sounds().empty()) << "switching off is silent";
 
     Tap("sound");
     EXPECT_EQ(prefs().GetInt(Settings::IS_SOUND_ON), 1);
-    EXPECT_TRUE(SoundControl::Instance()->IsSoundOn);
+    EXPECT_TRUE(Live<SoundControl>(app.world()).IsSoundOn);
     EXPECT_EQ(Menu().imageButtonSoundOnOff->texture, Menu().spriteSoundOnOff[0]);
-    EXPECT_TRUE(MusicPlaying());
+    EXPECT_TRUE(MusicPlaying(app.world()));
     EXPECT_EQ(Sounds(), std::vector<int>{SoundIndex::BUTTON_CLICK});
 }
 
@@ -88,8 +89,8 @@ TEST_F(MenuButtons, AResetKeepsScoreBubblesRatingAndHelpAndClearsTheRest) {
     EXPECT_EQ(prefs().GetInt(Settings::RATE_US_SHOW_POINTS_INDEX), 2);
     EXPECT_EQ(prefs().GetInt(Settings::RATE_US_SHOW_TARGET_POINT), 1000);
     EXPECT_EQ(prefs().GetInt(Settings::IS_SOUND_ON), 1);
-    EXPECT_TRUE(SoundControl::Instance()->IsSoundOn) << "the switch and the sounds agree";
-    EXPECT_TRUE(MusicPlaying());
+    EXPECT_TRUE(Live<SoundControl>(app.world()).IsSoundOn) << "the switch and the sounds agree";
+    EXPECT_TRUE(MusicPlaying(app.world()));
     EXPECT_EQ(Menu().imageButtonSoundOnOff->texture, Menu().spriteSoundOnOff[0]);
 }
 

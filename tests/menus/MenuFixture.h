@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/HeadlessApp.h"
+#include "app/LiveComponent.h"
 #include "app/MenuTaps.h"
 #include "menus/MenuControl.h"
 #include "merge/SoundControl.h"
@@ -67,7 +68,7 @@ struct MenuApp {
     void Wait(double seconds) { app.RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
     void Tap(const std::string& name) { TapMenuControl(app, name); }
 
-    std::vector<int> Sounds() { return SoundControl::Instance()->TakePlayed(); }
+    std::vector<int> Sounds() { return Live<SoundControl>(app.world()).TakePlayed(); }
     bool Played(int soundIndex) {
         for (const int s : Sounds())
             if (s == soundIndex) return true;

@@ -1,5 +1,6 @@
 // The menu's calls into the services: sign-in at the hand-over, the rewarded video on the
 // Android path, the rating event and store page, the leaderboard.
+#include "app/LiveComponent.h"
 #include "app/ServiceDump.h"
 #include "menus/MenuFixture.h"
 #include "platform/ads/TestAdsSdk.h"
@@ -19,11 +20,11 @@ engine::ads::TestAdsSdk& Ads(HeadlessApp& app) {
 
 TEST_F(MenuServices, TheSplashStartsTheSignInAsItHandsOver) {
     app.Start("splash");
-    ASSERT_NE(GameServicesManager::instance.get(), nullptr);
-    EXPECT_FALSE(GameServicesManager::instance->initialize);
+    ASSERT_NE(app.world().FindObjectOfType<GameServicesManager>(), nullptr);
+    EXPECT_FALSE(Live<GameServicesManager>(app.world()).initialize);
     Tap("any-key");
     Wait(1.0);
-    EXPECT_TRUE(GameServicesManager::instance->initialize);
+    EXPECT_TRUE(Live<GameServicesManager>(app.world()).initialize);
 }
 
 TEST_F(MenuServices, RateSendsItsEventAndOpensTheStorePage) {

@@ -57,7 +57,8 @@ TEST(SplashSound, TheMenuStartsWithTheStoredSetting) {
         m.prefs().SetInt(Settings::IS_SOUND_ON, stored);
         m.app.Start("splash");
         m.Tap("any-key");
-        SoundControl* sound = SoundControl::Instance();
+        SoundControl* sound = m.app.world().FindObjectOfType<SoundControl>();
+        ASSERT_NE(sound, nullptr);
         EXPECT_EQ(sound->IsSoundOn, stored == 1);
         EXPECT_EQ(sound->audioSourceMusic->isPlaying(), stored == 1);
         m.Wait(1.0);

@@ -2,6 +2,7 @@
 // interstitial keeps its 30-second rule; the banner is one strip at a time.
 #include <gtest/gtest.h>
 
+#include "app/LiveComponent.h"
 #include "platform/ads/TestAdScreen.h"
 #include "services/BannerControl.h"
 #include "services/ServicesWorld.h"
@@ -122,7 +123,7 @@ TEST_F(AdsControlTest, AHandlerMayAskForTheNextVideo) {
     Start();
     Seconds(1.0);
     std::vector<bool> results;
-    AdsControl::instance->ShowRewarded([&](bool r) {
+    Live<AdsControl>(world).ShowRewarded([&](bool r) {
         results.push_back(r);
         if (results.size() == 1) RequestVideo(results);
     });
@@ -132,10 +133,10 @@ TEST_F(AdsControlTest, AHandlerMayAskForTheNextVideo) {
 
 TEST_F(AdsControlTest, TheServicesSurviveSceneLoadsOnce) {
     Start();
-    AdsControl* ads = AdsControl::instance.get();
+    AdsControl* ads = &Live<AdsControl>(world);
     world.LoadScene(1);
     Frames(3);
-    EXPECT_EQ(AdsControl::instance.get(), ads);
+    EXPECT_EQ(&Live<AdsControl>(world), ads);
     EXPECT_EQ(world.FindObjectsOfType<AdsControl>().size(), 1u);
     EXPECT_EQ(world.FindObjectsOfType<RewardedVideoControl>().size(), 1u);
     EXPECT_EQ(world.FindObjectsOfType<InterstitialVideoControl>().size(), 1u);
@@ -149,7 +150,7 @@ class InterstitialTest : public ServicesWorld {
 protected:
     // A game start asks for the interstitial; whether one covers the screen after it.
     bool GameStartShowsOne() {
-        AdsControl::instance->ShowInterstitial();
+        Live<AdsControl>(world).ShowInterstitial();
         Frames(1);
         return ads().IsShowingFullScreenAd();
     }
@@ -158,7 +159,7 @@ protected:
 TEST_F(InterstitialTest, NotWithinThirtySecondsOfTheStart) {
     Start();
     Seconds(10.0);
-    ASSERT_TRUE(InterstitialVideoControl::instance->isAdLoaded);
+    ASSERT_TRUE(Live<InterstitialVideoControl>(world).isAdLoaded);
     EXPECT_FALSE(GameStartShowsOne());
     Seconds(19.0);
     EXPECT_FALSE(GameStartShowsOne());
@@ -210,24 +211,24 @@ TEST_F(InterstitialTest, FailedLoadsAreRetriedEveryFiveSeconds) {
     EXPECT_FALSE(GameStartShowsOne()) << "nothing has loaded";
     ads().settings().failLoads = false;
     Seconds(5.5);
-    EXPECT_TRUE(InterstitialVideoControl::instance->isAdLoaded);
+    EXPECT_TRUE(Live<InterstitialVideoControl>(world).isAdLoaded);
     EXPECT_TRUE(GameStartShowsOne());
 }
 
 TEST_F(AdsControlTest, TheBannerIsOneStripAtATime) {
     Start();
-    AdsControl::instance->ShowBanner();
+    Live<AdsControl>(world).ShowBanner();
     Seconds(1.0);
     EXPECT_TRUE(ads().IsShowingBanner());
-    AdsControl::instance->ShowBanner();  // a game restarted without the menu
+    Live<AdsControl>(world).ShowBanner();  // a game restarted without the menu
     Seconds(1.0);
     EXPECT_EQ(world.FindObjectsOfType<engine::ads::TestAdScreen>().size(), 1u);
-    AdsControl::instance->RemoveBanner();
+    Live<AdsControl>(world).RemoveBanner();
     Frames(1);
     EXPECT_FALSE(ads().IsShowingBanner());
-    AdsControl::instance->RemoveBanner();  // nothing left to remove
+    Live<AdsControl>(world).RemoveBanner();  // nothing left to remove
     Frames(1);
-    EXPECT_FALSE(BannerControl::instance->bannerView);
+    EXPECT_FALSE(Live<BannerControl>(world).bannerView);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/LiveComponent.h"
 #include "persistence/PlayerDataControl.h"
 #include "services/AnalyticsControl.h"
 #include "services/ServicesWorld.h"
@@ -24,7 +25,7 @@ protected:
     }
     // Every event kind the game sends, once.
     void SendAll() {
-        AnalyticsControl& a = *AnalyticsControl::instance;
+        AnalyticsControl& a = Live<AnalyticsControl>(world);
         for (int code = 0; code <= 4; ++code)
             a.WatchRewarded(code);
         for (int code = 0; code <= 2; ++code)
@@ -43,7 +44,7 @@ TEST_F(AnalyticsControlTest, SendsEveryEventOnceTheClientIsReady) {
     SendAll();
     EXPECT_TRUE(Sent().empty()) << "the dependency check has not completed yet";
     Seconds(1.0);
-    ASSERT_TRUE(AnalyticsControl::instance->isInitialize);
+    ASSERT_TRUE(Live<AnalyticsControl>(world).isInitialize);
     SendAll();
     EXPECT_EQ(Sent(),
               (std::vector<std::string>{
@@ -55,7 +56,7 @@ TEST_F(AnalyticsControlTest, SendsEveryEventOnceTheClientIsReady) {
 TEST_F(AnalyticsControlTest, UnknownCodesSendNothing) {
     Start();
     Seconds(1.0);
-    AnalyticsControl& a = *AnalyticsControl::instance;
+    AnalyticsControl& a = Live<AnalyticsControl>(world);
     a.WatchRewarded(5);
     a.WatchRewarded(-1);
     a.RateApp(3);
@@ -70,7 +71,7 @@ TEST_F(AnalyticsControlTest, OfflineAtStartStaysSilentForTheRun) {
     SetOnline(true);
     Seconds(2.0);
     SendAll();
-    EXPECT_FALSE(AnalyticsControl::instance->isInitialize);
+    EXPECT_FALSE(Live<AnalyticsControl>(world).isInitialize);
     EXPECT_TRUE(Sent().empty());
     world.LoadScene(1);  // nor after a scene load
     Seconds(2.0);
@@ -93,8 +94,8 @@ TEST_F(AnalyticsControlTest, EventsAreAppendedAsJsonLines) {
     world.application().SetDateOverride(*engine::DateTime::ParseIso("2026-03-04T05:06:07"));
     Start();
     Seconds(1.0);
-    AnalyticsControl::instance->RateApp(0);
-    AnalyticsControl::instance->LevelUp();
+    Live<AnalyticsControl>(world).RateApp(0);
+    Live<AnalyticsControl>(world).LevelUp();
     std::ifstream in(dataDir.File(engine::analytics::FileAnalyticsClient::kFileName));
     std::vector<nlohmann::json> lines;
     for (std::string line; std::getline(in, line);)
@@ -111,7 +112,7 @@ TEST_F(AnalyticsControlTest, CollectionSwitchedOffKeepsEventsOut) {
     Start();
     Seconds(1.0);
     world.analytics().SetAnalyticsCollectionEnabled(false);
-    AnalyticsControl::instance->RateApp(0);
+    Live<AnalyticsControl>(world).RateApp(0);
     EXPECT_TRUE(Sent().empty());
 }
 

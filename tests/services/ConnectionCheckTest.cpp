@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "app/LiveComponent.h"
 #include "services/ConnectionCheck.h"
 #include "services/ServicesWorld.h"
 
@@ -18,7 +19,7 @@ TEST_F(ConnectionCheckTest, AnswersAtOnceByReachability) {
         bool connected;
     };
     Start();
-    AdsControl& runner = *AdsControl::instance;
+    AdsControl& runner = Live<AdsControl>(world);
     for (const Case c : {Case{NetworkReachability::NotReachable, false},
                          Case{NetworkReachability::ReachableViaCarrierDataNetwork, true},
                          Case{NetworkReachability::ReachableViaLocalAreaNetwork, true}}) {

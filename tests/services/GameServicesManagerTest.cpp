@@ -2,6 +2,7 @@
 // without a sign-in the leaderboard does nothing.
 #include <gtest/gtest.h>
 
+#include "app/LiveComponent.h"
 #include "persistence/SaveLoad.h"
 #include "services/GameServicesManager.h"
 #include "services/ServicesConfig.h"
@@ -28,7 +29,7 @@ protected:
 TEST_F(GameServicesManagerTest, SignInUploadsAndEachOpeningUploadsAgain) {
     SetHighScore(900);
     Start();
-    GameServicesManager& manager = *GameServicesManager::instance;
+    GameServicesManager& manager = Live<GameServicesManager>(world);
     manager.SetGamePlayCenter();
     EXPECT_FALSE(manager.initialize) << "the sign-in completes later";
     Seconds(1.0);
@@ -53,7 +54,7 @@ TEST_F(GameServicesManagerTest, WithoutASignInTheLeaderboardDoesNothing) {
     SetHighScore(700);
     games().refuseSignIn = true;
     Start();
-    GameServicesManager& manager = *GameServicesManager::instance;
+    GameServicesManager& manager = Live<GameServicesManager>(world);
     manager.ShowLeaderboardUI();  // before any sign-in
     manager.SetGamePlayCenter();
     Seconds(1.0);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LiveComponent.h"
 #include "platform/Log.h"
 #include "platform/ads/AdsSdk.h"
 #include "services/BannerControl.h"
@@ -104,17 +105,18 @@ protected:
 
 TEST_F(LateAdEventsTest, EventsArrivingAfterTheirComponentIsGoneDoNothing) {
     Start();
-    AdsControl::instance->ShowBanner();
-    ASSERT_TRUE(BannerControl::instance && InterstitialVideoControl::instance);
+    AdsControl& ads = Live<AdsControl>(world);
+    ads.ShowBanner();
     Frames(1);
-    // The services go (as a duplicate does, or at the app's end); their ads go with them.
+    // The services go (as at the app's end); their ads go with them.
     for (engine::GameObject* o :
-         {&BannerControl::instance->gameObject(), &InterstitialVideoControl::instance->gameObject(),
-          &AdsControl::instance->gameObject()}) {
+         {&Live<BannerControl>(world).gameObject(),
+          &Live<InterstitialVideoControl>(world).gameObject(), &ads.gameObject()}) {
         world.Destroy(o);
     }
     Frames(1);
-    ASSERT_FALSE(BannerControl::instance || InterstitialVideoControl::instance);
+    ASSERT_FALSE(world.FindObjectOfType<BannerControl>() ||
+                 world.FindObjectOfType<InterstitialVideoControl>());
     ASSERT_GE(late->late.size(), 10u) << "the banner's and the interstitial's events were kept";
     lines.clear();
 

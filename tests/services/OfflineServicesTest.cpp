@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/LiveComponent.h"
 #include "services/BannerControl.h"
 #include "services/GameServicesManager.h"
 #include "services/ServicesWorld.h"
@@ -20,7 +21,7 @@ class OfflineServicesTest : public ServicesWorld {};
 TEST_F(OfflineServicesTest, OfflineNoAdLoadsAndAVideoAskedForReportsFalse) {
     SetOnline(false);
     Start();
-    AdsControl::instance->ShowBanner();
+    Live<AdsControl>(world).ShowBanner();
     Seconds(1.0);
     std::vector<bool> results;
     RequestVideo(results);
@@ -30,8 +31,8 @@ TEST_F(OfflineServicesTest, OfflineNoAdLoadsAndAVideoAskedForReportsFalse) {
 
     // Past the interstitial's 30 seconds it is allowed, but none has loaded.
     Seconds(30.0);
-    EXPECT_FALSE(InterstitialVideoControl::instance->isAdLoaded);
-    AdsControl::instance->ShowInterstitial();
+    EXPECT_FALSE(Live<InterstitialVideoControl>(world).isAdLoaded);
+    Live<AdsControl>(world).ShowInterstitial();
     Seconds(0.1);
     EXPECT_FALSE(ads().IsShowingFullScreenAd());
 }
@@ -39,10 +40,10 @@ TEST_F(OfflineServicesTest, OfflineNoAdLoadsAndAVideoAskedForReportsFalse) {
 TEST_F(OfflineServicesTest, AnAdLoadedBeforeTheNetworkWentIsNotShownWithoutIt) {
     Start();
     Seconds(31.0);
-    ASSERT_TRUE(InterstitialVideoControl::instance->isAdLoaded);
+    ASSERT_TRUE(Live<InterstitialVideoControl>(world).isAdLoaded);
     ASSERT_TRUE(world.ads().RewardBasedVideo().IsLoaded());
     SetOnline(false);
-    AdsControl::instance->ShowInterstitial();
+    Live<AdsControl>(world).ShowInterstitial();
     Seconds(0.1);
     EXPECT_FALSE(ads().IsShowingFullScreenAd());
     std::vector<bool> results;
@@ -53,7 +54,7 @@ TEST_F(OfflineServicesTest, AnAdLoadedBeforeTheNetworkWentIsNotShownWithoutIt) {
 
     // The ads kept stay good for when the network comes back.
     SetOnline(true);
-    AdsControl::instance->ShowInterstitial();
+    Live<AdsControl>(world).ShowInterstitial();
     Seconds(0.1);
     EXPECT_TRUE(ads().IsShowingFullScreenAd());
 }
@@ -72,7 +73,7 @@ TEST_F(OfflineServicesTest, BackOnlineTheRetriesLoadAVideo) {
 
 TEST_F(OfflineServicesTest, AConnectionLostDuringALoadFailsIt) {
     Start();
-    AdsControl::instance->ShowBanner();
+    Live<AdsControl>(world).ShowBanner();
     SetOnline(false);
     Seconds(1.0);
     SetOnline(true);
@@ -82,7 +83,7 @@ TEST_F(OfflineServicesTest, AConnectionLostDuringALoadFailsIt) {
 TEST_F(OfflineServicesTest, OfflineTheSignInFails) {
     SetOnline(false);
     Start();
-    GameServicesManager& manager = *GameServicesManager::instance;
+    GameServicesManager& manager = Live<GameServicesManager>(world);
     manager.SetGamePlayCenter();
     Seconds(1.0);
     EXPECT_FALSE(manager.initialize);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/LiveComponent.h"
 #include "app/StandInWorld.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
@@ -73,7 +74,7 @@ protected:
 
     // Asks for a rewarded video whose results are recorded in results.
     void RequestVideo(std::vector<bool>& into) {
-        AdsControl::instance->ShowRewarded([&into](bool r) { into.push_back(r); });
+        Live<AdsControl>(world).ShowRewarded([&into](bool r) { into.push_back(r); });
     }
 
     testing_support::TempDirectory dataDir;
