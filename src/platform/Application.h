@@ -82,6 +82,8 @@ public:
     // moment advancing with the world's game time.
     DateTime Now() const;
     void SetDateOverride(const DateTime& now);
+    // The machine's local clock, whatever override is set.
+    static DateTime MachineNow();
     bool HasDateOverride() const { return override_.has_value(); }
 
     // The app's life, as the backend (or the script mode) hears it from the platform. Each

@@ -69,6 +69,7 @@ TEST_F(SdlBackendTest, F11AndAltEnterAskForFullscreenAndReachNoGameInput) {
         EXPECT_EQ(backend_->TakeFullscreenToggle(), c.toggles);
         EXPECT_FALSE(backend_->TakeFullscreenToggle()) << "one press, one switch";
         EXPECT_EQ(input_.anyKeyDown(), !c.toggles && !c.repeat);
+        backend_->EndStep(world_);
     }
     // Two presses before a frame take two frames, one switch each.
     PressKey(SDLK_F11);
