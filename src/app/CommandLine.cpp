@@ -150,6 +150,12 @@ void CheckOptionPaths(const Options& options) {
                                          : "' ('" + existing.string() + "' is not a directory)";
             throw UsageError("bad value for --data-dir: '" + *options.dataDir + what);
         }
+        // A replay writes its own starting files there: never over what a player keeps.
+        if (options.replay && IsDirectory(*options.dataDir) &&
+            !std::filesystem::is_empty(*options.dataDir, ec)) {
+            throw UsageError("bad value for --data-dir: '" + *options.dataDir +
+                             "' is not empty (a replay plays in a new or empty directory)");
+        }
     }
 }
 

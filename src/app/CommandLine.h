@@ -49,7 +49,8 @@ public:
 Options ParseCommandLine(const std::vector<std::string>& args);
 // Throws UsageError for a path of the wrong kind: a script or screenshot that names a
 // directory, a data directory that names something other than a directory. Paths that do not
-// exist yet pass (a data directory is created, a screenshot written).
+// exist yet pass (a data directory is created, a screenshot written). A replay's data directory
+// must be new or empty.
 void CheckOptionPaths(const Options& options);
 
 const char* UsageText();

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -105,6 +106,10 @@ engine::DateTime DateOf(const Json& text) {
 ReplayEntry EntryOf(const Json& j) {
     if (!j.is_array() || j.empty() || !j[0].is_string()) throw Damaged{"an entry is not a list"};
     const std::string name = j[0].get<std::string>();
+    static const std::set<std::string> kNames = {"down",     "move",   "up",         "key",
+                                                 "keyup",    "cancel", "focus",      "background",
+                                                 "quitting", "screen", "fullscreen", "date"};
+    if (!kNames.contains(name)) throw Damaged{"unknown entry \"" + name + "\""};
     const size_t size = name == "down" || name == "move" || name == "up"                 ? 4
                         : name == "screen"                                               ? 3
                         : name == "cancel" || name == "quitting" || name == "fullscreen" ? 1
@@ -135,8 +140,7 @@ ReplayEntry EntryOf(const Json& j) {
         return screen;
     }
     if (name == "fullscreen") return FullscreenToggle{};
-    if (name == "date") return DateChange{DateOf(j[1])};
-    throw Damaged{"unknown entry \"" + name + "\""};
+    return DateChange{DateOf(j[1])};
 }
 
 // The line's "in", if it has one.
