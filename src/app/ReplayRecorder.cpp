@@ -2,6 +2,8 @@
 #include "app/ReplayRecorder.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 
 #include "app/BuildFingerprint.h"
 #include "app/ReplayDataDirectory.h"
@@ -28,6 +30,11 @@ ReplayRecorder::ReplayRecorder(const std::string& path, engine::World& world,
     start.screen = screen_;
     start.date = engine::Application::MachineNow();
     start.files = ReadDataFiles(app.dataDirectory());
+    // A replay written into the data directory is not one of the game's files.
+    std::error_code ec;
+    std::erase_if(start.files, [&](const auto& file) {
+        return std::filesystem::equivalent(app.DataPath(file.first), path, ec);
+    });
     app.SetDateOverride(start.date);
     writer_.WriteStart(start);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -15,6 +16,10 @@ struct StepCase {
     std::vector<double> frames;  // real seconds of each display frame
     std::vector<int> steps;      // the steps each frame must run
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FixedStepCases : public ::testing::TestWithParam<StepCase> {};
 
