@@ -2,8 +2,8 @@
 #include "app/ReplayFile.h"
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -106,15 +106,15 @@ engine::DateTime DateOf(const Json& text) {
 ReplayEntry EntryOf(const Json& j) {
     if (!j.is_array() || j.empty() || !j[0].is_string()) throw Damaged{"an entry is not a list"};
     const std::string name = j[0].get<std::string>();
-    static const std::set<std::string> kNames = {"down",     "move",   "up",         "key",
-                                                 "keyup",    "cancel", "focus",      "background",
-                                                 "quitting", "screen", "fullscreen", "date"};
-    if (!kNames.contains(name)) throw Damaged{"unknown entry \"" + name + "\""};
-    const size_t size = name == "down" || name == "move" || name == "up"                 ? 4
-                        : name == "screen"                                               ? 3
-                        : name == "cancel" || name == "quitting" || name == "fullscreen" ? 1
-                                                                                         : 2;
-    if (j.size() != size) throw Damaged{"the entry \"" + name + "\" has the wrong length"};
+    // Each entry's length, its name included.
+    static const std::map<std::string, size_t> kLengths = {
+        {"down", 4},     {"move", 4},   {"up", 4},         {"key", 2},
+        {"keyup", 2},    {"cancel", 1}, {"focus", 2},      {"background", 2},
+        {"quitting", 1}, {"screen", 3}, {"fullscreen", 1}, {"date", 2}};
+    const auto length = kLengths.find(name);
+    if (length == kLengths.end()) throw Damaged{"unknown entry \"" + name + "\""};
+    if (j.size() != length->second)
+        throw Damaged{"the entry \"" + name + "\" has the wrong length"};
     const auto touch = [&j](Kind kind) {
         return engine::InputEvent{
             .kind = kind, .fingerId = IntAt(j, 1), .position = {FloatAt(j, 2), FloatAt(j, 3)}};
