@@ -74,6 +74,10 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--seed") {
             options.seed = ParseNumber<unsigned long long>(
                 arg, value(), 0, std::numeric_limits<unsigned long long>::max());
+        } else if (arg == "--record") {
+            options.record = PathValue(arg, value());
+        } else if (arg == "--replay") {
+            options.replay = PathValue(arg, value());
         } else if (arg == "--data-dir") {
             options.dataDir = PathValue(arg, value());
         } else if (arg == "--platform") {
@@ -110,12 +114,24 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     if (options.script && options.frames) {
         throw UsageError("--script and --frames cannot be used together");
     }
+    if (options.record && (options.headless || options.replay)) {
+        throw UsageError("--record is for the window's own game, not --headless or --replay");
+    }
+    if (options.replay && (options.script || options.screenshot || options.frames)) {
+        throw UsageError("--replay cannot be used with --script, --screenshot or --frames");
+    }
+    if (options.replay && (options.seed || options.sizeGiven || options.platform ||
+                           options.network || options.fullscreen)) {
+        throw UsageError(
+            "--replay takes the seed, size, platform, network and fullscreen from the file");
+    }
     return options;
 }
 
 void CheckOptionPaths(const Options& options) {
     for (const auto& [option, path] :
-         {std::pair{"--script", options.script}, std::pair{"--screenshot", options.screenshot}}) {
+         {std::pair{"--script", options.script}, std::pair{"--screenshot", options.screenshot},
+          std::pair{"--record", options.record}, std::pair{"--replay", options.replay}}) {
         if (path && *path != "-" && IsDirectory(*path)) {
             throw UsageError(std::string("bad value for ") + option + ": '" + *path +
                              "' is a directory");
@@ -133,6 +149,12 @@ void CheckOptionPaths(const Options& options) {
                                          ? "' is not a directory"
                                          : "' ('" + existing.string() + "' is not a directory)";
             throw UsageError("bad value for --data-dir: '" + *options.dataDir + what);
+        }
+        // A replay writes its own starting files there: never over what a player keeps.
+        if (options.replay && IsDirectory(*options.dataDir) &&
+            !std::filesystem::is_empty(*options.dataDir, ec)) {
+            throw UsageError("bad value for --data-dir: '" + *options.dataDir +
+                             "' is not empty (a replay plays in a new or empty directory)");
         }
     }
 }
@@ -152,11 +174,18 @@ const char* UsageText() {
            "  --verbose                 print the debug log (SDL's included), not errors only\n"
            "  --platform NAME           run as android (ads, shown as test ads) or desktop\n"
            "  --network on|off          whether the platform reports a network connection\n"
+           "  --record FILE             write the window's game into FILE as it plays, to\n"
+           "                            replay it (attach it to a bug report)\n"
+           "  --replay FILE             play a recorded game again in the window\n"
            "  --headless                run without a window or audio device, 1/60 s frames\n"
            "  --headless --frames N     run N frames from the splash and exit\n"
            "  --headless --screenshot FILE [--frames N] [--size WxH]\n"
            "                            render frame N (default 1) into a PNG\n"
            "  --headless --script FILE  run a QA script ('-' for standard input)\n"
+           "  --headless --replay FILE [--data-dir DIR]\n"
+           "                            play a recorded game and print its last step's dump;\n"
+           "                            it plays in a new temporary data directory (or in\n"
+           "                            DIR, which must be new or empty)\n"
            "  --help                    show this text\n"
            "  --version                 show the version\n";
 }

@@ -26,6 +26,10 @@ struct Options {
     std::optional<std::string> script;
     std::optional<unsigned long long> seed;
     std::optional<std::string> dataDir;
+    // The window writes its game into this file, to be replayed.
+    std::optional<std::string> record;
+    // Plays a recorded game: in the window, or headless to print its last step's dump.
+    std::optional<std::string> replay;
     // Run as this platform ("android" takes the advertising path with the stand-in SDK).
     std::optional<std::string> platform;
     // The network's reachability the platform reports.
@@ -45,7 +49,8 @@ public:
 Options ParseCommandLine(const std::vector<std::string>& args);
 // Throws UsageError for a path of the wrong kind: a script or screenshot that names a
 // directory, a data directory that names something other than a directory. Paths that do not
-// exist yet pass (a data directory is created, a screenshot written).
+// exist yet pass (a data directory is created, a screenshot written). A replay's data directory
+// must be new or empty.
 void CheckOptionPaths(const Options& options);
 
 const char* UsageText();

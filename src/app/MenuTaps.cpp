@@ -77,9 +77,9 @@ void TapMenuControl(HeadlessApp& app, const std::string& name) {
     });
 }
 
-std::vector<std::string> MenuPanelsShown(HeadlessApp& app) {
+std::vector<std::string> MenuPanelsShown(engine::World& world) {
     std::vector<std::string> shown;
-    MenuControl* menu = app.world().FindObjectOfType<MenuControl>();
+    MenuControl* menu = world.FindObjectOfType<MenuControl>();
     if (menu == nullptr) return shown;
     if (menu->panelResetConfirm && menu->panelResetConfirm->activeInHierarchy()) {
         shown.emplace_back("reset-confirm");
@@ -90,10 +90,10 @@ std::vector<std::string> MenuPanelsShown(HeadlessApp& app) {
     if (menu->textDailyGift && menu->textDailyGift->gameObject().activeInHierarchy()) {
         shown.emplace_back("daily-gift");
     }
-    const HelpPanel* help = app.world().FindObjectOfType<HelpPanel>(true);
+    const HelpPanel* help = world.FindObjectOfType<HelpPanel>(true);
     if (help != nullptr && help->IsShown()) shown.emplace_back("help");
     // The menu's one timed message says that a video paid nothing.
-    const TimedMessage* message = app.world().FindObjectOfType<TimedMessage>(true);
+    const TimedMessage* message = world.FindObjectOfType<TimedMessage>(true);
     if (message != nullptr && message->IsShown()) shown.emplace_back("no-reward");
     return shown;
 }

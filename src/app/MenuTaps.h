@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class World;
+}
+
 namespace twofold {
 
 class HeadlessApp;
@@ -17,6 +21,6 @@ void TapMenuControl(HeadlessApp& app, const std::string& name);
 
 // The menu's panels shown now, by their script names: "reset-confirm", "quit-confirm",
 // "daily-gift", "help", "no-reward".
-std::vector<std::string> MenuPanelsShown(HeadlessApp& app);
+std::vector<std::string> MenuPanelsShown(engine::World& world);
 
 }  // namespace twofold

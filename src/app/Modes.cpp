@@ -9,10 +9,16 @@
 #include "app/Fullscreen.h"
 #include "app/HeadlessApp.h"
 #include "app/PlatformSettings.h"
+#include "app/ReplayDataDirectory.h"
+#include "app/ReplayFile.h"
+#include "app/ReplayPlayer.h"
+#include "app/ReplayRecorder.h"
 #include "app/ScriptRunner.h"
 #include "app/StandInSdks.h"
+#include "app/StateDump.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/FixedStep.h"
 #include "platform/FrameStats.h"
 #include "platform/Input.h"
 #include "platform/RecordingAudioDevice.h"
@@ -35,11 +41,10 @@ unsigned long long SeedOf(const Options& options) {
 }
 
 // Opens the private data directory: the one given, or the platform's per-user one.
-bool OpenDataDirectory(engine::World& world, const Options& options) {
+bool OpenDataDirectory(engine::World& world, const std::optional<std::string>& given) {
     std::string error;
-    const std::string dir = options.dataDir
-                                ? *options.dataDir
-                                : engine::Files::DefaultDataDirectory("Twofold", "Twofold", &error);
+    const std::string dir =
+        given ? *given : engine::Files::DefaultDataDirectory("Twofold", "Twofold", &error);
     if (dir.empty() || !world.application().UseDataDirectory(dir)) {
         std::cerr << "twofold: cannot use the data directory '" << dir << "' " << error << "\n";
         return false;
@@ -70,16 +75,22 @@ void ApplyPlatformOptions(engine::World& world, const Options& options, bool rea
 }  // namespace
 
 int RunWindow(const Options& options) {
+    // A replay plays in a data directory of its own, from the files it recorded.
+    const std::optional<Replay> replay =
+        options.replay ? std::optional(ReadReplayFile(*options.replay)) : std::nullopt;
+    std::optional<ReplayDataDirectory> replayData;
+    if (replay) replayData.emplace(options.dataDir, replay->start.files);
     engine::World world;
     world.SetPlatformSdks(StandInSdks(world));
-    world.random().Seed(SeedOf(options));
+    const unsigned long long seed = replay ? replay->start.seed : SeedOf(options);
+    world.random().Seed(seed);
     RegisterScenes(world);
     // The preferences come first: they say whether the window opens in fullscreen.
-    if (!OpenDataDirectory(world, options)) return 1;
+    if (!OpenDataDirectory(world, replayData ? replayData->path() : options.dataDir)) return 1;
     engine::sdl::WindowSettings settings;
-    settings.width = options.width;
-    settings.height = options.height;
-    settings.fullscreen = StartsFullscreen(world, options.fullscreen);
+    settings.width = replay ? replay->start.screen.width : options.width;
+    settings.height = replay ? replay->start.screen.height : options.height;
+    settings.fullscreen = !replay && StartsFullscreen(world, options.fullscreen);
     auto backend = engine::sdl::SdlBackend::Open(settings);
     if (!backend) {
         std::cerr << "twofold: no window could be opened (see the log above)\n";
@@ -88,20 +99,73 @@ int RunWindow(const Options& options) {
     world.application().SetFullscreen(backend->fullscreen());
     world.application().SetFullscreenSwitch(
         [&backend](bool fullscreen) { return backend->SetFullscreen(fullscreen); });
-    ApplyPlatformOptions(world, options, true);
+    std::optional<ReplayPlayer> player;
+    if (replay) {
+        player.emplace(*replay);
+        player->ApplyStart(world);
+        // The replay's own input plays; the player's is not fed to it.
+        backend->SetInputHandler([](const engine::InputEvent&) {});
+    } else {
+        ApplyPlatformOptions(world, options, true);
+        // A replay opens no store page a second time.
+        engine::UseSdlUrlOpener(world.application());
+    }
     if (!options.noSound) world.SetAudioDevice(engine::OpenMixerAudioDevice());
-    engine::UseSdlUrlOpener(world.application());
+    std::optional<ReplayRecorder> recorder;
+    if (options.record) {
+        recorder.emplace(*options.record, world, seed);
+        backend->SetInputHandler(
+            [&recorder](const engine::InputEvent& e) { recorder->Deliver(e); });
+    }
     world.LoadSceneNow(SceneIndex::SPLASH);
     engine::Application& app = world.application();
+    // The game runs in fixed steps, drawn once a display frame; what the frame's events fed
+    // goes to the first step that runs after them.
+    engine::FixedStep fixedStep;
     while (backend->PumpEvents(world) && !app.quitRequested()) {
-        if (backend->TakeFullscreenToggle()) ToggleFullscreen(world);
-        world.Step(backend->FrameTime());
+        if (backend->TakeFullscreenToggle() && !replay) {
+            ToggleFullscreen(world);
+            if (recorder) recorder->FullscreenToggled();
+        }
+        for (int i = fixedStep.Advance(backend->FrameTime()); i > 0 && !app.quitRequested(); --i) {
+            if (recorder) recorder->BeforeStep();
+            if (player && !player->BeforeStep(world)) break;
+            world.Step(engine::FixedStep::kStep);
+            backend->EndStep(world);
+        }
         backend->Render(world);
     }
+    if (recorder) recorder->Finish();
     // However the loop ended (the window closed, the player quit), what is held is written.
     app.NotifyQuitting();
     app.SetFullscreenSwitch(nullptr);
     if (options.stats) PrintStats(backend->stats());
+    return 0;
+}
+
+int RunReplay(const Options& options) {
+    const Replay replay = ReadReplayFile(*options.replay);
+    const ReplayDataDirectory data(options.dataDir, replay.start.files);
+    engine::World world;
+    world.SetPlatformSdks(StandInSdks(world));
+    world.random().Seed(replay.start.seed);
+    RegisterScenes(world);
+    if (!OpenDataDirectory(world, data.path())) return 1;
+    ReplayPlayer player(replay);
+    player.ApplyStart(world);
+    world.LoadSceneNow(SceneIndex::SPLASH);
+    engine::Application& app = world.application();
+    // The window's steps, one after the other as it ran them.
+    while (!app.quitRequested() && player.BeforeStep(world)) {
+        world.Step(engine::FixedStep::kStep);
+        world.input().BeginFrame();
+    }
+    player.Finish(world);
+    const std::string dump = DumpState(world);
+    std::cout << dump << "\n";
+    if (replay.finalDump && *replay.finalDump != dump)
+        std::cerr << "twofold: the replay ends on another state than the recording did\n";
+    app.NotifyQuitting();
     return 0;
 }
 
@@ -135,7 +199,7 @@ int RunScreenshot(const Options& options) {
 int RunScript(const Options& options) {
     HeadlessApp app;
     app.world().random().Seed(SeedOf(options));
-    if (!OpenDataDirectory(app.world(), options)) return 1;
+    if (!OpenDataDirectory(app.world(), options.dataDir)) return 1;
     // No window to change, but a switch goes from the choice kept, as the window's would.
     app.world().application().SetFullscreen(StartsFullscreen(app.world(), false));
     ApplyPlatformOptions(app.world(), options, false);

@@ -1,4 +1,5 @@
-// The ways the executable runs: the window, a headless frame run, a screenshot, a script.
+// The ways the executable runs: the window, a headless frame run, a screenshot, a script, a
+// replay.
 #pragma once
 
 #include "app/CommandLine.h"
@@ -10,5 +11,7 @@ int RunWindow(const Options& options);
 int RunFrames(const Options& options);
 int RunScreenshot(const Options& options);
 int RunScript(const Options& options);
+// Plays a recorded game headless and prints the dump of its last step.
+int RunReplay(const Options& options);
 
 }  // namespace twofold

@@ -164,8 +164,7 @@ Json HiddenButtons(engine::World& world) {
 
 }  // namespace
 
-std::string DumpState(HeadlessApp& app) {
-    engine::World& world = app.world();
+std::string DumpState(engine::World& world) {
     Json j;
     // Game time to the microsecond: sums of 1/60 s carry rounding dust in the last digits.
     j["t"] = std::round(world.clock().time() * 1e6) / 1e6;
@@ -219,10 +218,9 @@ std::string DumpState(HeadlessApp& app) {
         }
     }
     j["sounds"] = sounds;
-    app.ForgetRecordedSounds();
     j["analytics"] = TakeAnalyticsSent(world);
     Json panels = GamePanels(world);
-    for (const std::string& panel : MenuPanelsShown(app))
+    for (const std::string& panel : MenuPanelsShown(world))
         panels.push_back(panel);
     for (const std::string& panel : ServicePanels(world))
         panels.push_back(panel);
@@ -230,6 +228,12 @@ std::string DumpState(HeadlessApp& app) {
     j["hiddenButtons"] = HiddenButtons(world);
     j["prefs"] = PreferenceState(world.preferences());
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string DumpState(HeadlessApp& app) {
+    std::string dump = DumpState(app.world());
+    app.ForgetRecordedSounds();
+    return dump;
 }
 
 }  // namespace twofold

@@ -3,10 +3,17 @@
 
 #include <string>
 
+namespace engine {
+class World;
+}
+
 namespace twofold {
 
 class HeadlessApp;
 
+// The world's state, whichever backend runs it.
+std::string DumpState(engine::World& world);
+// The headless app's state; the sounds its recorder kept are then forgotten.
 std::string DumpState(HeadlessApp& app);
 
 }  // namespace twofold

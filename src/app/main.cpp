@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Modes.h"
+#include "app/ReplayFile.h"
 #include "app/Version.h"
 #include "platform/sdl/LibraryLogs.h"
 
@@ -30,9 +31,13 @@ int main(int argc, char** argv) {
     engine::sdl::RouteLibraryLogs(options.verbose);
     try {
         if (options.script) return RunScript(options);
+        if (options.replay && options.headless) return RunReplay(options);
         if (options.screenshot) return RunScreenshot(options);
         if (options.headless) return RunFrames(options);
         return RunWindow(options);
+    } catch (const ReplayRefused& e) {
+        std::fprintf(stderr, "twofold: %s\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "twofold: %s\n", e.what());
         return 1;

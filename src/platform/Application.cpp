@@ -98,11 +98,15 @@ void Application::NotifyQuitting() {
 }
 
 DateTime Application::Now() const {
-    if (!override_) return LocalClock();
+    if (!override_) return MachineNow();
     // Whole seconds of game time since the override; the epsilon keeps 60 frames of 1/60 s
     // at one full second.
     const double elapsed = world_.clock().time() - override_->gameTime;
     return override_->date.AddSeconds(static_cast<int64_t>(std::floor(elapsed + 1e-7)));
+}
+
+DateTime Application::MachineNow() {
+    return LocalClock();
 }
 
 void Application::SetDateOverride(const DateTime& now) {

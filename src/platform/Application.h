@@ -80,6 +80,8 @@ public:
     // moment advancing with the world's game time.
     DateTime Now() const;
     void SetDateOverride(const DateTime& now);
+    // The machine's local clock, whatever override is set.
+    static DateTime MachineNow();
 
     // The app's life, as the backend (or the script mode) hears it from the platform. Each
     // change is passed on at once to every component: OnApplicationFocus, OnApplicationPause.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/InputSink.h"
 #include "platform/Vec2.h"
 
 namespace engine {
@@ -18,27 +19,7 @@ struct Touch {
     bool endPending = false;
 };
 
-// The keys the game reads by name; every other key is Other. Back is the phone's back key.
-enum class Key {
-    Escape,
-    Back,
-    F11,
-    Left,
-    Right,
-    Up,
-    Down,
-    Space,
-    Enter,
-    Tab,
-    P,
-    Digit1,
-    Digit2,
-    Digit3,
-    Digit4,
-    Other,
-};
-
-class Input {
+class Input final : public InputSink {
 public:
     Input();
     ~Input();
@@ -57,15 +38,15 @@ public:
     // --- Fed by the backend, between frames ---
     // Starts a new frame's input: ended touches go, the others become stationary.
     void BeginFrame();
-    void TouchDown(int fingerId, Vec2 position);
-    void TouchMove(int fingerId, Vec2 position);
-    void TouchUp(int fingerId, Vec2 position);
-    void KeyDown(Key key);
-    void KeyUp(Key key);
+    void TouchDown(int fingerId, Vec2 position) override;
+    void TouchMove(int fingerId, Vec2 position) override;
+    void TouchUp(int fingerId, Vec2 position) override;
+    void KeyDown(Key key) override;
+    void KeyUp(Key key) override;
     // Lets go of every held key (the window lost focus, so their releases may never come).
     void ReleaseAllKeys() { keysHeld_.clear(); }
     // The app stopped being the one touched: every touch is cancelled, every key let go.
-    void CancelAll();
+    void CancelAll() override;
 
 private:
     Touch* Find(int fingerId);

@@ -62,6 +62,17 @@ TEST(CommandLine, RejectsWhatCannotBeUsed) {
         {"--headless", "--fullscreen"},
         {"--headless", "--script", "s", "--no-sound"},
         {"--fullscreen", "on"},
+        {"--record", ""},
+        {"--replay", ""},
+        {"--headless", "--record", "r"},
+        {"--record", "r", "--replay", "q"},
+        {"--headless", "--replay", "q", "--script", "s"},
+        {"--headless", "--replay", "q", "--frames", "2"},
+        {"--replay", "q", "--seed", "1"},
+        {"--replay", "q", "--size", "320x480"},
+        {"--headless", "--replay", "q", "--platform", "android"},
+        {"--replay", "q", "--network", "off"},
+        {"--replay", "q", "--fullscreen"},
     };
     for (const auto& args : bad) {
         std::string joined;
@@ -85,6 +96,13 @@ TEST(CommandLine, RejectsPathsOfTheWrongKind) {
         {{"--data-dir", file}, "bad value for --data-dir: '" + file + "' is not a directory"},
         {{"--data-dir", file + "/sub/dir"},
          "bad value for --data-dir: '" + file + "/sub/dir' ('" + file + "' is not a directory)"},
+        {{"--record", dir.path()}, "bad value for --record: '" + dir.path() + "' is a directory"},
+        {{"--headless", "--replay", dir.path()},
+         "bad value for --replay: '" + dir.path() + "' is a directory"},
+        // The directory holds a file: a replay would write its own over the player's.
+        {{"--headless", "--replay", file, "--data-dir", dir.path()},
+         "bad value for --data-dir: '" + dir.path() +
+             "' is not empty (a replay plays in a new or empty directory)"},
     };
     for (const auto& [args, message] : bad) {
         SCOPED_TRACE(message);
@@ -100,6 +118,19 @@ TEST(CommandLine, RejectsPathsOfTheWrongKind) {
     EXPECT_NO_THROW(CheckOptionPaths(ParseCommandLine({"--headless", "--script", "-"})));
     EXPECT_NO_THROW(CheckOptionPaths(ParseCommandLine({"--data-dir", dir.path()})));
     EXPECT_NO_THROW(CheckOptionPaths(ParseCommandLine({"--data-dir", dir.File("new/sub")})));
+    EXPECT_NO_THROW(CheckOptionPaths(
+        ParseCommandLine({"--headless", "--replay", file, "--data-dir", dir.File("new")})));
+}
+
+TEST(CommandLine, ReadsTheReplayOptions) {
+    EXPECT_EQ(ParseCommandLine({"--record", "r.replay"}).record, "r.replay");
+    const Options headless =
+        ParseCommandLine({"--headless", "--replay", "r.replay", "--data-dir", "d"});
+    EXPECT_EQ(headless.replay, "r.replay");
+    EXPECT_TRUE(headless.headless);
+    EXPECT_EQ(ParseCommandLine({"--replay", "r.replay", "--no-sound"}).replay, "r.replay");
+    for (const std::string option : {"--record FILE", "--replay FILE", "--headless --replay FILE"})
+        EXPECT_NE(std::string(UsageText()).find("  " + option + " "), std::string::npos) << option;
 }
 
 }  // namespace

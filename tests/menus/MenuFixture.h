@@ -75,7 +75,7 @@ struct MenuApp {
         return false;
     }
     bool Shown(const std::string& panel) {
-        for (const std::string& p : MenuPanelsShown(app))
+        for (const std::string& p : MenuPanelsShown(app.world()))
             if (p == panel) return true;
         return false;
     }

@@ -1,10 +1,15 @@
 // The window's own keys and fullscreen, on SDL's dummy video driver: F11 and Alt+Enter ask
-// for a switch and reach no game input, and the window covers the display and comes back.
+// for a switch and reach no game input, the window covers the display and comes back, and the
+// input the events feed waits for a step or goes to a handler.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/Application.h"
 #include "platform/EnvironmentVariables.h"
 #include "platform/Input.h"
+#include "platform/InputEvent.h"
 #include "platform/Screen.h"
 #include "platform/World.h"
 #include "platform/sdl/SdlBackend.h"
@@ -69,6 +74,7 @@ TEST_F(SdlBackendTest, F11AndAltEnterAskForFullscreenAndReachNoGameInput) {
         EXPECT_EQ(backend_->TakeFullscreenToggle(), c.toggles);
         EXPECT_FALSE(backend_->TakeFullscreenToggle()) << "one press, one switch";
         EXPECT_EQ(input_.anyKeyDown(), !c.toggles && !c.repeat);
+        backend_->EndStep(world_);
     }
     // Two presses before a frame take two frames, one switch each.
     PressKey(SDLK_F11);
@@ -98,6 +104,36 @@ TEST_F(SdlBackendTest, FullscreenCoversTheDisplayAndComesBack) {
     PumpUntil([&] { return backend_->pixelWidth() == windowWidth; });
     EXPECT_EQ(backend_->pixelWidth(), windowWidth);
     EXPECT_EQ(backend_->pixelHeight(), windowHeight);
+}
+
+// What the events feed adds up until a step has read it, so a display frame that runs no step
+// loses nothing; a handler takes the events in the world's place, in order.
+TEST_F(SdlBackendTest, InputAddsUpUntilAStepAndAHandlerTakesItInstead) {
+    PressKey(SDLK_SPACE);
+    ASSERT_TRUE(backend_->PumpEvents(world_));
+    PressKey(SDLK_RETURN);
+    ASSERT_TRUE(backend_->PumpEvents(world_));
+    EXPECT_TRUE(input_.GetKeyDown(engine::Key::Space));
+    EXPECT_TRUE(input_.GetKeyDown(engine::Key::Enter));
+    backend_->EndStep(world_);
+    EXPECT_FALSE(input_.GetKeyDown(engine::Key::Space));
+
+    std::vector<engine::InputEvent> handled;
+    backend_->SetInputHandler([&handled](const engine::InputEvent& e) { handled.push_back(e); });
+    PressKey(SDLK_p);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&focus);
+    ASSERT_TRUE(backend_->PumpEvents(world_));
+    EXPECT_FALSE(input_.anyKeyDown());
+    EXPECT_TRUE(world_.application().hasFocus());
+    // The key, then the lost focus: the feeder's cancel and the app's life.
+    const std::vector<engine::InputEvent> expected = {
+        {.kind = engine::InputEvent::Kind::KeyDown, .key = engine::Key::P},
+        {.kind = engine::InputEvent::Kind::CancelAll},
+        {.kind = engine::InputEvent::Kind::Focus, .on = false}};
+    EXPECT_EQ(handled, expected);
 }
 
 TEST(SdlBackend, OpensInFullscreenWhenAsked) {

@@ -84,19 +84,19 @@ Vec2 InputFeeder::FromNormalised(float x, float y) const {
     return {x * static_cast<float>(pixelWidth_), (1.0f - y) * static_cast<float>(pixelHeight_)};
 }
 
-void InputFeeder::FingerDown(int64_t finger, float x, float y, Input& input) {
+void InputFeeder::FingerDown(int64_t finger, float x, float y, InputSink& input) {
     if (fingers_.contains(finger)) return;
     const int id = NewId();
     fingers_[finger] = id;
     input.TouchDown(id, FromNormalised(x, y));
 }
 
-void InputFeeder::FingerMove(int64_t finger, float x, float y, Input& input) {
+void InputFeeder::FingerMove(int64_t finger, float x, float y, InputSink& input) {
     if (auto it = fingers_.find(finger); it != fingers_.end())
         input.TouchMove(it->second, FromNormalised(x, y));
 }
 
-void InputFeeder::FingerUp(int64_t finger, float x, float y, Input& input) {
+void InputFeeder::FingerUp(int64_t finger, float x, float y, InputSink& input) {
     auto it = fingers_.find(finger);
     if (it == fingers_.end()) return;
     input.TouchUp(it->second, FromNormalised(x, y));
@@ -104,24 +104,24 @@ void InputFeeder::FingerUp(int64_t finger, float x, float y, Input& input) {
     fingers_.erase(it);
 }
 
-void InputFeeder::MouseDown(int x, int y, Input& input) {
+void InputFeeder::MouseDown(int x, int y, InputSink& input) {
     if (mouse_) return;
     mouse_ = NewId();
     input.TouchDown(*mouse_, FromWindow(x, y));
 }
 
-void InputFeeder::MouseMove(int x, int y, Input& input) {
+void InputFeeder::MouseMove(int x, int y, InputSink& input) {
     if (mouse_) input.TouchMove(*mouse_, FromWindow(x, y));
 }
 
-void InputFeeder::MouseUp(int x, int y, Input& input) {
+void InputFeeder::MouseUp(int x, int y, InputSink& input) {
     if (!mouse_) return;
     input.TouchUp(*mouse_, FromWindow(x, y));
     released_.push_back(*mouse_);
     mouse_.reset();
 }
 
-void InputFeeder::CancelAll(Input& input) {
+void InputFeeder::CancelAll(InputSink& input) {
     input.CancelAll();
     for (const auto& [finger, id] : fingers_)
         released_.push_back(id);
@@ -132,7 +132,7 @@ void InputFeeder::CancelAll(Input& input) {
     }
 }
 
-bool InputFeeder::Feed(const SDL_Event& event, Input& input) {
+bool InputFeeder::Feed(const SDL_Event& event, InputSink& input) {
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:

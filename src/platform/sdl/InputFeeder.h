@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Input.h"
+#include "platform/InputSink.h"
 #include "platform/Vec2.h"
 
 union SDL_Event;
@@ -26,19 +26,19 @@ public:
     // Starts a frame: ids of touches that ended in the previous frame become free again.
     void BeginFrame();
     // Feeds one event; returns false when it asks the app to quit.
-    bool Feed(const SDL_Event& event, Input& input);
+    bool Feed(const SDL_Event& event, InputSink& input);
 
     // What Feed makes of the events. Finger positions are 0..1 across the window from its
     // top left; mouse positions are window coordinates.
-    void FingerDown(int64_t finger, float x, float y, Input& input);
-    void FingerMove(int64_t finger, float x, float y, Input& input);
-    void FingerUp(int64_t finger, float x, float y, Input& input);
-    void MouseDown(int x, int y, Input& input);
-    void MouseMove(int x, int y, Input& input);
-    void MouseUp(int x, int y, Input& input);
+    void FingerDown(int64_t finger, float x, float y, InputSink& input);
+    void FingerMove(int64_t finger, float x, float y, InputSink& input);
+    void FingerUp(int64_t finger, float x, float y, InputSink& input);
+    void MouseDown(int x, int y, InputSink& input);
+    void MouseMove(int x, int y, InputSink& input);
+    void MouseUp(int x, int y, InputSink& input);
     // Ends every touch as cancelled and lets go of held keys (the window lost focus, so
     // releases may never come).
-    void CancelAll(Input& input);
+    void CancelAll(InputSink& input);
 
 private:
     int NewId();

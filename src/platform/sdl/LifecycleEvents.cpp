@@ -7,43 +7,47 @@
 
 namespace engine::sdl {
 
-void FeedLifecycle(const SDL_Event& event, Application& application) {
+namespace {
+InputEvent Life(InputEvent::Kind kind, bool on = false) {
+    return {.kind = kind, .on = on};
+}
+}  // namespace
+
+std::optional<InputEvent> LifecycleEventOf(const SDL_Event& event) {
+    using Kind = InputEvent::Kind;
     switch (event.type) {
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    application.SetFocus(false);
-                    break;
+                    return Life(Kind::Focus, false);
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    application.SetFocus(true);
-                    break;
+                    return Life(Kind::Focus, true);
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
-                    application.SetInBackground(true);
-                    break;
+                    return Life(Kind::Background, true);
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                    application.SetInBackground(false);
-                    break;
+                    return Life(Kind::Background, false);
                 default:
-                    break;
+                    return std::nullopt;
             }
-            break;
         // A phone tells of the background before it goes there: what is saved then is kept
         // even if the app is never woken again.
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
-            application.SetInBackground(true);
-            break;
+            return Life(Kind::Background, true);
         case SDL_APP_DIDENTERFOREGROUND:
-            application.SetInBackground(false);
-            break;
+            return Life(Kind::Background, false);
         case SDL_APP_TERMINATING:
-            application.NotifyQuitting();
-            break;
+            return Life(Kind::Quitting);
         default:
-            break;
+            return std::nullopt;
     }
+}
+
+void FeedLifecycle(const SDL_Event& event, Application& application) {
+    if (const std::optional<InputEvent> life = LifecycleEventOf(event))
+        DeliverLifecycle(*life, application);
 }
 
 }  // namespace engine::sdl

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/Application.h"
 #include "platform/DrawPass.h"
@@ -120,10 +121,9 @@ double SdlBackend::Now() const {
 }
 
 bool SdlBackend::PumpEvents(World& world) {
-    Input& input = world.input();
-    input.BeginFrame();
-    feeder_->BeginFrame();
     UpdateSizes();
+    InputEventSink handled(inputHandler_);
+    InputSink& input = inputHandler_ ? static_cast<InputSink&>(handled) : world.input();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -137,9 +137,23 @@ bool SdlBackend::PumpEvents(World& world) {
             continue;
         }
         if (!feeder_->Feed(event, input)) quit_ = true;
-        FeedLifecycle(event, world.application());
+        if (const std::optional<InputEvent> life = LifecycleEventOf(event)) {
+            if (inputHandler_)
+                inputHandler_(*life);
+            else
+                DeliverLifecycle(*life, world.application());
+        }
     }
     return !quit_;
+}
+
+void SdlBackend::EndStep(World& world) {
+    world.input().BeginFrame();
+    feeder_->BeginFrame();
+}
+
+void SdlBackend::SetInputHandler(std::function<void(const InputEvent&)> handler) {
+    inputHandler_ = std::move(handler);
 }
 
 bool SdlBackend::TakeFullscreenToggle() {

@@ -2,17 +2,22 @@
 //
 //     auto backend = engine::sdl::SdlBackend::Open();
 //     while (backend->PumpEvents(world)) {
-//         world.Step(backend->FrameTime());
+//         for (int i = fixedStep.Advance(backend->FrameTime()); i > 0; --i) {
+//             world.Step(FixedStep::kStep);
+//             backend->EndStep(world);
+//         }
 //         backend->Render(world);
 //     }
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/FramePacer.h"
 #include "platform/FrameStats.h"
+#include "platform/InputEvent.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -49,11 +54,19 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    // Starts the frame's input and feeds it every event since the last call, and the app's
-    // life to the world's Application; keeps the screen size up to date. False once the
-    // player or the platform has asked to quit. F11 and Alt+Enter are the window's own keys:
-    // they are not fed to the input but asked for through TakeFullscreenToggle.
+    // Feeds every event since the last call to the world's input, and the app's life to its
+    // Application (or to the input handler, when one is set); keeps the screen size up to
+    // date. What is fed adds up until a step has read it (EndStep). False once the player or
+    // the platform has asked to quit. F11 and Alt+Enter are the window's own keys: they are
+    // not fed to the input but asked for through TakeFullscreenToggle.
     bool PumpEvents(World& world);
+    // The step has read its input: ended touches go, the others become stationary, the keys
+    // pressed are forgotten.
+    void EndStep(World& world);
+    // Hands every touch, key and life event to the handler instead of the world, in the
+    // order they come (a recorder delivers and writes them; a replay drops them). An empty
+    // handler feeds the world again.
+    void SetInputHandler(std::function<void(const InputEvent&)> handler);
     // True once for each press of F11 or Alt+Enter since the last call.
     bool TakeFullscreenToggle();
     // Covers the whole display or goes back to the window; false (logged) when the window
@@ -84,6 +97,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawContext> context_;
     std::unique_ptr<InputFeeder> feeder_;
+    std::function<void(const InputEvent&)> inputHandler_;
     bool quit_ = false;
     int fullscreenToggles_ = 0;
     // The window's size before it went fullscreen, to come back to.
