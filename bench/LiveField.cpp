@@ -20,6 +20,8 @@ constexpr double kSecondsPerGame = 20.0;
 constexpr int kSettlingFrames = 60;
 // Frames are drawn in the pixel format of a window.
 constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_RGB888;
+// The aim sweeps from x 2.5 to 0.52 across row 0 in this many frames, and starts again.
+constexpr int kSweepSteps = 100;
 
 }  // namespace
 
@@ -42,6 +44,10 @@ void LiveField::NewGame() {
     if (finger_ == Finger::Aiming) script += "touch 0 0\nmove 2.5 3\n";
     RunScript(*app_, script);
     laidOut_ = nlohmann::json::parse(twofold::DumpState(*app_))["rows"];
+    // Worked out once, so that a frame's allocations are the game's alone.
+    sweepPoints_.clear();
+    for (int i = 0; i < kSweepSteps; ++i)
+        sweepPoints_.push_back(app_->WorldToScreen({2.5f - 0.02f * static_cast<float>(i), 3.0f}));
     if (drawing_ == Drawing::Drawn) target_.emplace(width_, height_, true, kWindowFormat);
     for (int i = 0; i < kSettlingFrames; ++i) {
         Frame();
@@ -70,9 +76,8 @@ void LiveField::Frame() {
         app_->RunFrames(1);
         return;
     }
-    sweep_ = (sweep_ + 1) % 100;
-    const float x = 2.5f - 0.02f * static_cast<float>(sweep_);
-    const engine::Vec2 at = app_->WorldToScreen({x, 3.0f});
+    sweep_ = (sweep_ + 1) % kSweepSteps;
+    const engine::Vec2 at = sweepPoints_[static_cast<std::size_t>(sweep_)];
     app_->RunFrame([&](engine::Input& in) { in.TouchMove(0, at); });
 }
 

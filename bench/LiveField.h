@@ -12,10 +12,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "BenchScript.h"
 
 #include "app/HeadlessApp.h"
+#include "platform/Vec2.h"
 #include "platform/sdl/SurfaceTarget.h"
 
 namespace bench {
@@ -61,6 +63,7 @@ private:
     std::string game_;
     nlohmann::json laidOut_;
     int sweep_ = 0;
+    std::vector<engine::Vec2> sweepPoints_;
     std::unique_ptr<twofold::HeadlessApp> app_;
     std::optional<engine::sdl::SurfaceTarget> target_;
 };
