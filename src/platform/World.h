@@ -102,6 +102,10 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Calls visit(T&) for each of those, gathering nothing: for questions asked every frame.
+    // The visit must not attach or end components.
+    template <class T, class Visit>
+    void VisitObjectsOfType(Visit&& visit, bool includeInactive = false) const;
     // Every live object that is not a template, in creation order.
     std::vector<GameObject*> Objects() const;
 
@@ -240,13 +244,18 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
+    VisitObjectsOfType<T>([&out](T& found) { out.push_back(&found); }, includeInactive);
+    return out;
+}
+
+template <class T, class Visit>
+void World::VisitObjectsOfType(Visit&& visit, bool includeInactive) const {
     for (Component* c : ComponentsOf<T>()) {
         if (!c->IsAlive()) continue;
         GameObject& go = c->gameObject();
         if (go.IsTemplate() || (!includeInactive && !go.activeInHierarchy())) continue;
-        out.push_back(static_cast<T*>(c));
+        visit(*static_cast<T*>(c));
     }
-    return out;
 }
 
 }  // namespace engine
