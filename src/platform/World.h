@@ -209,6 +209,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<PendingDestroy> pendingDestroys_;
+    // The destroys being looked at by the end of a frame; empty between frames. Kept, with
+    // its memory, so that destroys waiting out their delay cost no allocation each frame.
+    std::vector<PendingDestroy> dueDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
 
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
