@@ -1,6 +1,7 @@
 // The UI's share of input: hit tests against UI rectangles, button presses and the selection.
 #include "platform/UISystem.h"
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 #include <vector>
@@ -50,10 +51,9 @@ UISystem::~UISystem() = default;
 
 void UISystem::ProcessInput() {
     fingersOverUI_.clear();
-    std::set<int> present;
-    for (const Touch& touch : world_.input().touches()) {
+    const std::vector<Touch>& touches = world_.input().touches();
+    for (const Touch& touch : touches) {
         const int finger = touch.fingerId;
-        present.insert(finger);
         UIRect* hit = HitTestScreen(touch.position);
         if (hit != nullptr) fingersOverUI_.insert(finger);
 
@@ -74,7 +74,10 @@ void UISystem::ProcessInput() {
         }
     }
     // Touches that are gone (cancelled ones included) are forgotten.
-    std::erase_if(presses_, [&](const auto& entry) { return !present.contains(entry.first); });
+    std::erase_if(presses_, [&](const auto& entry) {
+        return std::none_of(touches.begin(), touches.end(),
+                            [&](const Touch& touch) { return touch.fingerId == entry.first; });
+    });
 }
 
 UIRect* UISystem::HitTest(Vec2 worldPoint) const {
