@@ -61,13 +61,14 @@ bool Flying(twofold::HeadlessApp& app) {
 
 // Frames with a shot in the air. Between shots, untimed, the field settles and is laid out
 // again and the next shot is fired at the free slot. The allocations are counted over the
-// frames that begin and end in flight; the landing frame hands the bubble to the field.
+// frames that end in flight; the landing frame hands the bubble to the field.
 void BM_FullFieldFlightFrame(benchmark::State& state) {
     const std::string game = std::string("pref isHelpScreenShowed 1\nstart game\n") + kFlightField;
     bench::LiveField live(state, 1080, 1920, bench::LiveField::Finger::Resting,
                           bench::LiveField::Drawing::None, game);
     std::uint64_t allocations = 0;
     std::int64_t inFlight = 0;
+    std::int64_t quiet = 0;
     std::int64_t shots = 0;
     for (auto _ : state) {
         if (!Flying(live.app())) {
@@ -83,15 +84,21 @@ void BM_FullFieldFlightFrame(benchmark::State& state) {
         }
         const std::uint64_t before = bench::HeapAllocations();
         live.app().RunFrames(1);
+        const std::uint64_t made = bench::HeapAllocations() - before;
         if (Flying(live.app())) {
-            allocations += bench::HeapAllocations() - before;
+            allocations += made;
             ++inFlight;
+            if (made == 0) ++quiet;
         }
     }
     bench::RunScript(live.app(), std::string("settle\n") + kFlightField);
     live.Check();
     if (shots == 0 || inFlight == 0) state.SkipWithError("no shot flew");
     bench::ReportAllocationsPerFrame(state, allocations, inFlight);
+    // Most of a flight's allocations fall in two frames, where the basket makes the next
+    // bubble and the gun loads it; this tells how many frames make none.
+    state.counters["quiet frames"] =
+        inFlight > 0 ? static_cast<double>(quiet) / static_cast<double>(inFlight) : 0.0;
     state.counters["frames/shot"] =
         shots > 0 ? static_cast<double>(state.iterations()) / static_cast<double>(shots) : 0.0;
 }
