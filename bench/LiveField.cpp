@@ -37,7 +37,9 @@ LiveField::LiveField(benchmark::State& state, int width, int height, Finger fing
 }
 
 void LiveField::NewGame() {
+    // The old game goes whole, surface first, before the new one is made.
     target_.reset();
+    app_.reset();
     app_ = std::make_unique<twofold::HeadlessApp>();
     app_->world().random().Seed(1);
     std::string script = ScreenLine(width_, height_) + game_;
