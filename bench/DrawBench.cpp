@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 
+#include "BenchScript.h"
+#include "HeapCount.h"
+#include "LiveField.h"
 #include "app/HeadlessApp.h"
-#include "app/ScriptRunner.h"
-#include "platform/Input.h"
 #include "platform/PngWriter.h"
 #include "platform/sdl/SurfaceTarget.h"
 
@@ -20,82 +20,53 @@ namespace {
 // window keeps its renderer.
 constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_RGB888;
 
-// A script run to set the scene up; what it prints is not wanted.
-void RunScript(twofold::HeadlessApp& app, const std::string& text) {
-    std::istringstream script(text);
-    std::ostringstream out;
-    std::ostringstream err;
-    twofold::ScriptRunner runner(app, out, err);
-    if (runner.Run(script) != 0) throw std::runtime_error("bench script failed: " + err.str());
-}
-
-std::string Screen(int width, int height) {
-    return "screen " + std::to_string(width) + " " + std::to_string(height) + "\n";
-}
-
-// Eight full rows of mixed numbers and the finger down, dragging the aim.
-const char* const kFullFieldAiming =
-    "pref isHelpScreenShowed 1\n"
-    "start game\n"
-    "field\n"
-    "2 4 8 16 32 64 128 256\n"
-    "4 8 16 32 64 128 256 2\n"
-    "8 16 32 64 128 256 2 4\n"
-    "16 32 64 128 256 2 4 8\n"
-    "32 64 128 256 2 4 8 16\n"
-    "64 128 256 2 4 8 16 32\n"
-    "128 256 2 4 8 16 32 64\n"
-    "256 2 4 8 16 32 64 128\n"
-    "end\n"
-    "launcher 2\n"
-    "touch 0 0\n"
-    "move 2.5 3\n"
-    "frames 2\n";
-
-// Draws the scene frame after frame, after a second of frames as a window would have drawn;
-// with aiming, the finger sweeps to and fro a little every frame.
-void DrawFrames(benchmark::State& state, const std::string& setup, bool aiming) {
+// The title screen, drawn frame after frame after a second of frames as a window would have
+// drawn. Nothing on it ends.
+void BM_DrawTitle(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     twofold::HeadlessApp app;
     app.world().random().Seed(1);
-    RunScript(app, Screen(width, height) + setup);
+    bench::RunScript(app, bench::ScreenLine(width, height) + "start splash\nframes 60\n");
     engine::sdl::SurfaceTarget target(width, height, true, kWindowFormat);
-    int frame = 0;
-    auto step = [&] {
-        ++frame;
-        const float x = 2.5f - 0.02f * static_cast<float>(frame % 100);
-        const engine::Vec2 at = app.WorldToScreen({aiming ? x : 0.0f, 3.0f});
-        app.RunFrame([&](engine::Input& in) {
-            if (aiming) in.TouchMove(0, at);
-        });
-    };
     for (int i = 0; i < 60; ++i) {
-        step();
+        app.RunFrames(1);
         target.Draw(app.world());
     }
     for (auto _ : state) {
         state.PauseTiming();
-        step();
+        app.RunFrames(1);
         state.ResumeTiming();
         target.Draw(app.world());
     }
 }
-
-void BM_DrawTitle(benchmark::State& state) {
-    DrawFrames(state, "start splash\nframes 60\n", false);
-}
 BENCHMARK(BM_DrawTitle)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
+// A live full field with the finger sweeping the aim to and fro a little every frame; only the
+// drawing is timed, with the allocations it makes.
 void BM_DrawGameAiming(benchmark::State& state) {
-    DrawFrames(state, kFullFieldAiming, true);
+    bench::LiveField live(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                          bench::LiveField::Finger::Aiming, bench::LiveField::Drawing::Drawn);
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        live.KeepLive();
+        state.PauseTiming();
+        live.Frame();
+        state.ResumeTiming();
+        const std::uint64_t before = bench::HeapAllocations();
+        live.Draw();
+        allocations += bench::HeapAllocations() - before;
+    }
+    live.Check();
+    bench::ReportAllocationsPerFrame(state, allocations, state.iterations());
 }
 BENCHMARK(BM_DrawGameAiming)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 void BM_EncodePng(benchmark::State& state) {
     twofold::HeadlessApp app;
     app.world().random().Seed(1);
-    RunScript(app, Screen(540, 960) + kFullFieldAiming);
+    bench::RunScript(app, bench::ScreenLine(540, 960) + bench::FullFieldGame() +
+                              "touch 0 0\nmove 2.5 3\nframes 2\n");
     engine::sdl::SurfaceTarget target(540, 960, true, kWindowFormat);
     target.Draw(app.world());
     const auto path = std::filesystem::temp_directory_path() / "twofold-bench-encode.png";

@@ -11,6 +11,7 @@
 #include "merge/BubbleControl.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
+#include "platform/Prefixed.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "rules/GameConstants.h"
@@ -190,7 +191,7 @@ void BubbleMerge::ChainOver() {
         sound->PlaySound(SoundIndex::MULTIPLE_MERGE);
         GameObject& text = world().Instantiate(*templateBonusPointText, Vec3{});
         if (auto* label = text.GetComponentInChildren<engine::TextLabel>(true)) {
-            label->text = "x" + std::to_string(totalMerge);
+            label->text = engine::Prefixed("x", std::to_string(totalMerge));
         }
         world().Destroy(&text, 2.0);
     }

@@ -27,6 +27,7 @@
 #include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/Preferences.h"
+#include "platform/Prefixed.h"
 #include "platform/World.h"
 #include "rules/GameConstants.h"
 #include "rules/RateUsStatus.h"
@@ -46,7 +47,7 @@ constexpr int kFireballMinimumRows = 4;
 
 // A stored count reads as how many are held ("x2"), not as a reward being paid.
 std::string CountText(int count) {
-    return count != 0 ? "x" + std::to_string(count) : std::string();
+    return count != 0 ? engine::Prefixed("x", std::to_string(count)) : std::string();
 }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool show) {

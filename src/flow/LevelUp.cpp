@@ -2,6 +2,7 @@
 #include "flow/LevelUp.h"
 
 #include "platform/GameObject.h"
+#include "platform/Prefixed.h"
 #include "platform/World.h"
 #include "rules/LevelConstants.h"
 #include "rules/RequireWired.h"
@@ -29,9 +30,9 @@ void LevelUp::OnStart() {
 }
 
 std::string LevelUp::LevelUpText(int levelNumber) {
-    const std::string first = EvenLength("LEVEL " + std::to_string(levelNumber));
-    const std::string second =
-        EvenLength("+" + std::to_string((levelNumber - 1) * LevelConstants::LEVEL_POINT));
+    const std::string first = EvenLength(engine::Prefixed("LEVEL ", std::to_string(levelNumber)));
+    const std::string second = EvenLength(
+        engine::Prefixed("+", std::to_string((levelNumber - 1) * LevelConstants::LEVEL_POINT)));
     return first + "\n<size=60>" + second + "<size=45>pts.";
 }
 

@@ -13,6 +13,7 @@
 #include "merge/SoundIndex.h"
 #include "platform/MathUtil.h"
 #include "platform/PhysicsTypes.h"
+#include "platform/Prefixed.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
@@ -235,7 +236,7 @@ void BubbleControl::CreatePointText() {
     if (!templatePointText) return;
     GameObject& text = world().Instantiate(*templatePointText, gameObject().position(), 0.0f);
     if (auto* label = text.GetComponentInChildren<engine::TextLabel>(true)) {
-        label->text = "+" + BubbleLabel(bubble->value);
+        label->text = engine::Prefixed("+", BubbleLabel(bubble->value));
     }
     world().Destroy(&text, kPointTextLifetime);
 }

@@ -23,10 +23,22 @@ float Eased(Ease ease, double t) {
 // Fills the end that was left empty with the object's pose now, so the field animates between
 // the given end and where the scene put the object.
 void Complete(std::optional<Vec3>& a, std::optional<Vec3>& b, Vec3 now) {
-    if (a && !b)
-        b = now;
-    if (b && !a)
-        a = now;
+    if (a && !b) b = now;
+    if (b && !a) a = now;
+}
+
+// Adds the visual parts (renderers and UI rects) of the object and its subtree that are
+// switched on, inactive objects included, components before children.
+void CollectShownParts(const GameObject& object, std::vector<Component*>& out) {
+    for (const auto& part : object.components()) {
+        if (!part->IsAlive() || !part->enabled()) continue;
+        if (dynamic_cast<Renderer*>(part.get()) != nullptr ||
+            dynamic_cast<UIRect*>(part.get()) != nullptr) {
+            out.push_back(part.get());
+        }
+    }
+    for (const GameObject* child : object.children())
+        CollectShownParts(*child, out);
 }
 
 }  // namespace
@@ -56,8 +68,7 @@ void Animator::AddTrigger(const std::string& name, TriggerTween tween) {
 
 void Animator::SetBool(const std::string& name, bool value) {
     BoolParam& param = Bool(name);
-    if (param.value == value)
-        return;
+    if (param.value == value) return;
     param.value = value;
     if (param.hasTween && param.tween.duration <= 0.0) {
         param.progress = value ? 1.0 : 0.0;
@@ -92,8 +103,7 @@ void Animator::SetTrigger(const std::string& name) {
 
 bool Animator::IsSettled(const std::string& name) const {
     const BoolParam* param = FindBool(name);
-    if (param == nullptr || !param->hasTween)
-        return true;
+    if (param == nullptr || !param->hasTween) return true;
     return param->progress == (param->value ? 1.0 : 0.0);
 }
 
@@ -112,17 +122,14 @@ void Animator::OnUpdate() {
     const double dt = world().clock().deltaTimeExact();
     RemoveTriggerOffsets();
     for (BoolParam& param : bools_) {
-        if (!param.hasTween)
-            continue;
+        if (!param.hasTween) continue;
         const double target = param.value ? 1.0 : 0.0;
-        if (param.progress == target)
-            continue;
+        if (param.progress == target) continue;
         const double step = param.tween.duration > 0.0 ? dt / param.tween.duration : 1.0;
         param.progress = param.progress < target ? std::min(target, param.progress + step)
                                                  : std::max(target, param.progress - step);
         // Equal frames add up to the duration only within rounding.
-        if (std::fabs(param.progress - target) <= Clock::kEpsilon)
-            param.progress = target;
+        if (std::fabs(param.progress - target) <= Clock::kEpsilon) param.progress = target;
         WritePose(param);
     }
     ApplyTriggerOffsets(dt);
@@ -138,8 +145,7 @@ void Animator::OnDisable() {
 
 Animator::BoolParam& Animator::Bool(const std::string& name) {
     for (BoolParam& b : bools_) {
-        if (b.name == name)
-            return b;
+        if (b.name == name) return b;
     }
     bools_.push_back({});
     bools_.back().name = name;
@@ -148,8 +154,7 @@ Animator::BoolParam& Animator::Bool(const std::string& name) {
 
 const Animator::BoolParam* Animator::FindBool(const std::string& name) const {
     for (const BoolParam& b : bools_) {
-        if (b.name == name)
-            return &b;
+        if (b.name == name) return &b;
     }
     return nullptr;
 }
@@ -161,13 +166,11 @@ void Animator::WritePose(const BoolParam& param) {
     const TweenPose& on = param.tween.whenTrue;
     if (off.localPosition && on.localPosition)
         go.SetLocalPosition(Lerp(*off.localPosition, *on.localPosition, t));
-    if (off.localScale && on.localScale)
-        go.SetLocalScale(Lerp(*off.localScale, *on.localScale, t));
+    if (off.localScale && on.localScale) go.SetLocalScale(Lerp(*off.localScale, *on.localScale, t));
 }
 
 void Animator::RemoveTriggerOffsets() {
-    if (!offsetsApplied_)
-        return;
+    if (!offsetsApplied_) return;
     offsetsApplied_ = false;
     GameObject& go = gameObject();
     // Untouched since the offsets were written: back to the exact base. Moved by someone else:
@@ -184,8 +187,7 @@ void Animator::ApplyTriggerOffsets(double dt) {
     Vec3 scale;
     bool any = false;
     for (TriggerParam& t : triggers_) {
-        if (!t.playing)
-            continue;
+        if (!t.playing) continue;
         t.elapsed += dt;
         const double u = t.tween.duration > 0.0 ? t.elapsed / t.tween.duration : 1.0;
         if (u + Clock::kEpsilon >= 1.0) {
@@ -199,8 +201,7 @@ void Animator::ApplyTriggerOffsets(double dt) {
         scale += t.tween.scaleOffset * amount;
         any = true;
     }
-    if (!any)
-        return;
+    if (!any) return;
     GameObject& go = gameObject();
     basePosition_ = go.localPosition();
     baseScale_ = go.localScale();
@@ -226,14 +227,16 @@ void Animator::Hide() {
     hidden_ = true;
     // Anything switched on or made in the subtree while hidden is hidden too and comes back
     // with the rest. Inactive objects are included, so one switched on later does not flash.
-    for (Component* part : gameObject().GetComponentsInChildren<Component>(true)) {
-        const bool visual =
-            dynamic_cast<Renderer*>(part) != nullptr || dynamic_cast<UIRect*>(part) != nullptr;
-        if (visual && part->enabled()) {
-            hiddenParts_.emplace_back(part);
-            part->SetEnabled(false);
-        }
+    // This runs every frame while hidden: the walk gathers only what is still shown, into a
+    // list that keeps its memory, so a hidden panel costs no allocation.
+    shownParts_.clear();
+    CollectShownParts(gameObject(), shownParts_);
+    for (Component* part : shownParts_) {
+        if (!part->enabled()) continue;
+        hiddenParts_.emplace_back(part);
+        part->SetEnabled(false);
     }
+    shownParts_.clear();
 }
 
 void Animator::Show() {
@@ -241,8 +244,7 @@ void Animator::Show() {
     std::vector<Ref<Component>> parts = std::move(hiddenParts_);
     hiddenParts_.clear();
     for (const Ref<Component>& part : parts) {
-        if (part)
-            part->SetEnabled(true);
+        if (part) part->SetEnabled(true);
     }
 }
 

@@ -107,6 +107,9 @@ private:
     // What hiding switched off, so that showing switches back exactly that.
     bool hidden_ = false;
     std::vector<Ref<Component>> hiddenParts_;
+    // The parts that Hide finds still shown, gathered before it switches them off; empty
+    // between calls.
+    std::vector<Component*> shownParts_;
 };
 
 }  // namespace engine

@@ -52,11 +52,11 @@ Camera* Camera::Main(World& world) {
     // Asked several times a frame: the cameras, found by type, rather than every object by tag.
     Camera* found = nullptr;
     int count = 0;
-    for (Camera* camera : world.FindObjectsOfType<Camera>()) {
-        if (camera->gameObject().tag() != "MainCamera" || !camera->IsActiveAndEnabled()) continue;
-        if (found == nullptr) found = camera;
+    world.VisitObjectsOfType<Camera>([&](Camera& camera) {
+        if (camera.gameObject().tag() != "MainCamera" || !camera.IsActiveAndEnabled()) return;
+        if (found == nullptr) found = &camera;
         ++count;
-    }
+    });
     if (count <= 1) return found;
     // Of several, the first tagged object's, in the order the objects were made.
     for (GameObject* go : world.FindGameObjectsWithTag("MainCamera")) {

@@ -17,6 +17,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/Prefixed.h"
+
 namespace engine {
 
 namespace {
@@ -257,7 +259,8 @@ Files::Result Files::MoveAside(const std::string& path, std::string* keptAs) {
     // Far more copies than broken files a device will ever see; it bounds the search.
     constexpr int kMostCopies = 1000;
     for (int n = 0; n < kMostCopies; ++n) {
-        const std::string copy = path + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
+        const std::string copy =
+            path + ".bad" + (n == 0 ? std::string() : Prefixed(".", std::to_string(n)));
         // Taken by anything, a dangling link included.
         struct stat st {};
         if (::lstat(copy.c_str(), &st) == 0) continue;

@@ -25,7 +25,11 @@ public:
     Vec2 textureOffset;
     Color color = Color::White();
 
-    void SetPositions(std::vector<Vec3> positions) { points = std::move(positions); }
+    // Copied into the points' own memory, which is kept from call to call.
+    void SetPositions(const std::vector<Vec3>& positions) {
+        points.assign(positions.begin(), positions.end());
+    }
+    void SetPositions(std::vector<Vec3>&& positions) { points = std::move(positions); }
 
     void Draw(DrawContext& context) const override;
 };

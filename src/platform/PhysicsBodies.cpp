@@ -55,6 +55,24 @@ ShapeKey KeyOf(const Collider2D& c, Vec3 scale) {
     return key;
 }
 
+// Whether the collider at this scale is what its fixtures were built from. Compared in place
+// rather than through a new key, so that an edge's points are not copied at every sync.
+bool BuiltFrom(const std::optional<ShapeKey>& built, const Collider2D& c, Vec3 scale) {
+    if (!built || built->offset != c.offset || built->scale != scale ||
+        built->trigger != c.isTrigger) {
+        return false;
+    }
+    switch (c.kind()) {
+        case Collider2D::Kind::Circle:
+            return built->radius == static_cast<const CircleCollider2D&>(c).radius;
+        case Collider2D::Kind::Box:
+            return built->size == static_cast<const BoxCollider2D&>(c).size;
+        case Collider2D::Kind::Edge:
+            return built->points == static_cast<const EdgeCollider2D&>(c).points();
+    }
+    return false;
+}
+
 // A local point in the body's frame: scaled by the object's scale, not yet turned.
 Vec2 InBody(Vec2 local, Vec3 scale) {
     return {local.x * scale.x, local.y * scale.y};
@@ -265,8 +283,8 @@ void Physics::Impl::Sync() {
     for (auto& body : bodies)
         SyncBody(*body);
     for (auto& rec : colliders) {
-        ShapeKey key = KeyOf(*rec->collider, rec->body->scale);
-        if (rec->built != key) Rebuild(*rec, std::move(key));
+        if (!BuiltFrom(rec->built, *rec->collider, rec->body->scale))
+            Rebuild(*rec, KeyOf(*rec->collider, rec->body->scale));
     }
 }
 

@@ -1,6 +1,7 @@
 // Physics queries: ray casts, cast-all along a segment and point probes.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/PhysicsImpl.h"
 
@@ -51,11 +52,7 @@ public:
         if (!MaskContains(mask_, rec->body->layer)) return -1.0f;
         const RayHit hit{rec, fraction, point, normal};
         if (!all_) {
-            if (hits.empty()) {
-                hits.push_back(hit);
-            } else if (Before(hit, hits.front())) {
-                hits.front() = hit;
-            }
+            if (!nearest || Before(hit, *nearest)) nearest = hit;
             return fraction;
         }
         auto same =
@@ -68,6 +65,8 @@ public:
         return 1.0f;
     }
 
+    // The nearest hit (closest), or every collider's nearest entry (all).
+    std::optional<RayHit> nearest;
     std::vector<RayHit> hits;
 
 private:
@@ -129,8 +128,8 @@ std::optional<RaycastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float di
     if (!inside.empty()) return AtOrigin(*inside.front(), *segment);
     RayQuery query(layerMask, false);
     impl_->world.RayCast(&query, segment->from, segment->to);
-    if (query.hits.empty()) return std::nullopt;
-    return ToHit(query.hits.front(), distance);
+    if (!query.nearest) return std::nullopt;
+    return ToHit(*query.nearest, distance);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float distance,

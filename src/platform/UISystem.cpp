@@ -1,6 +1,7 @@
 // The UI's share of input: hit tests against UI rectangles, button presses and the selection.
 #include "platform/UISystem.h"
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 #include <vector>
@@ -21,8 +22,7 @@ namespace {
 std::pair<int, int> DrawDepth(const GameObject& object) {
     for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
         const std::vector<Renderer*> renderers = o->GetComponents<Renderer>();
-        if (renderers.empty())
-            continue;
+        if (renderers.empty()) continue;
         std::pair<int, int> best{INT_MIN, INT_MIN};
         for (const Renderer* r : renderers)
             best = std::max(best, std::pair{r->sortingLayer, r->sortingOrder});
@@ -34,12 +34,10 @@ std::pair<int, int> DrawDepth(const GameObject& object) {
 // The button that a hit on this element presses: the nearest enabled one on the element's
 // object or above it, so a label or icon inside a button presses the button.
 UIButton* ButtonOf(const UIRect* hit) {
-    if (hit == nullptr)
-        return nullptr;
+    if (hit == nullptr) return nullptr;
     for (const GameObject* o = &hit->gameObject(); o != nullptr; o = o->parent()) {
         for (UIButton* b : o->GetComponents<UIButton>()) {
-            if (b->IsActiveAndEnabled())
-                return b;
+            if (b->IsActiveAndEnabled()) return b;
         }
     }
     return nullptr;
@@ -53,20 +51,17 @@ UISystem::~UISystem() = default;
 
 void UISystem::ProcessInput() {
     fingersOverUI_.clear();
-    std::set<int> present;
-    for (const Touch& touch : world_.input().touches()) {
+    const std::vector<Touch>& touches = world_.input().touches();
+    for (const Touch& touch : touches) {
         const int finger = touch.fingerId;
-        present.insert(finger);
         UIRect* hit = HitTestScreen(touch.position);
-        if (hit != nullptr)
-            fingersOverUI_.insert(finger);
+        if (hit != nullptr) fingersOverUI_.insert(finger);
 
         // A finger not seen before begins now, even if it began and ended between two frames.
         const bool tracked = presses_.contains(finger);
         if (touch.phase == TouchPhase::Began || (!tracked && touch.phase != TouchPhase::Canceled)) {
             UIButton* button = ButtonOf(hit);
-            if (button != nullptr && !button->IsPressable())
-                button = nullptr;
+            if (button != nullptr && !button->IsPressable()) button = nullptr;
             presses_[finger] = button;
             // A touch anywhere but on a pressable button ends the selection.
             selected_ = button != nullptr ? &button->gameObject() : nullptr;
@@ -75,34 +70,34 @@ void UISystem::ProcessInput() {
         if (touch.phase == TouchPhase::Ended) {
             const Ref<UIButton> pressed = presses_[finger];
             presses_.erase(finger);
-            if (pressed && ButtonOf(hit) == pressed.get())
-                pressed->Press();
+            if (pressed && ButtonOf(hit) == pressed.get()) pressed->Press();
         }
     }
     // Touches that are gone (cancelled ones included) are forgotten.
-    std::erase_if(presses_, [&](const auto& entry) { return !present.contains(entry.first); });
+    std::erase_if(presses_, [&](const auto& entry) {
+        return std::none_of(touches.begin(), touches.end(),
+                            [&](const Touch& touch) { return touch.fingerId == entry.first; });
+    });
 }
 
 UIRect* UISystem::HitTest(Vec2 worldPoint) const {
     UIRect* best = nullptr;
     std::pair<int, int> bestDepth;
     // Later elements lie over earlier ones at equal depth, so ties go to the later one.
-    for (UIRect* rect : world_.FindObjectsOfType<UIRect>()) {
-        if (!rect->raycastTarget || !rect->IsActiveAndEnabled() || !rect->Contains(worldPoint))
-            continue;
-        const std::pair<int, int> depth = DrawDepth(rect->gameObject());
+    world_.VisitObjectsOfType<UIRect>([&](UIRect& rect) {
+        if (!rect.raycastTarget || !rect.IsActiveAndEnabled() || !rect.Contains(worldPoint)) return;
+        const std::pair<int, int> depth = DrawDepth(rect.gameObject());
         if (best == nullptr || depth >= bestDepth) {
-            best = rect;
+            best = &rect;
             bestDepth = depth;
         }
-    }
+    });
     return best;
 }
 
 std::optional<Vec2> UISystem::ScreenToWorld(Vec2 screen) const {
     Camera* camera = Camera::Main(world_);
-    if (camera == nullptr)
-        return std::nullopt;
+    if (camera == nullptr) return std::nullopt;
     return camera->ScreenToWorldPoint(Vec3(screen)).xy();
 }
 

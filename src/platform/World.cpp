@@ -647,9 +647,8 @@ void World::RunInvokes() {
 }
 
 void World::RunEndOfFrame() {
-    std::vector<PendingDestroy> pending = std::move(pendingDestroys_);
-    pendingDestroys_.clear();
-    for (PendingDestroy& p : pending) {
+    dueDestroys_.swap(pendingDestroys_);
+    for (PendingDestroy& p : dueDestroys_) {
         GameObject* o = p.object.get();
         if (o == nullptr) continue;
         if (clock_.time() + Clock::kEpsilon >= p.due) {
@@ -658,6 +657,7 @@ void World::RunEndOfFrame() {
             pendingDestroys_.push_back(std::move(p));
         }
     }
+    dueDestroys_.clear();
     std::vector<Ref<Component>> components = std::move(pendingComponentDestroys_);
     pendingComponentDestroys_.clear();
     for (const Ref<Component>& c : components) {

@@ -102,6 +102,10 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Calls visit(T&) for each of those, gathering nothing: for questions asked every frame.
+    // The visit must not attach or end components.
+    template <class T, class Visit>
+    void VisitObjectsOfType(Visit&& visit, bool includeInactive = false) const;
     // Every live object that is not a template, in creation order.
     std::vector<GameObject*> Objects() const;
 
@@ -205,6 +209,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<PendingDestroy> pendingDestroys_;
+    // The destroys being looked at by the end of a frame; empty between frames. Kept, with
+    // its memory, so that destroys waiting out their delay cost no allocation each frame.
+    std::vector<PendingDestroy> dueDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
 
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
@@ -240,13 +247,18 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
+    VisitObjectsOfType<T>([&out](T& found) { out.push_back(&found); }, includeInactive);
+    return out;
+}
+
+template <class T, class Visit>
+void World::VisitObjectsOfType(Visit&& visit, bool includeInactive) const {
     for (Component* c : ComponentsOf<T>()) {
         if (!c->IsAlive()) continue;
         GameObject& go = c->gameObject();
         if (go.IsTemplate() || (!includeInactive && !go.activeInHierarchy())) continue;
-        out.push_back(static_cast<T*>(c));
+        visit(*static_cast<T*>(c));
     }
-    return out;
 }
 
 }  // namespace engine

@@ -1,5 +1,4 @@
-// Fields and events written as text for the rules' tests, and a number shot's turn put
-// together from the rules phase by phase, in the order the merge player runs them.
+// Fields and events written as text for the rules' tests, with the turns of FieldTurns.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FieldTurns.h"
 #include "grid/FieldEvent.h"
 #include "grid/FieldRules.h"
 #include "grid/FieldText.h"
@@ -23,12 +23,5 @@ inline Field FieldOf(const std::string& text) {
 // One event as "Kind r,s cell [members] count": short enough to compare lists at a glance.
 std::string EventText(const FieldEvent& e);
 std::vector<std::string> EventTexts(const std::vector<FieldEvent>& events);
-
-// Merge steps from `start`, each followed by its falls, while the result stays in the field;
-// then the chain banked with its number of steps.
-FieldOutcome ChainOf(Field field, Slot start);
-// A number shot's turn: placed, then magnets and falls or empties and the chain, then the
-// empty rows gone.
-FieldOutcome TurnOf(const Field& before, Slot target, Cell shot);
 
 }  // namespace twofold::test
