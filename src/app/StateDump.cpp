@@ -210,7 +210,9 @@ std::string DumpState(engine::World& world) {
             j[key] = nullptr;
         }
     }
-    j["player"] = PlayerState(app.store());
+    // The store lives from the app's start (the headless app) or the first scene (the window).
+    SaveLoad* store = world.FindObjectOfType<SaveLoad>(true);
+    j["player"] = store != nullptr ? PlayerState(*store) : Json(nullptr);
     Json sounds = Json::array();
     if (SoundControl* sound = world.FindObjectOfType<SoundControl>()) {
         for (int index : sound->TakePlayed()) {
