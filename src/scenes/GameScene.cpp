@@ -321,7 +321,7 @@ void BuildGameScene(World& world, const GameLayout& screenLayout) {
     AddGamePanels(world, layout, control, sound);
     WireLauncher(shooter, basket, rows, bubbles, merge, scores, control, sound);
     auto& keys = Place(world, "Game Keys", {0.0f, 0.0f}).AddComponent<GameKeyControl>();
-    AddSaveNotice(world, {0.0f, kSaveNoticeY}, kViewWidth - 0.6f);
+    AddSaveNotice(world, *records.store, {0.0f, kSaveNoticeY}, kViewWidth - 0.6f);
     WireGameFlow({control, scores, keys, shooter, bubbles, rows, sound, services, records, canvas});
 }
 

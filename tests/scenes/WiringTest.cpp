@@ -18,6 +18,7 @@
 #include "menus/SplashControl.h"
 #include "platform/World.h"
 #include "rules/RequireWired.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/SceneCommon.h"
 
 namespace twofold {
@@ -40,6 +41,7 @@ TEST(Wiring, AComponentBuiltBareNamesItselfAtTheCheck) {
         {"MenuControl", Bare<MenuControl>()},
         {"MenuKeyControl", Bare<MenuKeyControl>()},
         {"SplashControl", Bare<SplashControl>()},
+        {"SaveNotice", Bare<SaveNotice>()},
     };
     for (const auto& [name, build] : cases) {
         engine::World world;
@@ -52,12 +54,14 @@ TEST(Wiring, AComponentBuiltBareNamesItselfAtTheCheck) {
     }
 }
 
-// The components that store anything name the store among what they were built without.
+// The components that store anything, or show why the store cannot save, name the store among
+// what they were built without.
 TEST(Wiring, TheStoreIsCheckedWhereItIsUsed) {
     const std::vector<std::pair<std::string, std::function<void(engine::World&)>>> cases = {
         {"GameControl", Bare<GameControl>()},
         {"MenuControl", Bare<MenuControl>()},
         {"SplashControl", Bare<SplashControl>()},
+        {"SaveNotice", Bare<SaveNotice>()},
     };
     for (const auto& [name, build] : cases) {
         engine::World world;
