@@ -87,7 +87,8 @@ Services AddServices(engine::World& world, const Records& records) {
     ads.interstitial = &interstitial;
     AnalyticsControl& analytics =
         Live(world.CreateObject("Analytics Control").AddComponent<AnalyticsControl>());
-    ConnectionCheck& connection = ConnectionCheck::Instance();
+    ConnectionCheck& connection =
+        world.CreateObject("Connection Check").AddComponent<ConnectionCheck>();
     analytics.connection = &connection;
     analytics.playerData = records.player;
     const Services services{
