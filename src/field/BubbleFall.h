@@ -5,14 +5,14 @@
 
 #include "grid/Bubble.h"
 #include "grid/FieldEvent.h"
+#include "platform/Component.h"
 #include "platform/Ref.h"
-#include "rules/Singleton.h"
 
 namespace twofold {
 
 class Rows;
 
-class BubbleFall : public Singleton<BubbleFall> {
+class BubbleFall : public engine::ComponentOf<BubbleFall> {
 public:
     // Handed in by the scene builder.
     engine::Ref<Rows> rows;

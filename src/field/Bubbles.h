@@ -9,11 +9,11 @@
 #include "field/FieldLinks.h"
 #include "grid/Bubble.h"
 #include "grid/Row.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "rules/BubblePosition.h"
 #include "rules/GameConstants.h"
-#include "rules/Singleton.h"
 
 namespace twofold {
 
@@ -23,7 +23,7 @@ class BubbleMerge;
 class PlayerDataControl;
 class Rows;
 
-class Bubbles : public Singleton<Bubbles> {
+class Bubbles : public engine::ComponentOf<Bubbles> {
 public:
     // Number templates 2, 4, ... 4096 in order, then the special templates.
     std::vector<engine::Ref<engine::GameObject>> templateBubbles;

@@ -13,14 +13,14 @@
 #include "grid/Field.h"
 #include "grid/Neighbor.h"
 #include "grid/Row.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
-#include "rules/Singleton.h"
 
 namespace twofold {
 
-class Rows : public Singleton<Rows> {
+class Rows : public engine::ComponentOf<Rows> {
 public:
     // Height of the first row of a game, in row pitches above the origin.
     static constexpr int FIRST_ROW_UP_POSITION = 4;

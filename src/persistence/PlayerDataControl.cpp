@@ -2,7 +2,6 @@
 #include "persistence/PlayerDataControl.h"
 
 #include "persistence/SaveLoad.h"
-#include "persistence/SaveStatus.h"
 
 namespace twofold {
 
@@ -19,7 +18,7 @@ void PlayerDataControl::SetPlayerData(const ::twofold::PlayerData& data) {
 void PlayerDataControl::Save() {
     if (!record_) return;
     if (record_ == saved_) {
-        SaveStatus::Instance().dataFiles.Settled();
+        store->RecordFilesSettled();
         return;
     }
     if (store->SavePlayerData(*record_)) saved_ = record_;

@@ -4,10 +4,7 @@
 #include <filesystem>
 
 #include "persistence/AspectRatio.h"
-#include "persistence/MemoryDataFiles.h"
-#include "persistence/SaveStatus.h"
 #include "persistence/Settings.h"
-#include "persistence/UnreadableDataFiles.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -155,6 +152,15 @@ void SaveLoad::SetFirstData() {
     SetInt(Settings::IS_FIRST_DATA_LOAD, 1);
 }
 
+const std::string& SaveLoad::SaveFailureReason() {
+    if (!recordFileSaves_.reason().empty()) return recordFileSaves_.reason();
+    return Prefs().saveFailure();
+}
+
+void SaveLoad::RecordFilesSettled() {
+    recordFileSaves_.Settled();
+}
+
 void SaveLoad::SetDates() {
     if (!GetGeneral(Settings::GAME_OPEN_DATE).empty()) return;
     SetGeneral(Settings::GAME_OPEN_DATE, world().application().Now().ToText());
@@ -174,12 +180,12 @@ bool SaveLoad::WriteDataFile(const std::string& fileName, std::span<const uint8_
     // Said when the file could not be read; what it holds is kept.
     if (IsUnreadable(fileName)) return false;
     if (DataDirectory().empty()) {
-        MemoryDataFiles::Instance().files[PlainName(fileName)].assign(bytes.begin(), bytes.end());
+        memoryFiles_[PlainName(fileName)].assign(bytes.begin(), bytes.end());
         return true;
     }
     const std::string path = engine::Files::Join(DataDirectory(), fileName);
     const engine::Files::Result written = engine::Files::WriteFileAtomic(path, bytes);
-    SaveStatus::Instance().dataFiles.Record(path, written);
+    recordFileSaves_.Record(path, written);
     return written.ok;
 }
 
@@ -191,9 +197,8 @@ std::optional<std::vector<uint8_t>> SaveLoad::ReadDataFile(const std::string& fi
     };
     if (!IsPlainFileName(fileName)) return fail("'" + fileName + "' is not a plain file name");
     if (DataDirectory().empty()) {
-        auto& files = MemoryDataFiles::Instance().files;
-        const auto found = files.find(PlainName(fileName));
-        if (found == files.end()) return fail("File not found!");
+        const auto found = memoryFiles_.find(PlainName(fileName));
+        if (found == memoryFiles_.end()) return fail("File not found!");
         return found->second;
     }
     // A record ends within the first bytes; whatever follows it is never read.
@@ -203,40 +208,37 @@ std::optional<std::vector<uint8_t>> SaveLoad::ReadDataFile(const std::string& fi
 
 bool SaveLoad::DataFileExists(const std::string& fileName) {
     if (!IsPlainFileName(fileName)) return false;
-    if (DataDirectory().empty())
-        return MemoryDataFiles::Instance().files.count(PlainName(fileName)) > 0;
+    if (DataDirectory().empty()) return memoryFiles_.count(PlainName(fileName)) > 0;
     return engine::Files::FileExists(engine::Files::Join(DataDirectory(), fileName));
 }
 
 void SaveLoad::NoteUnreadable(const std::string& fileName, const std::string& error) {
-    if (!UnreadableDataFiles::Instance().names.insert(PlainName(fileName)).second) return;
+    if (!unreadableFiles_.insert(PlainName(fileName)).second) return;
     engine::Log::Error("The file " + PlainName(fileName) + " cannot be read (" + error +
                        "); it is left as it is, progress is kept in memory, and nothing is "
                        "saved to it until it can be read");
 }
 
 void SaveLoad::NoteReadable(const std::string& fileName) {
-    if (IsPlainFileName(fileName)) UnreadableDataFiles::Instance().names.erase(PlainName(fileName));
+    if (IsPlainFileName(fileName)) unreadableFiles_.erase(PlainName(fileName));
 }
 
-bool SaveLoad::IsUnreadable(const std::string& fileName) {
-    return IsPlainFileName(fileName) &&
-           UnreadableDataFiles::Instance().names.count(PlainName(fileName)) > 0;
+bool SaveLoad::IsUnreadable(const std::string& fileName) const {
+    return IsPlainFileName(fileName) && unreadableFiles_.count(PlainName(fileName)) > 0;
 }
 
 std::optional<std::string> SaveLoad::KeepAside(const std::string& fileName, std::string* error) {
     if (DataDirectory().empty()) {
-        auto& files = MemoryDataFiles::Instance().files;
-        auto node = files.extract(PlainName(fileName));
+        auto node = memoryFiles_.extract(PlainName(fileName));
         if (node.empty()) {
             *error = "it is gone";
             return std::nullopt;
         }
         std::string copy = PlainName(fileName) + ".bad";
-        for (int n = 1; files.count(copy) > 0; ++n)
+        for (int n = 1; memoryFiles_.count(copy) > 0; ++n)
             copy = PlainName(fileName) + ".bad." + std::to_string(n);
         node.key() = copy;
-        files.insert(std::move(node));
+        memoryFiles_.insert(std::move(node));
         return copy;
     }
     std::string keptAs;

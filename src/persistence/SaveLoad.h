@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "persistence/PlayerData.h"
 #include "platform/Component.h"
 #include "platform/Preferences.h"
+#include "platform/SaveFailures.h"
 
 namespace twofold {
 
@@ -35,8 +38,8 @@ public:
     [[nodiscard]] engine::Preferences::Batch PreferenceBatch();
 
     // Writes the record to "/pl.dat"; false when it could not, and the old file stays as it
-    // was. The first error of each kind is logged as "Save Error: ..." (SaveStatus). Nothing
-    // is written over a player file that could not be read.
+    // was. The first error of each kind is logged as "Save Error: ...". Nothing is written over
+    // a player file that could not be read.
     bool SavePlayerData(const PlayerData& playerData);
     // The record in "/pl.dat", read from the file's start; what follows the record is left
     // alone. None (logged "File not found!") when there is no file. A file whose bytes are no
@@ -68,6 +71,14 @@ public:
     // and a zero record where there is no player file (one that is there is read, not
     // replaced). The preferences are written in one save, after the record.
     void SetFirstData();
+
+    // Why progress cannot be saved now (the record files' reason first, then the
+    // preferences'), for the notice on screen; empty while everything saves.
+    const std::string& SaveFailureReason();
+    // Nothing a failed save of a record file held is left unsaved any more (it was changed
+    // back), so that failure is no longer shown; it is still not logged again until a save
+    // works.
+    void RecordFilesSettled();
 
 private:
     void SetDates();
@@ -121,11 +132,20 @@ private:
         if (!read.value) read.outcome = ReadOutcome::Broken;
         return read;
     }
-    static void NoteUnreadable(const std::string& fileName, const std::string& error);
-    static void NoteReadable(const std::string& fileName);
-    static bool IsUnreadable(const std::string& fileName);
+    void NoteUnreadable(const std::string& fileName, const std::string& error);
+    void NoteReadable(const std::string& fileName);
+    bool IsUnreadable(const std::string& fileName) const;
     // Moves a broken file out of the way under a name of its own; none when it cannot be.
     std::optional<std::string> KeepAside(const std::string& fileName, std::string* error);
+
+    // The data files of a store whose app has no data directory (tests, or a platform without
+    // one), by plain name: kept in memory for the store's lifetime, as the preference store is.
+    std::map<std::string, std::vector<uint8_t>> memoryFiles_;
+    // The plain names of the data files that exist but could not be opened or read: none of
+    // them is saved over until a later read succeeds, so what they hold is never lost.
+    std::set<std::string> unreadableFiles_;
+    // The saves of the player file and the other record files.
+    engine::SaveFailures recordFileSaves_{"Save Error: "};
 };
 
 }  // namespace twofold

@@ -238,8 +238,9 @@ GameLayout LayoutForBanner(World& world, const GameLayout& layout) {
 
 // The launcher reaches the field's folders directly and the game above it through its links;
 // the field's folders end its turn through callbacks.
-void WireLauncher(Shooter& shooter, BubbleBasket& basket, Rows& rows, Bubbles& bubbles,
-                  BubbleMerge& merge, Scores& scores, GameControl& control, SoundControl& sound) {
+void WireLauncher(Shooter& shooter, BubbleBasket& basket, Rows& rows, BubbleFall& fall,
+                  Bubbles& bubbles, BubbleMerge& merge, Scores& scores, GameControl& control,
+                  SoundControl& sound) {
     shooter.aim->rows = &rows;
     LauncherFlight& flight = *shooter.flight;
     flight.rows = &rows;
@@ -247,6 +248,7 @@ void WireLauncher(Shooter& shooter, BubbleBasket& basket, Rows& rows, Bubbles& b
     flight.bubbles = &bubbles;
     flight.bubbleBasket = &basket;
     flight.bubbleMerge = &merge;
+    flight.bubbleFall = &fall;
     LauncherLoader& loader = *shooter.loader;
     loader.rows = &rows;
     loader.bubbles = &bubbles;
@@ -320,9 +322,9 @@ void BuildGameScene(World& world, const GameLayout& screenLayout) {
                sound, *records.player});
     AddBonusControls(world, layout, control, bonusBasket);
     AddGamePanels(world, layout, control, sound);
-    WireLauncher(shooter, basket, rows, bubbles, merge, scores, control, sound);
+    WireLauncher(shooter, basket, rows, fall, bubbles, merge, scores, control, sound);
     auto& keys = Place(world, "Game Keys", {0.0f, 0.0f}).AddComponent<GameKeyControl>();
-    AddSaveNotice(world, {0.0f, kSaveNoticeY}, kViewWidth - 0.6f);
+    AddSaveNotice(world, *records.store, {0.0f, kSaveNoticeY}, kViewWidth - 0.6f);
     WireGameFlow(
         {control, scores, keys, shooter, basket, bubbles, rows, sound, services, records, canvas});
 }

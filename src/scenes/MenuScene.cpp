@@ -331,7 +331,7 @@ void BuildMenuScene(World& world) {
     };
     menu.CheckWired();
     keys.CheckWired();
-    AddSaveNotice(world,
+    AddSaveNotice(world, *records.store,
                   {0.0f, at.bottom - MenuLayout::kButtonRowAboveBottom + kSaveNoticeAboveBottom},
                   widgets::ViewWidth() - 0.6f, layout.bottom.get());
     layout.CheckWired();

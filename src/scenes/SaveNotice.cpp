@@ -1,11 +1,12 @@
-// The can't-save notice: follows the persistence layer's save status every frame.
+// The can't-save notice: follows the store's save failures every frame.
 #include "scenes/SaveNotice.h"
 
-#include "persistence/SaveStatus.h"
+#include "persistence/SaveLoad.h"
 #include "platform/GameObject.h"
 #include "platform/Texture.h"
 #include "platform/UIImage.h"
 #include "platform/UIRect.h"
+#include "rules/RequireWired.h"
 #include "scenes/SceneCommon.h"
 
 namespace twofold {
@@ -17,17 +18,23 @@ constexpr float kBoxHeight = 0.42f;
 constexpr int kOrder = 300;
 }  // namespace
 
+void SaveNotice::CheckWired() const {
+    RequireWired("SaveNotice", {{"store", store}, {"textNotice", textNotice}});
+}
+
 void SaveNotice::OnUpdate() {
-    const std::string& reason = SaveStatus::Instance().Reason();
+    const std::string& reason = store->SaveFailureReason();
     engine::GameObject& shown = *textNotice->gameObject().parent();
     if (shown.activeSelf() != !reason.empty()) shown.SetActive(!reason.empty());
     if (!reason.empty() && reason != shownReason_) textNotice->text = kText + reason;
     shownReason_ = reason;
 }
 
-void AddSaveNotice(engine::World& world, engine::Vec2 at, float width, engine::GameObject* parent) {
+void AddSaveNotice(engine::World& world, SaveLoad& store, engine::Vec2 at, float width,
+                   engine::GameObject* parent) {
     engine::GameObject& root = world.CreateObject(SaveNotice::kObjectName, parent);
     auto& notice = root.AddComponent<SaveNotice>();
+    notice.store = &store;
 
     engine::GameObject& panel = world.CreateObject("Save Notice Panel", &root);
     panel.SetPosition({at, 0.0f});
@@ -53,6 +60,7 @@ void AddSaveNotice(engine::World& world, engine::Vec2 at, float width, engine::G
     text.sortingLayer = sorting::kUi;
     text.sortingOrder = kOrder + 1;
     notice.textNotice = &text;
+    notice.CheckWired();
     panel.SetActive(false);
 }
 

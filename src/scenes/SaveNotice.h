@@ -12,13 +12,20 @@
 
 namespace twofold {
 
+class SaveLoad;
+
 class SaveNotice : public engine::ComponentOf<SaveNotice> {
 public:
     static constexpr const char* kObjectName = "Save Notice";
     static constexpr const char* kText = "Progress can't be saved: ";
 
+    // The store whose save failures it shows.
+    engine::Ref<SaveLoad> store;
     // The text, on a child object shown only while saves fail.
     engine::Ref<engine::UIText> textNotice;
+
+    // Throws MissingWire when the builder left the store or the text out.
+    void CheckWired() const;
 
 protected:
     void OnUpdate() override;
@@ -28,9 +35,9 @@ private:
     std::string shownReason_;
 };
 
-// Builds the notice centred at a world point, as wide as width, over the scene's UI; under
-// parent, when given, it moves with it.
-void AddSaveNotice(engine::World& world, engine::Vec2 at, float width,
+// Builds the notice of store's failures centred at a world point, as wide as width, over the
+// scene's UI; under parent, when given, it moves with it.
+void AddSaveNotice(engine::World& world, SaveLoad& store, engine::Vec2 at, float width,
                    engine::GameObject* parent = nullptr);
 
 }  // namespace twofold

@@ -94,7 +94,8 @@ Services AddServices(engine::World& world, const Records& records) {
     ads->interstitial = interstitial;
     ads->CheckWired();
     AnalyticsControl& analytics = Survivor<AnalyticsControl>(world, "Analytics Control");
-    ConnectionCheck& connection = ConnectionCheck::Instance();
+    ConnectionCheck& connection =
+        world.CreateObject("Connection Check").AddComponent<ConnectionCheck>();
     analytics.connection = &connection;
     analytics.playerData = records.player;
     GameServicesManager& gameServices =

@@ -4,12 +4,12 @@
 
 #include <functional>
 
+#include "platform/Component.h"
 #include "platform/Routine.h"
-#include "rules/Singleton.h"
 
 namespace twofold {
 
-class ConnectionCheck : public Singleton<ConnectionCheck> {
+class ConnectionCheck : public engine::ComponentOf<ConnectionCheck> {
 public:
     // A frame routine for the caller to start on its own component: it calls callback at
     // once (false when the network is not reachable, true over a carrier data network or a

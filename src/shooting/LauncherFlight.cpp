@@ -33,6 +33,7 @@ void LauncherFlight::OnCreate() {
                                     {"bubbles", bubbles},
                                     {"bubbleBasket", bubbleBasket},
                                     {"bubbleMerge", bubbleMerge},
+                                    {"bubbleFall", bubbleFall},
                                     {"animGun", animGun},
                                     {"gunSmokeEffect", gunSmokeEffect}});
 }
@@ -73,7 +74,7 @@ void LauncherFlight::CreateGunSmoke() {
 void LauncherFlight::CreateBackup(bool heldRowTimer) {
     shooter->links.keepCheckPoint();
     rows->CreateBackupRows();
-    BubbleFall::Instance().StartShotFalls();
+    bubbleFall->StartShotFalls();
     const Bubble& loaded = *loader->shooterBubble;
     bubbles->ShooterBubbleValue = loaded.value;
     bubbles->ShooterBubbleType = loaded.type;

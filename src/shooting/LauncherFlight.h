@@ -13,6 +13,7 @@ namespace twofold {
 
 class SoundControl;
 class Rows;
+class BubbleFall;
 class BubbleBasket;
 class BubbleMerge;
 class Bubbles;
@@ -32,6 +33,8 @@ public:
     engine::Ref<Bubbles> bubbles;
     engine::Ref<BubbleBasket> bubbleBasket;
     engine::Ref<BubbleMerge> bubbleMerge;
+    // Told when a shot begins, so back to last shot takes back only that shot's falls.
+    engine::Ref<BubbleFall> bubbleFall;
     engine::Ref<engine::Animator> animGun;
     engine::Ref<engine::GameObject> gunSmokeEffect;
     float moveSpeed = 40.0f;

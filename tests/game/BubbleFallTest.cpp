@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/GameSceneFixture.h"
 #include "field/BubbleFall.h"
+#include "game/GameSceneFixture.h"
 #include "merge/FloatingText.h"
 #include "platform/PhysicsTypes.h"
 #include "platform/Rigidbody2D.h"
@@ -17,7 +17,7 @@ class BubbleFallTest : public GameSceneFixture {
 protected:
     void SetUp() override { StartGame(); }
     std::vector<Bubble*> Check() {
-        BubbleFall& fall = BubbleFall::Instance();
+        BubbleFall& fall = *world().FindObjectOfType<BubbleFall>();
         fall.BubbleFallControl();
         std::vector<Bubble*> out;
         for (const auto& b : fall.fallingList)

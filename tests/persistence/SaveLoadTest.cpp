@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "persistence/SaveLoad.h"
-#include "persistence/SaveStatus.h"
 #include "persistence/Settings.h"
 #include "platform/Application.h"
 #include "platform/ErrorLines.h"
@@ -348,7 +347,7 @@ TEST_F(StoreFixture, ASaveErrorIsLoggedAndLeavesTheOldFile) {
     ASSERT_EQ(errors.lines.size(), 1u);
     EXPECT_EQ(errors.lines[0].rfind("Save Error: ", 0), 0u) << errors.lines[0];
     EXPECT_EQ(ReadBytes(playerFile), before);
-    EXPECT_EQ(SaveStatus::Instance().Reason(), "input/output error");
+    EXPECT_EQ(store.SaveFailureReason(), "input/output error");
 }
 
 // The data directory stops taking files (here it is replaced by a plain file, which refuses
@@ -399,7 +398,7 @@ TEST_F(StoreFixture, ALinkedPlayerFileIsNeitherReplacedNorWrittenThrough) {
     EXPECT_FALSE(store.SavePlayerData({9, 90, 0, 0, 0, 0, 0}));
     ASSERT_EQ(errors.lines.size(), 1u);
     EXPECT_NE(errors.lines[0].find("symbolic link"), std::string::npos) << errors.lines[0];
-    EXPECT_EQ(SaveStatus::Instance().Reason(), "pl.dat is a link");
+    EXPECT_EQ(store.SaveFailureReason(), "pl.dat is a link");
     EXPECT_TRUE(std::filesystem::is_symlink(playerFile));
     EXPECT_EQ(ReadBytes(target), EncodeNrbf(PlayerData{7, 70, 0, 0, 0, 0, 0}));
 }

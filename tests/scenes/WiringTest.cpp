@@ -25,6 +25,7 @@
 #include "platform/World.h"
 #include "rules/RequireWired.h"
 #include "scenes/MenuLayout.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/SceneCommon.h"
 #include "services/AdsControl.h"
 #include "services/RewardedVideoControl.h"
@@ -58,6 +59,7 @@ TEST(Wiring, AComponentBuiltBareNamesItselfAtTheCheck) {
         {"SoundControl", Bare<SoundControl>()},
         {"AdsControl", Bare<AdsControl>()},
         {"RewardedVideoControl", Bare<RewardedVideoControl>()},
+        {"SaveNotice", Bare<SaveNotice>()},
     };
     for (const auto& [name, build] : cases) {
         engine::World world;
@@ -70,12 +72,14 @@ TEST(Wiring, AComponentBuiltBareNamesItselfAtTheCheck) {
     }
 }
 
-// The components that store anything name the store among what they were built without.
+// The components that store anything, or show why the store cannot save, name the store among
+// what they were built without.
 TEST(Wiring, TheStoreIsCheckedWhereItIsUsed) {
     const std::vector<std::pair<std::string, std::function<void(engine::World&)>>> cases = {
         {"GameControl", Bare<GameControl>()},
         {"MenuControl", Bare<MenuControl>()},
         {"SplashControl", Bare<SplashControl>()},
+        {"SaveNotice", Bare<SaveNotice>()},
     };
     for (const auto& [name, build] : cases) {
         engine::World world;

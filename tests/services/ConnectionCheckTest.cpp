@@ -20,13 +20,15 @@ TEST_F(ConnectionCheckTest, AnswersAtOnceByReachability) {
     };
     Start();
     AdsControl& runner = Live<AdsControl>(world);
+    ConnectionCheck* const connection = world.FindObjectOfType<ConnectionCheck>();
+    ASSERT_NE(connection, nullptr) << "the scene's services are handed one";
     for (const Case c : {Case{NetworkReachability::NotReachable, false},
                          Case{NetworkReachability::ReachableViaCarrierDataNetwork, true},
                          Case{NetworkReachability::ReachableViaLocalAreaNetwork, true}}) {
         world.application().SetInternetReachability(c.reachability);
         std::optional<bool> answer;
         const engine::RoutineHandle check = runner.StartRoutine(
-            ConnectionCheck::Instance().Check([&answer](bool connected) { answer = connected; }));
+            connection->Check([&answer](bool connected) { answer = connected; }));
         EXPECT_EQ(answer, c.connected) << "answered in the same frame";
         EXPECT_TRUE(world.IsRoutineRunning(check));
         Frames(1);
