@@ -1,4 +1,5 @@
-// The ways the executable runs: the window, a headless frame run, a screenshot, a script.
+// The ways the executable runs: the window, a headless frame run, a screenshot, a script,
+// the game playing itself.
 #pragma once
 
 #include "app/CommandLine.h"
@@ -10,5 +11,6 @@ int RunWindow(const Options& options);
 int RunFrames(const Options& options);
 int RunScreenshot(const Options& options);
 int RunScript(const Options& options);
+int RunAutoplay(const Options& options);
 
 }  // namespace twofold

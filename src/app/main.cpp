@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     engine::sdl::RouteLibraryLogs(options.verbose);
     try {
         if (options.script) return RunScript(options);
+        if (options.headless && options.autoplay) return RunAutoplay(options);
         if (options.screenshot) return RunScreenshot(options);
         if (options.headless) return RunFrames(options);
         return RunWindow(options);
