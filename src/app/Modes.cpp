@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AttractMode.h"
 #include "app/Fullscreen.h"
 #include "app/HeadlessApp.h"
 #include "app/PlatformSettings.h"
@@ -70,6 +71,9 @@ void ApplyPlatformOptions(engine::World& world, const Options& options, bool rea
 }  // namespace
 
 int RunWindow(const Options& options) {
+    // The attract mode plays first, in a world and a window of its own; a person's key or touch
+    // ends it and the player's own game opens.
+    if (options.autoplay && !RunAttract(options)) return 0;
     engine::World world;
     world.SetPlatformSdks(StandInSdks(world));
     world.random().Seed(SeedOf(options));
