@@ -78,6 +78,8 @@ void AutoPlayer::Act(engine::World& world, engine::Input& input) {
     }
     Shooter* shooter = world.FindObjectOfType<Shooter>();
     if (shooter == nullptr) {
+        // The game scene went under a held aim (a scene load): the finger lifts.
+        if (stage_ == Stage::Touched || stage_ == Stage::Moved) input.TouchUp(kFinger, aimScreen_);
         stage_ = Stage::Idle;
         return;
     }

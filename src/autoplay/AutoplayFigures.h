@@ -7,7 +7,8 @@ struct AutoplayFigures {
     long long shots = 0;
     // Games begun, the one still running included.
     long long games = 0;
-    // Bubbles merged, as the score keeper counts them for the level's progress.
+    // Bubbles merged away or dropped, as the score keeper counts them for the level's
+    // progress.
     long long merges = 0;
     // The largest number seen in the field.
     int largest = 0;
