@@ -11,9 +11,6 @@ namespace twofold {
 
 class Bubble;
 
-// The largest value a token may give a bubble (2^24).
-constexpr int kMaxTokenValue = 1 << 24;
-
 struct BubbleToken {
     bool empty = false;  // "." : no bubble
     BubbleTypes type = BubbleTypes::BUBBLE;
@@ -21,8 +18,8 @@ struct BubbleToken {
     std::optional<int> value;
 };
 
-// Reads a token; nullopt when it is not one (a number must be a power of two from 2 to
-// kMaxTokenValue, a special's value from 0 to kMaxTokenValue).
+// Reads a token as the field's text form reads a cell (ParseCellToken); nullopt when it is
+// not one.
 std::optional<BubbleToken> ParseBubbleToken(const std::string& text);
 // How the dump writes a bubble: "8", "M:0".
 std::string BubbleTokenText(const Bubble& bubble);

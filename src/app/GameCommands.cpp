@@ -13,6 +13,7 @@
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "flow/HelpPanel.h"
+#include "grid/FieldText.h"
 #include "platform/Preferences.h"
 #include "platform/UIButton.h"
 #include "platform/UIRect.h"

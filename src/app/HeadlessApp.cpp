@@ -17,9 +17,9 @@
 #include "platform/RecordingAudioDevice.h"
 #include "platform/Screen.h"
 #include "rules/SceneIndex.h"
+#include "scenes/SceneCommon.h"
 #include "scenes/Scenes.h"
 #include "services/GameServicesManager.h"
-#include "shooting/BubbleBasket.h"
 #include "shooting/Shooter.h"
 
 namespace twofold {
@@ -34,6 +34,8 @@ HeadlessApp::HeadlessApp() : world_(std::make_unique<engine::World>()) {
     recorder_ = recorder.get();
     world_->SetAudioDevice(std::move(recorder));
     RegisterScenes(*world_);
+    // Made before any scene, since the start writes the record; every scene finds them.
+    records_ = AddRecords(*world_);
     engine::Screen::Set(screenWidth_, screenHeight_);
 }
 
@@ -50,12 +52,11 @@ void HeadlessApp::Start(const std::string& where) {
         throw ScriptError("start takes splash, menu or game, not '" + where + "'");
     }
     // The splash runs the setup again itself; a second run changes nothing.
-    SaveLoad& store = SaveLoad::Instance();
-    store.SetFirstData();
-    if (startPlayerData_) store.SavePlayerData(*startPlayerData_);
+    store().SetFirstData();
+    if (startPlayerData_) store().SavePlayerData(*startPlayerData_);
     const int scene = where == "splash" ? SceneIndex::SPLASH
                       : where == "menu" ? SceneIndex::MENU
-                                        : store.GetInt(Settings::GAME_SCENE_INDEX);
+                                        : store().GetInt(Settings::GAME_SCENE_INDEX);
     started_ = true;
     world_->LoadSceneNow(scene);
     // Past the splash, the app stands as the splash leaves it: sound as stored, sign-in begun.
@@ -163,10 +164,8 @@ bool HeadlessApp::TurnInProgress() {
 bool HeadlessApp::TurnInProgress(const Shooter& shooter) {
     engine::World& world = *world_;
     const Turn& turn = shooter.turn();
+    // A swap under way is a next bubble that is not ready.
     if (!turn.IsNewBubbleReady() || turn.IsShooting() || turn.IsLoading()) return true;
-    if (auto* basket = world.FindObjectOfType<BubbleBasket>(); basket && basket->isSwaping) {
-        return true;
-    }
     if (world.HasRoutines(*shooter.flight) || world.HasRoutines(*shooter.loader)) return true;
     if (auto* merge = world.FindObjectOfType<BubbleMerge>(); merge && world.HasRoutines(*merge)) {
         return true;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "persistence/PlayerData.h"
+#include "persistence/Records.h"
 #include "platform/Input.h"
 #include "platform/Vec2.h"
 #include "platform/World.h"
@@ -29,6 +30,10 @@ public:
     ~HeadlessApp();
 
     engine::World& world() { return *world_; }
+    // The record store and the player record's holder the scenes are handed, for the app's
+    // own set-up and for inspection.
+    SaveLoad& store() { return *records_.store; }
+    PlayerDataControl& playerData() { return *records_.player; }
     bool started() const { return started_; }
 
     // The screen size the app lays itself out for; set before the start.
@@ -92,6 +97,7 @@ private:
 
     std::unique_ptr<engine::World> world_;
     engine::RecordingAudioDevice* recorder_ = nullptr;  // owned by the world
+    Records records_;
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
     bool started_ = false;

@@ -37,8 +37,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // The record as the player file holds it now; null when none can be read.
-Json PlayerState() {
-    const std::optional<PlayerData> data = SaveLoad::Instance().PeekPlayerData();
+Json PlayerState(SaveLoad& store) {
+    const std::optional<PlayerData> data = store.PeekPlayerData();
     if (!data) return nullptr;
     Json j;
     for (const auto& member : NrbfClass<PlayerData>::kMembers)
@@ -211,7 +211,7 @@ std::string DumpState(HeadlessApp& app) {
             j[key] = nullptr;
         }
     }
-    j["player"] = PlayerState();
+    j["player"] = PlayerState(app.store());
     Json sounds = Json::array();
     if (SoundControl* sound = SoundControl::Instance()) {
         for (int index : sound->TakePlayed()) {

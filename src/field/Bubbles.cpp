@@ -26,6 +26,7 @@ void Bubbles::OnCreate() {
                              {"rows", rows},
                              {"bubbleFall", bubbleFall},
                              {"bubbleMerge", bubbleMerge},
+                             {"playerData", playerData},
                              {"links", links.IsComplete()}});
     SetBubbleContants();
 }
@@ -182,7 +183,7 @@ void Bubbles::PlaceInNewRow(Row& row, Bubble& bubble, int slot) const {
 }
 
 void Bubbles::CreateStartRows() {
-    const PlayerData* data = PlayerDataControl::Instance().PlayerData();
+    const PlayerData* data = playerData->PlayerData();
     const int level = LevelConstants::Clamp(data ? data->CURRENT_LEVEL : 0);
     const int count = LevelConstants::BUBBLES_IN_NEW_ROW[level];
     for (int i = 0; i < GameConstants::START_ROW_COUNT_IN_AREA; ++i) {

@@ -20,6 +20,7 @@ namespace twofold {
 class SoundControl;
 class BubbleFall;
 class BubbleMerge;
+class PlayerDataControl;
 class Rows;
 
 class Bubbles : public Singleton<Bubbles> {
@@ -33,6 +34,8 @@ public:
     engine::Ref<SoundControl> sound;
     engine::Ref<BubbleFall> bubbleFall;
     engine::Ref<BubbleMerge> bubbleMerge;
+    // The player record: its level sets how full the start rows are.
+    engine::Ref<PlayerDataControl> playerData;
     FieldLinks links;
     // Handed in by the scene: the row added has slid in, which ends the turn; a restored
     // bonus electric bubble is loaded again.

@@ -13,12 +13,14 @@ class Bubble;
 
 struct FieldLinks {
     // The launcher: its first bubble, a fireball or a bonus bubble loaded, the loaded bubble
-    // replaced, and its landing targets built again for a field made anew.
+    // replaced, its landing targets built again for a field made anew, and the row timer
+    // held by its turn.
     std::function<void(Bubble&)> loadFirst;
     std::function<void(Bubble&)> loadFireball;
     std::function<void(Bubble&)> loadBonus;
     std::function<void(Bubble&)> replaceLoaded;
     std::function<void()> rebuildTargets;
+    std::function<void()> holdRowTimer;
     // The basket: a new bubble for it, its bubble replaced, and the bubble the launcher holds.
     std::function<void(Bubble&)> fillBasket;
     std::function<void(Bubble&)> replaceBasket;
@@ -28,21 +30,20 @@ struct FieldLinks {
     std::function<void()> fireballSpent;
     std::function<void()> bubbleChangeSpent;
     // The score keeper: the level whose rules draw new bubbles, the points, the row count
-    // changed, the scores of the last shot restored, and the row timer held.
+    // changed, and the scores of the last shot restored.
     std::function<int()> currentLevel;
     FieldPoints points;
     std::function<void()> rowCountChanged;
     std::function<void()> restoreScores;
-    std::function<void()> holdRowTimer;
     // The camera shakes with this power for this long.
     std::function<void(float power, float duration)> shakeCamera;
 
     // Every link is handed in.
     bool IsComplete() const {
         return loadFirst && loadFireball && loadBonus && replaceLoaded && rebuildTargets &&
-               fillBasket && replaceBasket && basketSeesLoaded && backToLastShotUsed &&
-               fireballSpent && bubbleChangeSpent && currentLevel && points.IsWired() &&
-               rowCountChanged && restoreScores && holdRowTimer && shakeCamera;
+               holdRowTimer && fillBasket && replaceBasket && basketSeesLoaded &&
+               backToLastShotUsed && fireballSpent && bubbleChangeSpent && currentLevel &&
+               points.IsWired() && rowCountChanged && restoreScores && shakeCamera;
     }
 };
 

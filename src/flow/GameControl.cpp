@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "field/Bubbles.h"
 #include "flow/BonusWheel.h"
 #include "flow/PanelChangeBubbleSelect.h"
 #include "flow/PanelPause.h"
@@ -16,7 +17,6 @@
 #include "flow/Scores.h"
 #include "flow/TimedMessage.h"
 #include "flow/TopPanel.h"
-#include "field/Bubbles.h"
 #include "grid/Rows.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
@@ -106,6 +106,7 @@ void GameControl::CheckWired() const {
                   {"rows", rows},
                   {"sound", sound},
                   {"playerData", playerData},
+                  {"store", store},
                   {"services.ads", services.ads},
                   {"services.analytics", services.analytics},
                   {"services.connection", services.connection}});
@@ -120,8 +121,7 @@ void GameControl::OnStart() {
         services.ads->ShowInterstitial();
         services.ads->ShowBanner();
     }
-    SaveLoad& store = SaveLoad::Instance();
-    if (!store.GetBool(Settings::IS_HELP_SCREEN_SHOWED)) {
+    if (!store->GetBool(Settings::IS_HELP_SCREEN_SHOWED)) {
         Show(panelHelpScreen, true);
         shooter->turn().Hold(Turn::Holder::Help);
     }
@@ -142,21 +142,20 @@ void GameControl::OnStart() {
 void GameControl::CloseHelpScreen() {
     sound->PlaySound(SoundIndex::BUTTON_CLICK);
     Show(panelHelpScreen, false);
-    SaveLoad::Instance().SetBool(Settings::IS_HELP_SCREEN_SHOWED, true);
+    store->SetBool(Settings::IS_HELP_SCREEN_SHOWED, true);
     shooter->turn().Release(Turn::Holder::Help);
 }
 
 void GameControl::RateUsScreenControl() {
-    SaveLoad& store = SaveLoad::Instance();
-    const int status = store.GetInt(Settings::RATE_US_STATUS);
+    const int status = store->GetInt(Settings::RATE_US_STATUS);
     if (status == static_cast<int>(RateUsStatus::COMPLETE) ||
         status == static_cast<int>(RateUsStatus::NO_THANKS)) {
         return;
     }
     // A desktop build without a page of its own has nowhere to send a rating.
     if (RatePage().empty()) return;
-    long long target = store.GetInt(Settings::RATE_US_SHOW_TARGET_POINT);
-    int index = store.GetInt(Settings::RATE_US_SHOW_POINTS_INDEX);
+    long long target = store->GetInt(Settings::RATE_US_SHOW_TARGET_POINT);
+    int index = store->GetInt(Settings::RATE_US_SHOW_POINTS_INDEX);
     const long long highScore = playerData->PlayerData()->HIGH_SCORE;
     if (highScore < target) return;
     const auto& points = GameConstants::RATE_US_SHOW_POINTS;
@@ -170,9 +169,9 @@ void GameControl::RateUsScreenControl() {
         target = std::max(next, target + 1);
         ++index;
     }
-    store.SetInt(Settings::RATE_US_SHOW_POINTS_INDEX, index);
-    store.SetInt(Settings::RATE_US_SHOW_TARGET_POINT,
-                 static_cast<int>(std::min<long long>(target, std::numeric_limits<int>::max())));
+    store->SetInt(Settings::RATE_US_SHOW_POINTS_INDEX, index);
+    store->SetInt(Settings::RATE_US_SHOW_TARGET_POINT,
+                  static_cast<int>(std::min<long long>(target, std::numeric_limits<int>::max())));
     Show(panelRateUsScreen, true);
     shooter->turn().Hold(Turn::Holder::Rate);
 }
@@ -187,7 +186,7 @@ void GameControl::CloseRateUsScreen() {
 void GameControl::Rate() {
     CloseRateUsScreen();
     services.analytics->RateApp(1);
-    SaveLoad::Instance().SetInt(Settings::RATE_US_STATUS, static_cast<int>(RateUsStatus::COMPLETE));
+    store->SetInt(Settings::RATE_US_STATUS, static_cast<int>(RateUsStatus::COMPLETE));
     world().application().OpenURL(RatePage());
 }
 
@@ -198,8 +197,7 @@ const std::string& GameControl::RatePage() const {
 void GameControl::RateNoThanks() {
     CloseRateUsScreen();
     services.analytics->RateApp(2);
-    SaveLoad::Instance().SetInt(Settings::RATE_US_STATUS,
-                                static_cast<int>(RateUsStatus::NO_THANKS));
+    store->SetInt(Settings::RATE_US_STATUS, static_cast<int>(RateUsStatus::NO_THANKS));
 }
 
 void GameControl::RateRemindMeLater() {
@@ -343,7 +341,7 @@ void GameControl::RewardedVideoResult(bool result) {
             break;
         case RewardType::FIREBALL:
             sound->PlaySound(SoundIndex::BONUS_FIREBALL_USE);
-            scores->IsPaused = true;
+            shooter->turn().HoldRowTimer();
             HideBonusFireballByUse(true);
             bubbles->CreateBubbleFireball();
             break;
@@ -409,7 +407,7 @@ void GameControl::WheelSpin() {
         return;
     }
     shooter->turn().Hold(Turn::Holder::Wheel);
-    scores->IsPaused = true;
+    shooter->turn().HoldRowTimer();
     bonusWheel->Show(true);
 }
 
@@ -421,7 +419,7 @@ void GameControl::BonusWheelSpinResult(RewardType bonusRewardType) {
     at.z = 0.0f;
     playerData->Save();
     shooter->turn().Release(Turn::Holder::Wheel);
-    scores->IsPaused = false;
+    shooter->turn().ReleaseRowTimer();
     // A spin that ends while the player is away hands the game to the pause panel, as leaving
     // would have done had the wheel not held it.
     const engine::Application& app = world().application();
@@ -463,11 +461,11 @@ void GameControl::OnApplicationFocus(bool hasFocus) {
 void GameControl::OnApplicationPause(bool isPaused) {
     if (!isPaused) return;
     PauseForLeaving();
-    SaveUnsavedProgress();
+    SaveUnsavedProgress(*playerData);
 }
 
 void GameControl::OnApplicationQuit() {
-    SaveUnsavedProgress();
+    SaveUnsavedProgress(*playerData);
 }
 
 void GameControl::PauseForLeaving() {
@@ -479,12 +477,12 @@ void GameControl::PauseForLeaving() {
 }
 
 void GameControl::GameRestart() {
-    SaveUnsavedProgress();
-    world().LoadScene(SaveLoad::Instance().GetInt(Settings::GAME_SCENE_INDEX));
+    SaveUnsavedProgress(*playerData);
+    world().LoadScene(store->GetInt(Settings::GAME_SCENE_INDEX));
 }
 
 void GameControl::ReturnMenu() {
-    SaveUnsavedProgress();
+    SaveUnsavedProgress(*playerData);
     world().LoadScene(SceneIndex::MENU);
 }
 

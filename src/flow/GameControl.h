@@ -26,6 +26,7 @@ class PanelChangeBubbleSelect;
 class PanelPause;
 class PlayerDataControl;
 class Rows;
+class SaveLoad;
 class Scores;
 class Shooter;
 class SoundControl;
@@ -71,6 +72,7 @@ public:
     engine::Ref<Rows> rows;
     engine::Ref<SoundControl> sound;
     engine::Ref<PlayerDataControl> playerData;
+    engine::Ref<SaveLoad> store;
     Services services;
     // The bonus being paid for.
     RewardType rewardType = RewardType::CHANGE_BUBBLE;

@@ -36,7 +36,6 @@ public:
     void NextPage();
     void PreviousPage();
     void Close();
-    int PageIndex() const { return pageIndex_; }
 
 private:
     void ShowPage(int index);

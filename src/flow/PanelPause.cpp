@@ -29,7 +29,7 @@ void PanelPause::ShowHidePauseMenu(bool isShow) {
 
 void PanelPause::SetShown(bool isShow) {
     // A player who pauses may leave the app next.
-    if (isShow) SaveUnsavedProgress();
+    if (isShow) SaveUnsavedProgress(*playerData);
     gameObject().SetActive(isShow);
     // The pause lets go of its own hold only: a panel that opened under it (the wheel after
     // the shot in flight) still holds the launcher once the pause is gone.
@@ -43,7 +43,7 @@ void PanelPause::SetShown(bool isShow) {
 void PanelPause::MenuHome() {
     PlayerData& data = *playerData->PlayerData();
     if (scores->GetLevelScore() > data.HIGH_SCORE) data.HIGH_SCORE = scores->GetLevelScore();
-    SaveUnsavedProgress();
+    SaveUnsavedProgress(*playerData);
     sound->PlaySound(SoundIndex::BUTTON_CLICK);
     world().LoadScene(SceneIndex::MENU);
 }

@@ -178,14 +178,16 @@ void Scores::LevelUp() {
 engine::Routine Scores::TimeOver() {
     float elapsed = 0.0f;
     while (elapsed < static_cast<float>(levelTime)) {
-        const bool shooterPaused = shooter->turn().IsPaused();
+        const Turn& turn = shooter->turn();
+        const bool shooterPaused = turn.IsPaused();
+        const bool held = turn.IsRowTimerHeld();
         const bool heldByAd = gameControl->IsHeldByAd();
-        if (!shooterPaused && !IsPaused && !heldByAd && !isCounterEnable) {
+        if (!shooterPaused && !held && !heldByAd && !isCounterEnable) {
             elapsed += world().clock().deltaTime();
             imageTimeBar->fillAmount =
                 engine::Lerp(1.0f, 0.0f, elapsed / static_cast<float>(levelTime));
         }
-        if (!IsPaused && !heldByAd && isCounterEnable) {
+        if (!held && !heldByAd && isCounterEnable) {
             co_await engine::WaitSeconds(1.0);
             counterTime -= 1;
             SetText(textCounter, std::to_string(counterTime));

@@ -80,8 +80,6 @@ public:
     engine::RoutineHandle corSliderUp;
     bool isCounterEnable = false;
     int counterTime = 0;
-    // Holds the row timer and the time-pause counter.
-    bool IsPaused = false;
 
     // Throws MissingWire unless the scene handed in every field above.
     void CheckWired() const;
@@ -97,8 +95,6 @@ public:
     void PauseTime();
     int GetLevelScore() const { return levelScore; }
     int GetCurrentLevel() const { return currentLevel; }
-    // The row timer runs from the game's start until the game is over.
-    bool IsRowTimerRunning() const { return HasStarted() && !isGameOver_; }
 
 protected:
     void OnStart() override;
@@ -110,6 +106,9 @@ private:
     void LevelUp();
     void RemoveTimeRestartEffect();
     engine::Routine SliderUp();
+    // The row timer. It stands still while a panel holds the launcher, the launcher's turn
+    // holds the row timer, an advertisement covers the game or the time-pause counter runs;
+    // the counter counts down unless the turn holds the row timer or an advertisement is up.
     engine::Routine TimeOver();
     engine::Routine DeathBar();
 

@@ -30,11 +30,6 @@ float SlotXOf(bool rightLeaning, int slot, float diameter) {
     return RowXOf(rightLeaning, diameter) + x;
 }
 
-engine::Vec2 SlotCenterOf(const Field& field, Slot at, float diameter) {
-    const FieldRow& row = field.rows.at(static_cast<size_t>(at.row));
-    return {SlotXOf(row.rightLeaning, at.slot, diameter), row.y};
-}
-
 engine::Vec2 NeighborOffset(int direction, float diameter) {
     constexpr float kHalf = 0.5f;
     constexpr float kRise = GameConstants::SQRT_3_DIVIDE_4;

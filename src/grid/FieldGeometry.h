@@ -13,8 +13,6 @@ float RowPitchOf(float diameter);
 float RowXOf(bool rightLeaning, float diameter);
 // The x of a slot's centre in a row of that leaning.
 float SlotXOf(bool rightLeaning, int slot, float diameter);
-// The centre of a slot of a row of the field.
-engine::Vec2 SlotCenterOf(const Field& field, Slot at, float diameter);
 // From a bubble's centre to the centre of its neighbour in a direction (0 to 5).
 engine::Vec2 NeighborOffset(int direction, float diameter);
 // The squared distance of two slots of the field in sixteenths of a squared diameter, exact

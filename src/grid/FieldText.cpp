@@ -65,7 +65,7 @@ std::optional<Cell> ParseCellToken(std::string_view token, bool& ok) {
     if (token.empty()) return std::nullopt;
     if (token[0] >= '0' && token[0] <= '9') {
         const auto v = ParseInt(token);
-        if (!v || *v < 2 || *v > kMaxCellTokenValue || (*v & (*v - 1)) != 0) return std::nullopt;
+        if (!v || *v < 2 || *v > kMaxTokenValue || (*v & (*v - 1)) != 0) return std::nullopt;
         ok = true;
         return Cell{BubbleTypes::BUBBLE, *v};
     }
@@ -75,7 +75,7 @@ std::optional<Cell> ParseCellToken(std::string_view token, bool& ok) {
     if (token.size() > 1) {
         if (token[1] != ':') return std::nullopt;
         const auto v = ParseInt(token.substr(2));
-        if (!v || *v < 0 || *v > kMaxCellTokenValue) return std::nullopt;
+        if (!v || *v < 0 || *v > kMaxTokenValue) return std::nullopt;
         cell.value = *v;
     }
     ok = true;

@@ -12,8 +12,8 @@
 
 namespace twofold {
 
-// The largest value a token may give a bubble.
-constexpr int kMaxCellTokenValue = 1 << 24;
+// The largest value a token may give a bubble (2^24).
+constexpr int kMaxTokenValue = 1 << 24;
 
 // The special kind a token's letter names (E, R, M, Z, F), or nullopt.
 std::optional<BubbleTypes> SpecialOfLetter(char letter);

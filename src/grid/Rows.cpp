@@ -19,7 +19,7 @@ using engine::GameObject;
 using engine::Vec3;
 
 float Rows::RowPitch() {
-    return BubbleConstants::BUBBLE_DIAMETER * GameConstants::SQRT_3_DIVIDE_4;
+    return RowPitchOf(BubbleConstants::BUBBLE_DIAMETER);
 }
 
 Vec3 Rows::SlotCenter(const Row& row, int slot) {

@@ -46,6 +46,7 @@ void MenuControl::CheckWired() const {
                                  {"showNoRewardMessage", showNoRewardMessage},
                                  {"menuMap", menuMap},
                                  {"sound", sound},
+                                 {"store", store},
                                  {"services.ads", services.ads},
                                  {"services.analytics", services.analytics},
                                  {"services.gameServices", services.gameServices}});
@@ -59,7 +60,7 @@ void MenuControl::OnStart() {
     // The banner belongs to the game scenes.
     if (OnAndroid()) services.ads->RemoveBanner();
     // Without a readable record the menu works on the record a first run writes.
-    const std::optional<PlayerData> record = SaveLoad::Instance().LoadPlayerData();
+    const std::optional<PlayerData> record = store->LoadPlayerData();
     playerData = record.value_or(PlayerData{});
     textBestScore->text = std::to_string(playerData.HIGH_SCORE);
     RefreshSoundButton();
@@ -75,26 +76,25 @@ void MenuControl::OnDestroy() {
 }
 
 void MenuControl::DailyBonusControl() {
-    SaveLoad& store = SaveLoad::Instance();
     const engine::DateTime last =
-        engine::DateTime::Parse(store.GetGeneral(Settings::GAME_OPEN_DATE));
+        engine::DateTime::Parse(store->GetGeneral(Settings::GAME_OPEN_DATE));
     const engine::DateTime today = world().application().Now();
-    const bool gifted = store.GetBool(Settings::FIRST_DAILY_GIFT);
+    const bool gifted = store->GetBool(Settings::FIRST_DAILY_GIFT);
     if (engine::DateTime::SameDay(last, today) && gifted) return;
     // A gift could not be kept in a player file that could not be read; it waits for a day
     // when the file can be read again.
-    if (!store.CanSavePlayerData()) return;
+    if (!store->CanSavePlayerData()) return;
 
     sound->PlaySound(SoundIndex::WHEEL_SPIN_SUCCESS);
     playerData.BONUS_BUBBLE = AddCapped(playerData.BONUS_BUBBLE, 1);
     // The day's gift is marked, its date and flag in one save, before the record is written:
     // an app killed in between has given it once at most.
     {
-        const engine::Preferences::Batch batch = store.PreferenceBatch();
-        store.SetGeneral(Settings::GAME_OPEN_DATE, today.ToText());
-        store.SetBool(Settings::FIRST_DAILY_GIFT, true);
+        const engine::Preferences::Batch batch = store->PreferenceBatch();
+        store->SetGeneral(Settings::GAME_OPEN_DATE, today.ToText());
+        store->SetBool(Settings::FIRST_DAILY_GIFT, true);
     }
-    unsaved_ = !store.SavePlayerData(playerData);
+    unsaved_ = !store->SavePlayerData(playerData);
     RefreshBonusBubbleCount();
     dailyBonusEffect->SetActive(true);
     textDailyGift->gameObject().SetActive(true);
@@ -102,7 +102,7 @@ void MenuControl::DailyBonusControl() {
 
 void MenuControl::Play() {
     sound->PlaySound(SoundIndex::BUTTON_CLICK);
-    int scene = SaveLoad::Instance().GetInt(Settings::GAME_SCENE_INDEX);
+    int scene = store->GetInt(Settings::GAME_SCENE_INDEX);
     bool known = false;
     for (const int game : SceneIndex::GAME)
         known = known || game == scene;
@@ -116,9 +116,8 @@ void MenuControl::Play() {
 }
 
 void MenuControl::SoundOnOff() {
-    SaveLoad& store = SaveLoad::Instance();
-    const bool on = store.GetBool(Settings::IS_SOUND_ON);
-    store.SetBool(Settings::IS_SOUND_ON, !on);
+    const bool on = store->GetBool(Settings::IS_SOUND_ON);
+    store->SetBool(Settings::IS_SOUND_ON, !on);
     RefreshSoundButton();
     sound->IsSoundOn = !on;
     sound->SetMusic();
@@ -142,14 +141,14 @@ void MenuControl::RewardedVideoResult(bool result) {
     }
     services.analytics->WatchRewarded(0);
     playerData.BONUS_BUBBLE = AddCapped(playerData.BONUS_BUBBLE, REWARDED_BONUS_BUBBLE);
-    unsaved_ = !SaveLoad::Instance().SavePlayerData(playerData);
+    unsaved_ = !store->SavePlayerData(playerData);
     RefreshBonusBubbleCount();
 }
 
 void MenuControl::Rate() {
     sound->PlaySound(SoundIndex::BUTTON_CLICK);
     services.analytics->RateApp(0);
-    SaveLoad::Instance().SetInt(Settings::RATE_US_STATUS, static_cast<int>(RateUsStatus::COMPLETE));
+    store->SetInt(Settings::RATE_US_STATUS, static_cast<int>(RateUsStatus::COMPLETE));
     const std::string& page = AppURL::ForPlatform(world().application().platform());
     if (!page.empty()) world().application().OpenURL(page);
 }
@@ -166,7 +165,7 @@ void MenuControl::ShowPanelResetConfirm(bool isShow) {
 
 void MenuControl::ResetGame() {
     sound->PlaySound(SoundIndex::BUTTON_CLICK);
-    const bool reset = SaveLoad::Instance().ResetGame();
+    const bool reset = store->ResetGame();
     // The reset turned the stored sound on: the music and the switch's clicks follow it.
     if (reset) sound->SetMusic();
     sound->SetSound();
@@ -204,12 +203,12 @@ void MenuControl::HoldWhileAway() {
 }
 
 void MenuControl::SaveBeforeLeaving() {
-    if (unsaved_) unsaved_ = !SaveLoad::Instance().SavePlayerData(playerData);
+    if (unsaved_) unsaved_ = !store->SavePlayerData(playerData);
     world().preferences().Save();
 }
 
 void MenuControl::RefreshSoundButton() {
-    const bool on = SaveLoad::Instance().GetBool(Settings::IS_SOUND_ON);
+    const bool on = store->GetBool(Settings::IS_SOUND_ON);
     imageButtonSoundOnOff->texture = spriteSoundOnOff[on ? 0 : 1];
 }
 

@@ -18,6 +18,7 @@
 namespace twofold {
 
 class MenuMapControl;
+class SaveLoad;
 class SoundControl;
 
 class MenuControl : public engine::ComponentOf<MenuControl> {
@@ -36,6 +37,7 @@ public:
     std::function<void()> showNoRewardMessage;
     engine::Ref<MenuMapControl> menuMap;
     engine::Ref<SoundControl> sound;
+    engine::Ref<SaveLoad> store;
     Services services;
     // The menu's own copy of the player record, read from the file when the menu starts.
     PlayerData playerData;

@@ -14,7 +14,7 @@ namespace twofold {
 
 void SplashControl::OnStart() {
     world().application().SetTargetFrameRate(TARGET_FRAME_RATE);
-    SaveLoad::Instance().SetFirstData();
+    store->SetFirstData();
 }
 
 void SplashControl::OnUpdate() {
@@ -32,7 +32,8 @@ void SplashControl::ApplySoundAndSignIn(SoundControl& sound, GameServicesManager
 }
 
 void SplashControl::CheckWired() const {
-    RequireWired("SplashControl", {{"sound", sound}, {"gameServices", gameServices}});
+    RequireWired("SplashControl",
+                 {{"sound", sound}, {"gameServices", gameServices}, {"store", store}});
 }
 
 void SplashControl::LoadMenu() {

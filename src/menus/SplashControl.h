@@ -9,6 +9,7 @@
 namespace twofold {
 
 class GameServicesManager;
+class SaveLoad;
 class SoundControl;
 
 class SplashControl : public engine::ComponentOf<SplashControl> {
@@ -20,6 +21,8 @@ public:
     // The live sound control and game services; set by the scene.
     engine::Ref<SoundControl> sound;
     engine::Ref<GameServicesManager> gameServices;
+    // The store the first-run setup writes.
+    engine::Ref<SaveLoad> store;
 
     static constexpr int TARGET_FRAME_RATE = 60;
 

@@ -1,6 +1,7 @@
 // A bubble's animations, removal, explosions, fall, magnet absorption and effects.
 #include "merge/BubbleControl.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
+#include "rules/NumberClass.h"
 #include "rules/SaturatingMath.h"
 
 namespace twofold {
@@ -251,10 +253,9 @@ void BubbleControl::SetValue(int newValue) {
     bubble->value = newValue;
     SetLabel(ThousandsLabel(newValue));
     if (numberLooks.empty()) return;
-    // 2 wears the first look, each doubling the next; numbers past the last share it.
-    size_t look = 0;
-    for (int v = newValue; v > 2 && look + 1 < numberLooks.size(); v /= 2)
-        ++look;
+    // Numbers past the last look share it.
+    const size_t look =
+        std::min(static_cast<size_t>(NumberClass(newValue)), numberLooks.size() - 1);
     if (auto* body = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true)) {
         body->texture = numberLooks[look];
     }

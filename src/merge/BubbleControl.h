@@ -44,7 +44,7 @@ public:
     engine::Ref<ScaleObject> scaleObject;
     engine::Ref<Bubble> bubble;
     engine::Ref<engine::Rigidbody2D> rb;
-    // The body's picture of each number, 2 first, then each doubling; set by the scene. A
+    // The body's picture of each number class (NumberClass), 2 first; set by the scene. A
     // bubble given a number past its template's (SetValue) wears that number's look.
     std::vector<engine::TexturePtr> numberLooks;
     // For a magnet: the bubbles it absorbs this turn.

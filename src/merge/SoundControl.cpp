@@ -53,7 +53,7 @@ void SoundControl::PlaySound(int soundIndex) {
 }
 
 bool SoundControl::StoredSoundOn() const {
-    return SaveLoad::Instance().GetInt(Settings::IS_SOUND_ON) == 1;
+    return store->GetInt(Settings::IS_SOUND_ON) == 1;
 }
 
 void SoundControl::SetSound() {

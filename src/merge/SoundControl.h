@@ -14,6 +14,8 @@
 
 namespace twofold {
 
+class SaveLoad;
+
 class SoundControl : public engine::ComponentOf<SoundControl> {
 public:
     engine::Ref<engine::AudioSource> audioSourceMusic;
@@ -21,6 +23,8 @@ public:
     engine::Ref<engine::AudioSource> audioSourceSoundBubbleDestroy;
     // One clip per SoundIndex, in index order.
     std::vector<std::shared_ptr<const engine::AudioClip>> clips;
+    // Holds the sound setting; set by the scene.
+    engine::Ref<SaveLoad> store;
     bool IsSoundOn = true;
     static constexpr std::array<float, SoundIndex::COUNT> VOLUME = {
         1.0f, 1.0f, 0.4f, 0.4f, 0.2f, 0.5f, 0.2f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f, 0.5f,

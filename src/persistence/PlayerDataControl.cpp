@@ -22,21 +22,21 @@ void PlayerDataControl::Save() {
         SaveStatus::Instance().dataFiles.Settled();
         return;
     }
-    if (SaveLoad::Instance().SavePlayerData(*record_)) saved_ = record_;
+    if (store->SavePlayerData(*record_)) saved_ = record_;
 }
 
 void PlayerDataControl::Reload() {
     // Progress that a failed save left unsaved stays while the file still holds what the
     // holder last knew there: nobody has written it since, and the next save writes it.
     const bool unsaved = loaded_ && record_ && record_ != saved_;
-    if (unsaved && SaveLoad::Instance().PeekPlayerData() == saved_) return;
+    if (unsaved && store->PeekPlayerData() == saved_) return;
     loaded_ = true;
     // A missing file (deleted, or never written because the directory refused it) starts the
     // player from a zero record, as the menu does, so the progress of this game is saved. So
     // does a file that cannot be read, but that progress stays in memory: nothing is saved
     // over such a file.
-    record_ = SaveLoad::Instance().LoadPlayerData().value_or(::twofold::PlayerData{});
-    saved_ = SaveLoad::Instance().PeekPlayerData();
+    record_ = store->LoadPlayerData().value_or(::twofold::PlayerData{});
+    saved_ = store->PeekPlayerData();
 }
 
 }  // namespace twofold

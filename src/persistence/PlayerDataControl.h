@@ -1,15 +1,22 @@
-// Holds the player record in memory for the game scene and writes it back to the file.
+// Holds the player record in memory for the game scene and writes it back to the file. It lives
+// on an object that survives scene loads, next to the store it reads and writes through.
 #pragma once
 
 #include <optional>
 
 #include "persistence/PlayerData.h"
-#include "rules/Singleton.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
 
 namespace twofold {
 
-class PlayerDataControl : public Singleton<PlayerDataControl> {
+class SaveLoad;
+
+class PlayerDataControl : public engine::ComponentOf<PlayerDataControl> {
 public:
+    // The store of the player file; set where the holder is made.
+    engine::Ref<SaveLoad> store;
+
     // The record in memory, read from the file on first use; a zero record when there is no
     // file. Never null.
     ::twofold::PlayerData* PlayerData();

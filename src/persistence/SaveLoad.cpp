@@ -20,14 +20,6 @@ namespace twofold {
 
 namespace {
 
-engine::Preferences& Prefs() {
-    return engine::World::Current().preferences();
-}
-
-const std::string& DataDirectory() {
-    return engine::World::Current().application().dataDirectory();
-}
-
 bool IsPlainFileName(const std::string& name) {
     std::string_view plain = name;
     while (!plain.empty() && plain.front() == '/')
@@ -43,9 +35,12 @@ std::string PlainName(const std::string& name) {
 
 }  // namespace
 
-SaveLoad& SaveLoad::Instance() {
-    static SaveLoad instance;
-    return instance;
+engine::Preferences& SaveLoad::Prefs() {
+    return world().preferences();
+}
+
+const std::string& SaveLoad::DataDirectory() {
+    return world().application().dataDirectory();
 }
 
 std::string SaveLoad::GetGeneral(const std::string& description) {
@@ -162,11 +157,11 @@ void SaveLoad::SetFirstData() {
 
 void SaveLoad::SetDates() {
     if (!GetGeneral(Settings::GAME_OPEN_DATE).empty()) return;
-    SetGeneral(Settings::GAME_OPEN_DATE, engine::World::Current().application().Now().ToText());
+    SetGeneral(Settings::GAME_OPEN_DATE, world().application().Now().ToText());
 }
 
 void SaveLoad::SetAspectRatio() {
-    const engine::Application& app = engine::World::Current().application();
+    const engine::Application& app = world().application();
     SetInt(Settings::GAME_SCENE_INDEX,
            GameSceneIndexForScreen(app.screenWidth(), app.screenHeight()));
 }

@@ -1,5 +1,6 @@
 // The one gateway to the player file and the preference store: typed preferences, records in
-// the serialized object format, first-run setup and progress reset.
+// the serialized object format, first-run setup and progress reset. It lives on an object that
+// survives scene loads, and scene builders hand it to the components that store anything.
 #pragma once
 
 #include <cstdint>
@@ -10,19 +11,17 @@
 
 #include "persistence/NrbfClass.h"
 #include "persistence/PlayerData.h"
+#include "platform/Component.h"
 #include "platform/Preferences.h"
 
 namespace twofold {
 
-class SaveLoad {
+class SaveLoad : public engine::ComponentOf<SaveLoad> {
 public:
     // The player file's name in the private data directory.
     static constexpr const char* PLAYER_DATA_FILE = "pl.dat";
 
-    // The single instance, created on first use; it holds no state.
-    static SaveLoad& Instance();
-
-    // Preferences of the current world. A key never written reads 0 or empty text.
+    // Preferences of the store's world. A key never written reads 0 or empty text.
     std::string GetGeneral(const std::string& description);
     void SetGeneral(const std::string& description, const std::string& value);
     int GetInt(const std::string& description);
@@ -71,10 +70,11 @@ public:
     void SetFirstData();
 
 private:
-    SaveLoad() = default;
-
     void SetDates();
     void SetAspectRatio();
+    engine::Preferences& Prefs();
+    // Empty when the app has none: the files then live in memory.
+    const std::string& DataDirectory();
 
     enum class ReadOutcome {
         Read,
@@ -94,16 +94,16 @@ private:
     // The file layer: the data directory, or memory when the app has none. Names are plain
     // file names; a name with a path separator or "." / ".." is refused, and so is a file
     // that could not be read.
-    static bool WriteDataFile(const std::string& fileName, std::span<const uint8_t> bytes);
+    bool WriteDataFile(const std::string& fileName, std::span<const uint8_t> bytes);
     // At most the bytes a record can take, from the file's start; none with the reason in
     // error.
-    static std::optional<std::vector<uint8_t>> ReadDataFile(const std::string& fileName,
-                                                            std::string* error);
-    static bool DataFileExists(const std::string& fileName);
+    std::optional<std::vector<uint8_t>> ReadDataFile(const std::string& fileName,
+                                                     std::string* error);
+    bool DataFileExists(const std::string& fileName);
     // The T that the file holds. A file that cannot be read is noted (logged once) so that
     // nothing is written over it, and one that was read is no longer noted.
     template <class T>
-    static Read<T> ReadRecord(const std::string& fileName) {
+    Read<T> ReadRecord(const std::string& fileName) {
         Read<T> read;
         if (!DataFileExists(fileName)) {
             NoteReadable(fileName);
@@ -125,7 +125,7 @@ private:
     static void NoteReadable(const std::string& fileName);
     static bool IsUnreadable(const std::string& fileName);
     // Moves a broken file out of the way under a name of its own; none when it cannot be.
-    static std::optional<std::string> KeepAside(const std::string& fileName, std::string* error);
+    std::optional<std::string> KeepAside(const std::string& fileName, std::string* error);
 };
 
 }  // namespace twofold

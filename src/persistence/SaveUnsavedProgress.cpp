@@ -7,9 +7,9 @@
 
 namespace twofold {
 
-void SaveUnsavedProgress() {
-    PlayerDataControl::Instance().Save();
-    engine::World::Current().preferences().Save();
+void SaveUnsavedProgress(PlayerDataControl& playerData) {
+    playerData.Save();
+    playerData.world().preferences().Save();
 }
 
 }  // namespace twofold

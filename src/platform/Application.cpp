@@ -42,18 +42,6 @@ DateTime LocalClock() {
 
 }  // namespace
 
-const char* PlatformName(RuntimePlatform platform) {
-    switch (platform) {
-        case RuntimePlatform::Android:
-            return "Android";
-        case RuntimePlatform::IPhone:
-            return "IPhone";
-        case RuntimePlatform::Desktop:
-            return "Desktop";
-    }
-    return "Desktop";
-}
-
 std::optional<RuntimePlatform> ParsePlatformName(std::string_view name) {
     if (name == "android") return RuntimePlatform::Android;
     if (name == "desktop") return RuntimePlatform::Desktop;

@@ -16,7 +16,6 @@ namespace engine {
 class World;
 
 enum class RuntimePlatform { Android, IPhone, Desktop };
-const char* PlatformName(RuntimePlatform platform);
 // "android" or "desktop", as settings and command lines name the two the app can run as.
 std::optional<RuntimePlatform> ParsePlatformName(std::string_view name);
 
@@ -36,7 +35,6 @@ public:
     // The platform the app reports; the one it was built for unless set (the script mode
     // does).
     RuntimePlatform platform() const { return platform_; }
-    const char* platformName() const { return PlatformName(platform_); }
     void SetPlatform(RuntimePlatform platform) { platform_ = platform; }
 
     NetworkReachability internetReachability() const { return reachability_; }
@@ -82,7 +80,6 @@ public:
     // moment advancing with the world's game time.
     DateTime Now() const;
     void SetDateOverride(const DateTime& now);
-    bool HasDateOverride() const { return override_.has_value(); }
 
     // The app's life, as the backend (or the script mode) hears it from the platform. Each
     // change is passed on at once to every component: OnApplicationFocus, OnApplicationPause.

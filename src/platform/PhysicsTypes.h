@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 
 #include "platform/Ref.h"
 #include "platform/Vec2.h"
@@ -19,12 +18,6 @@ constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 // The mask of one layer; a layer outside 0..31 gives the empty mask.
 constexpr uint32_t LayerBit(int layer) {
     return layer >= 0 && layer < kLayerCount ? (1u << layer) : 0u;
-}
-constexpr uint32_t LayerMaskOf(std::initializer_list<int> layers) {
-    uint32_t mask = 0;
-    for (int layer : layers)
-        mask |= LayerBit(layer);
-    return mask;
 }
 // Every layer except those in mask.
 constexpr uint32_t InvertMask(uint32_t mask) {

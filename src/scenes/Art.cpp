@@ -526,13 +526,6 @@ TexturePtr MakeDeck() {
 
 }  // namespace
 
-int NumberClass(int value) {
-    int index = 0;
-    for (int v = 4; v <= value && index < kNumberClassCount - 1; v *= 2)
-        ++index;
-    return index;
-}
-
 Color BubbleColor(int value) {
     return kPalette[static_cast<size_t>(NumberClass(value))];
 }

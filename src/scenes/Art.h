@@ -5,14 +5,9 @@
 
 #include "platform/Color.h"
 #include "platform/Texture.h"
+#include "rules/NumberClass.h"
 
 namespace twofold::art {
-
-// Numbers 2 to 2^24 each have a look of their own; larger numbers share the last one.
-constexpr int kNumberClassCount = 24;
-// The look of a number: 0 for 2 (and anything smaller) up to 23 for 2^24 and beyond. It is
-// also the number's index of AimDots.
-int NumberClass(int value);
 
 // The colour of a number bubble: a distinct one per power of two up to 2^24, each lighter or
 // darker than its neighbours'.

@@ -161,7 +161,7 @@ GameObject& MakeBubble(World& world, const EffectTemplates& effects, const std::
         p.endColor = trail.WithAlpha(0.0f);
     }
     if (type == BubbleTypes::BUBBLE) {
-        for (int look = 0; look < art::kNumberClassCount; ++look)
+        for (int look = 0; look < kNumberClassCount; ++look)
             control.numberLooks.push_back(art::NumberBubble(2 << look));
     }
     if (labelled) {

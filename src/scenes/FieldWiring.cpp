@@ -9,6 +9,7 @@
 #include "grid/Rows.h"
 #include "merge/BubbleControl.h"
 #include "merge/SoundControl.h"
+#include "persistence/PlayerDataControl.h"
 #include "shooting/BubbleBasket.h"
 #include "shooting/CameraControl.h"
 #include "shooting/Shooter.h"
@@ -29,8 +30,8 @@ FieldPoints PointsOf(Scores& scores) {
 }  // namespace
 
 void WireField(const FieldPieces& pieces) {
-    auto& [world, templates, rows, fall, bubbles, merge, shooter, basket, scores, control, sound] =
-        pieces;
+    auto& [world, templates, rows, fall, bubbles, merge, shooter, basket, scores, control, sound,
+           playerData] = pieces;
 
     rows.highlight = [](Bubble& b, bool on) { b.GetComponent<BubbleControl>()->SetActivate(on); };
     fall.rows = &rows;
@@ -45,12 +46,14 @@ void WireField(const FieldPieces& pieces) {
     bubbles.sound = &sound;
     bubbles.bubbleFall = &fall;
     bubbles.bubbleMerge = &merge;
+    bubbles.playerData = &playerData;
     FieldLinks& links = bubbles.links;
     links.loadFirst = [launcher](Bubble& b) { launcher->SetFirstBubble(b); };
     links.loadFireball = [launcher](Bubble& b) { launcher->SetBubbleFireball(b); };
     links.loadBonus = [launcher](Bubble& b) { launcher->SetBonusBubble(b); };
     links.replaceLoaded = [launcher](Bubble& b) { launcher->ChangeBubble(b); };
     links.rebuildTargets = [launcher] { launcher->CreateHelpers(); };
+    links.holdRowTimer = [launcher] { launcher->turn().HoldRowTimer(); };
     links.fillBasket = [held](Bubble& b) { held->SetBubble(b); };
     links.replaceBasket = [held](Bubble& b) { held->ChangeBubble(b); };
     links.basketSeesLoaded = [held](Bubble& b) { held->SetShooterBubble(b); };
@@ -67,7 +70,6 @@ void WireField(const FieldPieces& pieces) {
     links.points = points;
     links.rowCountChanged = [keeper] { keeper->SetRowCount(); };
     links.restoreScores = [keeper] { keeper->BackToLastScores(); };
-    links.holdRowTimer = [keeper] { keeper->IsPaused = true; };
     links.shakeCamera = [&world](float power, float duration) {
         CameraControl::ShakeMainCamera(world, power, duration);
     };

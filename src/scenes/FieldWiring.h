@@ -11,6 +11,7 @@ class BubbleFall;
 class BubbleMerge;
 class Bubbles;
 class GameControl;
+class PlayerDataControl;
 class Rows;
 class Scores;
 class Shooter;
@@ -30,11 +31,12 @@ struct FieldPieces {
     Scores& scores;
     GameControl& control;
     SoundControl& sound;
+    PlayerDataControl& playerData;
 };
 
 // The rows, falls, factory and merge player get each other, the launcher, the basket, the
-// game control and the score keeper; every bubble template gets its rows, where its points
-// go, the sound control and the camera's shake, which its copies keep.
+// game control, the score keeper and the player record; every bubble template gets its rows, where
+// its points go, the sound control and the camera's shake, which its copies keep.
 void WireField(const FieldPieces& pieces);
 
 }  // namespace twofold

@@ -259,8 +259,6 @@ void WireLauncher(Shooter& shooter, BubbleBasket& basket, Rows& rows, Bubbles& b
     LauncherLinks& links = shooter.links;
     links.isHeldByAd = [game] { return game->IsHeldByAd(); };
     links.useBonusElectric = [game] { game->UseBonusElectric(); };
-    links.isRowTimerHeld = [score] { return score->IsPaused; };
-    links.holdRowTimer = [score](bool held) { score->IsPaused = held; };
     links.keepCheckPoint = [score] { score->CreateCheckPoint(); };
     links.backupMade = [game] { game->HideBonusBackToLastShootByUse(false); };
     links.bubbleLoaded = [game] { game->RowCountControlForBonusDestroyBubbles(); };
@@ -276,10 +274,11 @@ void WireLauncher(Shooter& shooter, BubbleBasket& basket, Rows& rows, Bubbles& b
 void BuildGameScene(World& world, const GameLayout& screenLayout) {
     const GameLayout layout = LayoutForBanner(world, screenLayout);
     // The menu reads and writes the player file by itself: start from what the file holds.
-    PlayerDataControl::Instance().Reload();
+    const Records records = AddRecords(world);
+    records.player->Reload();
     SetLayerCollisions(world);
-    SoundControl& sound = AddSoundControl(world);
-    const Services services = AddServices(world);
+    SoundControl& sound = AddSoundControl(world, records);
+    const Services services = AddServices(world, records);
     engine::Camera& camera = AddMainCamera(world, layout.orthographicSize);
     auto& cameraControl = camera.gameObject().AddComponent<CameraControl>();
     cameraControl.viewSize = {kViewWidth, layout.orthographicSize * 2.0f};
@@ -316,14 +315,14 @@ void BuildGameScene(World& world, const GameLayout& screenLayout) {
     auto& scores = Place(world, "Scores", {0.0f, 0.0f}).AddComponent<Scores>();
     AddScoreBar(world, layout, scores);
     auto& control = Place(world, "Game Control", {0.0f, 0.0f}).AddComponent<GameControl>();
-    WireField(
-        {world, templates, rows, fall, bubbles, merge, shooter, basket, scores, control, sound});
+    WireField({world, templates, rows, fall, bubbles, merge, shooter, basket, scores, control,
+               sound, *records.player});
     AddBonusControls(world, layout, control);
     AddGamePanels(world, layout, control, sound);
     WireLauncher(shooter, basket, rows, bubbles, merge, scores, control, sound);
     auto& keys = Place(world, "Game Keys", {0.0f, 0.0f}).AddComponent<GameKeyControl>();
     AddSaveNotice(world, {0.0f, kSaveNoticeY}, kViewWidth - 0.6f);
-    WireGameFlow({control, scores, keys, shooter, bubbles, rows, sound, services, canvas});
+    WireGameFlow({control, scores, keys, shooter, bubbles, rows, sound, services, records, canvas});
 }
 
 }  // namespace twofold

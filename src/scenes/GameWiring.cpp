@@ -18,7 +18,7 @@ namespace twofold {
 
 void WireGameFlow(const GameFlowPieces& pieces) {
     // The record's holder outlives the scene; the builder has read the file into it already.
-    PlayerDataControl& player = PlayerDataControl::Instance();
+    const engine::Ref<PlayerDataControl>& player = pieces.records.player;
     GameControl& control = pieces.control;
     // The panels are the scene's own: built by its panel builder, which hands them over.
     RequireWired("the game scene's panels",
@@ -32,7 +32,7 @@ void WireGameFlow(const GameFlowPieces& pieces) {
     scores.shooter = &pieces.shooter;
     scores.rows = &pieces.rows;
     scores.sound = &pieces.sound;
-    scores.playerData = &player;
+    scores.playerData = player;
     scores.analytics = pieces.services.analytics;
 
     control.shooter = &pieces.shooter;
@@ -40,14 +40,15 @@ void WireGameFlow(const GameFlowPieces& pieces) {
     control.bubbles = &pieces.bubbles;
     control.rows = &pieces.rows;
     control.sound = &pieces.sound;
-    control.playerData = &player;
+    control.playerData = player;
+    control.store = pieces.records.store;
     control.services = pieces.services;
 
     PanelPause& pause = *control.panelPause;
     pause.shooter = &pieces.shooter;
     pause.scores = &scores;
     pause.gameControl = &control;
-    pause.playerData = &player;
+    pause.playerData = player;
     pause.sound = &pieces.sound;
 
     BonusWheel& wheel = *control.bonusWheel;

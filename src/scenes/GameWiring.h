@@ -3,6 +3,7 @@
 // that none is missing.
 #pragma once
 
+#include "persistence/Records.h"
 #include "platform/GameObject.h"
 #include "services/Services.h"
 
@@ -25,6 +26,7 @@ struct GameFlowPieces {
     Rows& rows;
     SoundControl& sound;
     const Services& services;
+    const Records& records;
     // Where the level-up banners are shown.
     engine::GameObject& canvas;
 };

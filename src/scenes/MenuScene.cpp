@@ -298,8 +298,9 @@ void AddQuestions(World& world, MenuControl& menu, MenuLayout& layout) {
 }  // namespace
 
 void BuildMenuScene(World& world) {
-    SoundControl& sound = AddSoundControl(world);
-    const Services services = AddServices(world);
+    const Records records = AddRecords(world);
+    SoundControl& sound = AddSoundControl(world, records);
+    const Services services = AddServices(world, records);
     const float half = widgets::ViewHalfHeight();
     AddMainCamera(world, half);
     auto& layout = world.CreateObject("Menu Layout").AddComponent<MenuLayout>();
@@ -310,6 +311,7 @@ void BuildMenuScene(World& world) {
     auto& menu = world.CreateObject("Menu Control").AddComponent<MenuControl>();
     menu.menuMap = &map;
     menu.sound = &sound;
+    menu.store = records.store;
     menu.services = services;
     layout.top = &Block(world, "Top Block", at.top);
     AddScoreAndBubbles(world, menu, *layout.top);

@@ -1,4 +1,4 @@
-// The camera, the sound control and the services of every scene.
+// The camera, the stored records, the sound control and the services of every scene.
 #include "scenes/SceneCommon.h"
 
 #include <utility>
@@ -36,7 +36,24 @@ T& Live(T& made) {
 
 }  // namespace
 
-SoundControl& AddSoundControl(engine::World& world) {
+Records AddRecords(engine::World& world) {
+    SaveLoad* store = world.FindObjectOfType<SaveLoad>();
+    if (store == nullptr) {
+        engine::GameObject& object = world.CreateObject("Save Load");
+        world.DontDestroyOnLoad(&object);
+        store = &object.AddComponent<SaveLoad>();
+    }
+    PlayerDataControl* player = world.FindObjectOfType<PlayerDataControl>();
+    if (player == nullptr) {
+        engine::GameObject& object = world.CreateObject("Player Data Control");
+        world.DontDestroyOnLoad(&object);
+        player = &object.AddComponent<PlayerDataControl>();
+        player->store = store;
+    }
+    return Records{store, player};
+}
+
+SoundControl& AddSoundControl(engine::World& world, const Records& records) {
     engine::GameObject& object = world.CreateObject("Sound Control");
     auto& sound = object.AddComponent<SoundControl>();
     auto channel = [&](const char* name) -> engine::AudioSource& {
@@ -50,11 +67,12 @@ SoundControl& AddSoundControl(engine::World& world) {
     sound.audioSourceSound = &channel("Sound");
     sound.audioSourceSoundBubbleDestroy = &channel("Bubble Destroy Sound");
     sound.clips = SoundClips();
+    sound.store = records.store;
     SoundControl* live = SoundControl::Instance();
     return live != nullptr ? *live : sound;
 }
 
-Services AddServices(engine::World& world) {
+Services AddServices(engine::World& world, const Records& records) {
     // The rewarded-video control reaches the facade as a sibling.
     engine::GameObject& adsObject = world.CreateObject("Ads Control");
     AdsControl& ads = Live(adsObject.AddComponent<AdsControl>());
@@ -71,12 +89,15 @@ Services AddServices(engine::World& world) {
         Live(world.CreateObject("Analytics Control").AddComponent<AnalyticsControl>());
     ConnectionCheck& connection = ConnectionCheck::Instance();
     analytics.connection = &connection;
-    return Services{
+    analytics.playerData = records.player;
+    const Services services{
         &ads,
         &analytics,
         &Live(world.CreateObject("Game Services Manager").AddComponent<GameServicesManager>()),
         &connection,
     };
+    services.gameServices->store = records.store;
+    return services;
 }
 
 engine::SpriteRenderer& Sprite(engine::GameObject& object, engine::TexturePtr texture,

@@ -55,8 +55,9 @@ void AddText(engine::World& world, const char* name, const std::string& content,
 }  // namespace
 
 void BuildSplashScene(engine::World& world) {
-    SoundControl& sound = AddSoundControl(world);
-    const Services services = AddServices(world);
+    const Records records = AddRecords(world);
+    SoundControl& sound = AddSoundControl(world, records);
+    const Services services = AddServices(world, records);
     AddMainCamera(world, widgets::ViewHalfHeight());
     GameObject& sky = world.CreateObject("Sky");
     Sprite(sky, art::Sky(), {widgets::ViewWidth() + 0.5f, 2.0f * widgets::ViewHalfHeight() + 0.5f},
@@ -78,6 +79,7 @@ void BuildSplashScene(engine::World& world) {
     auto& splash = world.CreateObject("Splash Control").AddComponent<SplashControl>();
     splash.sound = &sound;
     splash.gameServices = services.gameServices;
+    splash.store = records.store;
     splash.CheckWired();
 }
 

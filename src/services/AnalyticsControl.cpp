@@ -39,7 +39,7 @@ void AnalyticsControl::Send(const char* name) {
 
 void AnalyticsControl::LevelUp() {
     if (!isInitialize) return;
-    const PlayerData* data = PlayerDataControl::Instance().PlayerData();
+    const PlayerData* data = playerData->PlayerData();
     if (data == nullptr) return;
     world().analytics().LogEvent(engine::analytics::kEventLevelUp,
                                  engine::analytics::kParameterLevel,
@@ -48,7 +48,7 @@ void AnalyticsControl::LevelUp() {
 
 void AnalyticsControl::HighScore() {
     if (!isInitialize) return;
-    const PlayerData* data = PlayerDataControl::Instance().PlayerData();
+    const PlayerData* data = playerData->PlayerData();
     if (data == nullptr) return;
     world().analytics().LogEvent(engine::analytics::kEventPostScore,
                                  engine::analytics::kParameterScore,

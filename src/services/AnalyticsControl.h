@@ -11,6 +11,7 @@
 namespace twofold {
 
 class ConnectionCheck;
+class PlayerDataControl;
 
 class AnalyticsControl : public engine::ComponentOf<AnalyticsControl> {
 public:
@@ -18,6 +19,8 @@ public:
 
     // Asked once at the start whether there is a network; set by the scene.
     engine::Ref<ConnectionCheck> connection;
+    // The player record the level and score events report; set by the scene.
+    engine::Ref<PlayerDataControl> playerData;
 
     // Events by WatchRewarded code (0 menu, 1 to 4 the game's bonuses) and by RateApp code.
     static constexpr std::array<const char*, 5> REWARD_EVENTS = {

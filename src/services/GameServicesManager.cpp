@@ -35,7 +35,7 @@ void GameServicesManager::SetGamePlayCenter() {
 void GameServicesManager::UploadScore() {
     if (!initialize) return;
     // Read afresh from the player file: the game may have raised it since the last upload.
-    const std::optional<PlayerData> data = SaveLoad::Instance().LoadPlayerData();
+    const std::optional<PlayerData> data = store->LoadPlayerData();
     if (!data) return;
     world().gameServices().ReportScore(static_cast<int64_t>(data->HIGH_SCORE),
                                        ServicesConfig::Current().leaderboardId, [](bool success) {

@@ -7,16 +7,20 @@
 
 namespace twofold {
 
+class SaveLoad;
+
 class GameServicesManager : public engine::ComponentOf<GameServicesManager> {
 public:
     static inline engine::Ref<GameServicesManager> instance;
 
+    // The store whose player file holds the high score; set by the scene.
+    engine::Ref<SaveLoad> store;
     // The player is signed in; upload and leaderboard do nothing while it is false.
     bool initialize = false;
 
     GameServicesManager() = default;
     GameServicesManager(const GameServicesManager& other)
-        : ComponentOf<GameServicesManager>(other) {}
+        : ComponentOf<GameServicesManager>(other), store(other.store) {}
 
     void SetGamePlayCenter();
     void UploadScore();

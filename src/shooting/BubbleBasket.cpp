@@ -60,19 +60,18 @@ void BubbleBasket::MoveBubbleToShooter() {
     auto* helper = helperObject.GetComponent<BubbleBasketMoveHelper>();
     bubbleInBasket->GetComponent<BubbleControl>()->SetMoveEffect(true);
     StartRoutine(helper->Move(&bubbleInBasket->gameObject(), Positions(basketHandlerMovePoints),
-                              [this](bool) { MoveEnd(); }));
+                              [this](bool) { MoveEnd(false); }));
 }
 
 void BubbleBasket::SwapBubbles() {
     sound->PlaySound(SoundIndex::BUBBLE_SWAP);
-    isSwaping = true;
     GameObject& helperObject = world().Instantiate(*templateMoveHelper, gameObject().position());
     auto* helper = helperObject.GetComponent<BubbleBasketMoveHelper>();
     shooterBubble->GetComponent<BubbleControl>()->SetMoveEffect(true);
     bubbleInBasket->GetComponent<BubbleControl>()->SetMoveEffect(true);
     StartRoutine(helper->Swap(&bubbleInBasket->gameObject(), Positions(basketHandlerMovePoints),
                               &shooterBubble->gameObject(), Positions(shooterHandlerMovePoints),
-                              [this](bool) { MoveEnd(); }));
+                              [this](bool) { MoveEnd(true); }));
     StartRoutine(RotateSwapButton());
 }
 
@@ -86,8 +85,8 @@ engine::Routine BubbleBasket::RotateSwapButton() {
     }
 }
 
-void BubbleBasket::MoveEnd() {
-    if (!isSwaping) {
+void BubbleBasket::MoveEnd(bool afterSwap) {
+    if (!afterSwap) {
         shooterBubble = bubbleInBasket;
         Bubble& b = *shooterBubble;
         b.gameObject().SetParent(nullptr);
@@ -112,7 +111,6 @@ void BubbleBasket::MoveEnd() {
         former->gameObject().SetPosition(shooterHandler->position());
         loader->SetNextBubble(*former);
     }
-    isSwaping = false;
 }
 
 void BubbleBasket::ChangeBubble(Bubble& basketBubble) {

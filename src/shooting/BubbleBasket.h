@@ -31,7 +31,6 @@ public:
     engine::Ref<SoundControl> sound;
     engine::Ref<Bubble> bubbleInBasket;
     engine::Ref<Bubble> shooterBubble;
-    bool isSwaping = false;
     engine::Vec3 bubbleHandlerStartPos;
 
     void MoveBubbleToShooter();
@@ -46,7 +45,10 @@ protected:
     void OnStart() override;
 
 private:
-    void MoveEnd();
+    // A move has ended: the basket's bubble reached the launcher, or (afterSwap) the two
+    // changed places. Whether a swap runs is the launcher's turn's to say; each move's end
+    // knows which move it ends.
+    void MoveEnd(bool afterSwap);
     engine::Routine BubbleHandlerSwing();
     engine::Routine RotateSwapButton();
     std::vector<engine::Vec3> Positions(

@@ -44,7 +44,7 @@ void LauncherFlight::Shoot() {
     }
     Turn& turn = shooter->turn();
     const bool fireball = loader->shooterBubble->type == BubbleTypes::FIREBALL;
-    const bool heldRowTimer = fireball ? shooter->links.isRowTimerHeld() : turn.IsBonusUsing();
+    const bool heldRowTimer = fireball ? turn.IsRowTimerHeld() : turn.IsBonusUsing();
     if (!turn.Fire()) {
         aim->DisableLine();
         return;
@@ -129,7 +129,7 @@ engine::Routine LauncherFlight::MoveBubble() {
             bubbles->AddBubble(b, slot.rowIndex, slot.bubbleIndex, true);
             break;
         case BubbleTypes::FIREBALL:
-            shooter->links.holdRowTimer(false);
+            shooter->turn().ReleaseRowTimer();
             if (aim->targetBubble) {
                 bubbles->DestroyFireballBubbles(*aim->targetBubble);
             } else {
@@ -141,7 +141,7 @@ engine::Routine LauncherFlight::MoveBubble() {
             loader->BringBackHidden();
             break;
         case BubbleTypes::ELECTRIC:
-            shooter->links.holdRowTimer(false);
+            shooter->turn().ReleaseRowTimer();
             bubbles->AddBubble(b, slot.rowIndex, slot.bubbleIndex, false);
             bubbles->DestroyElectricBubbles(b);
             sound->PlaySound(SoundIndex::BUBBLE_ELECTRIC_EXPLODE);

@@ -11,9 +11,6 @@ struct LauncherLinks {
     std::function<bool()> isHeldByAd;
     // The bonus basket was touched: spend one owned electric bubble.
     std::function<void()> useBonusElectric;
-    // The row timer's hold: a loaded bonus bubble holds it until it lands.
-    std::function<bool()> isRowTimerHeld;
-    std::function<void(bool)> holdRowTimer;
     // A shot is about to change the field: the score keeper keeps its check point first, and
     // once the field's backup is made the back-to-last-shot bonus can be offered.
     std::function<void()> keepCheckPoint;
@@ -23,8 +20,7 @@ struct LauncherLinks {
 
     // Every link is handed in.
     bool IsComplete() const {
-        return isHeldByAd && useBonusElectric && isRowTimerHeld && holdRowTimer && keepCheckPoint &&
-               backupMade && bubbleLoaded;
+        return isHeldByAd && useBonusElectric && keepCheckPoint && backupMade && bubbleLoaded;
     }
 };
 

@@ -119,11 +119,11 @@ void LauncherLoader::ReplaceLoaded(Bubble& bubble, bool isDestroyImmediate) {
         // The bonus bubble it replaces will never land, and the landing is what would start
         // the level timer again.
         shooter->turn().DropBonus();
-        shooter->links.holdRowTimer(false);
+        shooter->turn().ReleaseRowTimer();
     }
     // The basket swaps what it names as the launcher's bubble: it has to be this one.
     bubbleBasket->SetShooterBubble(bubble);
-    if (bubbleBasket->isSwaping) {
+    if (shooter->turn().IsSwapping()) {
         // The swap under way takes the new bubble to the basket and brings the basket's one
         // here, which the launcher loads as after any swap.
         shooterBubble = &bubble;
@@ -137,7 +137,7 @@ void LauncherLoader::ReplaceLoaded(Bubble& bubble, bool isDestroyImmediate) {
 
 void LauncherLoader::SetBonusBubble(Bubble& bubble) {
     shooter->turn().LoadBonus();
-    shooter->links.holdRowTimer(true);
+    shooter->turn().HoldRowTimer();
     if (shooterBubble) world().Destroy(&shooterBubble->gameObject());
     shooterBubble = &bubble;
     nextBubble = &bubble;

@@ -65,9 +65,7 @@ bool Turn::StartRow() {
 }
 
 bool Turn::DelayRow() {
-    if (rowDelayed_) return false;
-    rowDelayed_ = true;
-    return true;
+    return Switch(rowDelayed_, true);
 }
 
 bool Turn::TakeDelayedRow() {
@@ -90,34 +88,36 @@ bool Turn::NextArrived() {
 }
 
 bool Turn::LoadBonus() {
-    if (bonus_) return false;
-    bonus_ = true;
-    return true;
+    return Switch(bonus_, true);
 }
 
 bool Turn::DropBonus() {
-    if (!bonus_) return false;
-    bonus_ = false;
-    return true;
+    return Switch(bonus_, false);
 }
 
 bool Turn::EndGame() {
-    if (over_) return false;
-    over_ = true;
-    return true;
+    return Switch(over_, true);
 }
 
 bool Turn::Hold(Holder holder) {
-    bool& held = holds_[Index(holder)];
-    if (held) return false;
-    held = true;
-    return true;
+    return Switch(holds_[Index(holder)], true);
 }
 
 bool Turn::Release(Holder holder) {
-    bool& held = holds_[Index(holder)];
-    if (!held) return false;
-    held = false;
+    return Switch(holds_[Index(holder)], false);
+}
+
+bool Turn::HoldRowTimer() {
+    return Switch(rowTimerHeld_, true);
+}
+
+bool Turn::ReleaseRowTimer() {
+    return Switch(rowTimerHeld_, false);
+}
+
+bool Turn::Switch(bool& flag, bool to) {
+    if (flag == to) return false;
+    flag = to;
     return true;
 }
 

@@ -1,7 +1,7 @@
-// The launcher's turn: its phase, who holds the launcher, the row the timer has waiting and
-// the loads still to come. Every change goes through one of the named transitions below;
-// each checks the state it starts from and, where it does not apply, refuses: it changes
-// nothing and returns false.
+// The launcher's turn: its phase, who holds the launcher, the row the timer has waiting, the
+// loads still to come and the hold on the row timer. Every change goes through one of the
+// named transitions below; each checks the state it starts from and, where it does not
+// apply, refuses: it changes nothing and returns false.
 //
 // Two tracks run side by side. The shot: idle, flying (the bubble is in the air), resolving
 // (it has landed, or a row comes in, and the field settles). The next bubble: none yet, ready
@@ -71,6 +71,14 @@ public:
     // nothing, is refused.
     bool Hold(Holder holder);
     bool Release(Holder holder);
+    // The row timer and the time-pause counter stand still while it is held (the score
+    // keeper's `IsPaused`): by the bonus wheel until its result, by a rewarded fireball or a
+    // bonus electric bubble until it lands or is replaced, and again when back to last shot
+    // brings such a bubble back. It does not hold the launcher. One hold serves them all, so
+    // the first to let go starts the timer again; a second hold, or a release while nothing
+    // holds it, is refused.
+    bool HoldRowTimer();
+    bool ReleaseRowTimer();
 
     // The shot's track is busy: a bubble flies or the field resolves.
     bool IsShooting() const { return shot_ != Shot::Idle; }
@@ -79,10 +87,13 @@ public:
     bool IsGameOver() const { return over_; }
     // The next bubble is in the gun (not on its way, not swapping).
     bool IsNewBubbleReady() const { return next_ == Next::Ready; }
+    // The loaded bubble and the basket's are changing places (the basket's `isSwaping`).
+    bool IsSwapping() const { return next_ == Next::Swapping; }
     // The loaded bubble is a bonus electric bubble.
     bool IsBonusUsing() const { return bonus_; }
     // A row of the timer waits for the turn to end.
     bool IsNewRowAddFromTime() const { return rowDelayed_; }
+    bool IsRowTimerHeld() const { return rowTimerHeld_; }
     // A load of the next bubble is still waiting; the launcher takes no input meanwhile.
     bool IsLoading() const { return pendingLoads_ > 0; }
     // The next bubble is on its way to the gun (a swap, the basket's bubble after a shot) or
@@ -98,6 +109,8 @@ private:
     static constexpr size_t kHolderCount = 5;
     static size_t Index(Holder holder) { return static_cast<size_t>(holder); }
     bool IdleAndReady() const { return shot_ == Shot::Idle && next_ == Next::Ready; }
+    // Sets a flag of the turn; refused (false) when it is set so already.
+    static bool Switch(bool& flag, bool to);
 
     Shot shot_ = Shot::Idle;
     Next next_ = Next::None;
@@ -105,6 +118,7 @@ private:
     bool over_ = false;
     bool bonus_ = false;
     bool rowDelayed_ = false;
+    bool rowTimerHeld_ = false;
     int pendingLoads_ = 0;
 };
 

@@ -79,7 +79,7 @@ TEST(ServiceCommands, TheDumpNamesTheEventsSentSinceTheLastDump) {
     PlayerData data;
     data.CURRENT_LEVEL = 7;
     data.HIGH_SCORE = 4200;
-    PlayerDataControl::Instance().SetPlayerData(data);
+    app.playerData().SetPlayerData(data);
     AnalyticsControl::instance->LevelUp();
     AnalyticsControl::instance->RateApp(2);
     AnalyticsControl::instance->HighScore();

@@ -185,8 +185,8 @@ protected:
         // The disk refuses the saves of a new best score and a changed preference, so both
         // are still to be written when the app leaves.
         testing_support::FailingDisk disk;
-        PlayerDataControl::Instance().PlayerData()->HIGH_SCORE = 777;
-        PlayerDataControl::Instance().Save();
+        app.playerData().PlayerData()->HIGH_SCORE = 777;
+        app.playerData().Save();
         world().preferences().SetInt(Settings::RATE_US_SHOW_POINTS_INDEX, 5);
         ASSERT_GT(disk.writesTried, 0);
     }

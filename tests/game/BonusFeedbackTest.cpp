@@ -29,12 +29,12 @@ TEST_F(PrizeFlightTest, TheWheelsPrizeFliesToItsButtonAndTheCountChangesWhenItLa
     GameControl& control = gameControl();
     ASSERT_EQ(control.textFireballCount->text, "x1");
     shooter().turn().Hold(Turn::Holder::Wheel);
-    scores().IsPaused = true;
+    shooter().turn().HoldRowTimer();
     control.BonusWheelSpinResult(RewardType::FIREBALL);
 
     EXPECT_EQ(StoredPlayer().FIREBALL_COUNT, 2) << "booked and saved at once";
     EXPECT_FALSE(shooter().turn().IsPaused());
-    EXPECT_FALSE(scores().IsPaused);
+    EXPECT_FALSE(shooter().turn().IsRowTimerHeld());
     EXPECT_EQ(control.textFireballCount->text, "x1") << "not before the prize lands";
     const std::vector<PrizeFlight*> flights = world().FindObjectsOfType<PrizeFlight>();
     ASSERT_EQ(flights.size(), 1u);

@@ -72,14 +72,15 @@ public:
         auto& s = static_cast<BonusMoment&>(t);
         s.TapSwap();
         s.Frames(2);
-        return s.basket().isSwaping;
+        return s.shooter().turn().IsSwapping();
     }
     // The swap has put the basket's bubble beside the gun; the launcher loads it next.
     static bool SwappedButNotLoaded(BonusWhileBubbleTravels& t) {
         auto& s = static_cast<BonusMoment&>(t);
         s.TapSwap();
-        return s.FramesUntil(
-                   [&s] { return !s.basket().isSwaping && s.shooter().turn().IsLoading(); }) >= 0;
+        return s.FramesUntil([&s] {
+            return !s.shooter().turn().IsSwapping() && s.shooter().turn().IsLoading();
+        }) >= 0;
     }
 };
 

@@ -110,13 +110,13 @@ TEST_F(BasketTest, SwapMovesBothBubblesAtOnceAndEndsOneFrameAfterTheShorterPath)
 
     TapSwap();
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"BUBBLE_SWAP"}));
-    EXPECT_TRUE(basket().isSwaping);
+    EXPECT_TRUE(shooter().turn().IsSwapping());
     EXPECT_FALSE(shooter().turn().IsNewBubbleReady());
     EXPECT_NE(formerBasket->gameObject().position(), basketStart);
     EXPECT_NE(formerLauncher->gameObject().position(), launcherStart);
 
     int frames = 1;
-    while (basket().isSwaping && frames < 600) {
+    while (shooter().turn().IsSwapping() && frames < 600) {
         Frames(1);
         ++frames;
     }
@@ -140,7 +140,7 @@ TEST_F(BasketTest, SwapMovesBothBubblesAtOnceAndEndsOneFrameAfterTheShorterPath)
 TEST_F(BasketTest, FingerKeptDownAfterTheSwapAimsOnceTheSwappedBubbleIsLoaded) {
     const engine::Ref<Bubble> formerBasket = basket().bubbleInBasket;
     Touch(basket().gameObject().position().xy());
-    ASSERT_TRUE(basket().isSwaping);
+    ASSERT_TRUE(shooter().turn().IsSwapping());
     const Vec2 aim = FieldEditor(world()).SlotCenter(-1, 4);
     const Vec2 s = app.WorldToScreen(aim);
     int frames = 0;
@@ -194,7 +194,7 @@ TEST_P(SwapButtonTap, StartsASwap) {
     const Vec2 f = GetParam().fraction;
     const Vec2 at = button.position().xy() + Vec2{f.x * half.x, f.y * half.y};
     TapAt(at);
-    EXPECT_TRUE(basket().isSwaping);
+    EXPECT_TRUE(shooter().turn().IsSwapping());
 }
 
 // The centre and four points near the picture's edges.
@@ -221,7 +221,7 @@ void PrintTo(const BonusTouch& c, std::ostream* os) {
 class BonusLoadedTouch : public BasketTest, public ::testing::WithParamInterface<BonusTouch> {};
 
 TEST_P(BonusLoadedTouch, DoesNothing) {
-    PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE = 2;
+    app.playerData().PlayerData()->BONUS_BUBBLE = 2;
     const Vec2 bonusBasket = world().Find("Bonus Basket")->position().xy();
     if (GetParam().fireball) {
         bubbles().CreateBubbleFireball();
@@ -244,11 +244,10 @@ TEST_P(BonusLoadedTouch, DoesNothing) {
     EXPECT_EQ(basket().bubbleInBasket.get(), inBasket.get());
     EXPECT_EQ(inBasket->gameObject().parent(), basket().basketHandler.get());
     EXPECT_EQ(basket().shooterBubble.get(), basketRecord);
-    EXPECT_FALSE(basket().isSwaping);
+    EXPECT_FALSE(shooter().turn().IsSwapping());
     EXPECT_TRUE(shooter().turn().IsNewBubbleReady());
     EXPECT_FALSE(shooter().turn().IsShooting());
-    EXPECT_EQ(PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE,
-              GetParam().fireball ? 2 : 1);
+    EXPECT_EQ(app.playerData().PlayerData()->BONUS_BUBBLE, GetParam().fireball ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, BonusLoadedTouch,
@@ -260,17 +259,17 @@ INSTANTIATE_TEST_SUITE_P(Touches, BonusLoadedTouch,
 
 // The controls that the bonus bubbles block do work with a number bubble loaded.
 TEST_F(BasketTest, WithANumberLoadedTheBonusBasketLoadsAnElectricBubble) {
-    PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE = 1;
+    app.playerData().PlayerData()->BONUS_BUBBLE = 1;
     TapAt(world().Find("Bonus Basket")->position().xy());
     EXPECT_EQ(shooter().loader->shooterBubble->type, BubbleTypes::ELECTRIC);
     EXPECT_TRUE(shooter().turn().IsBonusUsing());
-    EXPECT_EQ(PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE, 0);
+    EXPECT_EQ(app.playerData().PlayerData()->BONUS_BUBBLE, 0);
 }
 
 // A fireball loaded over an electric bonus bubble brings the electric bubble back after its
 // shot; the basket then swaps with that bubble, not with the number the bonus replaced.
 TEST_F(BasketTest, TheElectricBubbleBackFromUnderAFireballSwapsWithTheBasket) {
-    PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE = 1;
+    app.playerData().PlayerData()->BONUS_BUBBLE = 1;
     TapAt(world().Find("Bonus Basket")->position().xy());
     const engine::Ref<Bubble> electric = shooter().loader->shooterBubble;
     ASSERT_EQ(electric->type, BubbleTypes::ELECTRIC);

@@ -262,7 +262,7 @@ TEST_F(GameControlTest,
     BonusWheel& wheel = *gameControl().bonusWheel;
     ASSERT_GE(FramesUntil([&] { return wheel.IsShown(); }, 60 * 5), 0);
     EXPECT_TRUE(shooter().turn().IsPaused());
-    EXPECT_TRUE(scores().IsPaused);
+    EXPECT_TRUE(shooter().turn().IsRowTimerHeld());
     TakeSounds();
     ASSERT_TRUE(SceneButton("Spin").Press());
     EXPECT_FALSE(wheel.buttonSpin->interactable) << "one spin at a time";
@@ -278,7 +278,7 @@ TEST_F(GameControlTest,
     EXPECT_EQ(counts[static_cast<int>(wheel.bonusRewardType)], 1);
     EXPECT_EQ(counts[0] + counts[1] + counts[2] + counts[3], 1);
     EXPECT_FALSE(shooter().turn().IsPaused());
-    EXPECT_FALSE(scores().IsPaused);
+    EXPECT_FALSE(shooter().turn().IsRowTimerHeld());
     const auto sounds = TakeSounds();
     EXPECT_TRUE(Has(sounds, "WHEEL_SPIN") && Has(sounds, "WHEEL_SPIN_SUCCESS"));
 }

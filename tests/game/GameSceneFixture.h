@@ -11,12 +11,12 @@
 #include "app/BubbleToken.h"
 #include "app/FieldEditor.h"
 #include "app/HeadlessApp.h"
+#include "field/BubbleMerge.h"
+#include "field/Bubbles.h"
 #include "flow/GameControl.h"
 #include "flow/Scores.h"
 #include "grid/Bubble.h"
-#include "field/Bubbles.h"
 #include "grid/Rows.h"
-#include "field/BubbleMerge.h"
 #include "merge/SoundControl.h"
 #include "merge/SoundIndex.h"
 #include "persistence/PlayerData.h"
@@ -53,7 +53,7 @@ protected:
     void SetPlayer(const PlayerData& data) { app.SetStartPlayerData(data); }
     // The record the player file holds now.
     PlayerData StoredPlayer() {
-        const std::optional<PlayerData> stored = SaveLoad::Instance().PeekPlayerData();
+        const std::optional<PlayerData> stored = app.store().PeekPlayerData();
         EXPECT_TRUE(stored.has_value()) << "no readable player file";
         return stored.value_or(PlayerData{});
     }

@@ -102,13 +102,15 @@ TEST_F(HelpPanelTest, TheFirstGamesHelpHasThePagesAndClosingItEndsTheFirstPause)
     EXPECT_TRUE(shooter().turn().IsPaused());
     help->NextPage();
     help->NextPage();
-    EXPECT_EQ(help->PageIndex(), 2);
+    EXPECT_TRUE(help->pages.at(2)->activeSelf());
+    EXPECT_FALSE(help->pages.at(0)->activeSelf());
     help->Close();
     EXPECT_FALSE(help->IsShown());
     EXPECT_FALSE(shooter().turn().IsPaused());
     EXPECT_EQ(world().preferences().GetInt("isHelpScreenShowed"), 1);
     help->Show(true);
-    EXPECT_EQ(help->PageIndex(), 0) << "opened again, it starts at its first page";
+    EXPECT_TRUE(help->pages.at(0)->activeSelf()) << "opened again, it starts at its first page";
+    EXPECT_FALSE(help->pages.at(2)->activeSelf());
 }
 
 TEST_F(HelpPanelTest, ThePagesCoverEverythingANewPlayerMeets) {

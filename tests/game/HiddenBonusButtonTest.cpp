@@ -62,7 +62,7 @@ TEST_F(HiddenBonusButtonTest, AfterATimePauseTheBasketSwapsAndTheButtonTakesPres
     // A finger on the basket's bubble, just under where the button sank.
     const engine::Ref<Bubble> launched = shooter().loader->shooterBubble;
     Tap(basket().basketHandler->position().xy());
-    EXPECT_TRUE(basket().isSwaping) << "the tap reached the basket";
+    EXPECT_TRUE(shooter().turn().IsSwapping()) << "the tap reached the basket";
     ASSERT_TRUE(Settle());
     EXPECT_EQ(basket().bubbleInBasket.get(), launched.get());
 

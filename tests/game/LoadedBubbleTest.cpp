@@ -111,7 +111,7 @@ TEST_F(LoadedBubbleTest, ChangeDuringASwapIsCarriedByTheSwap) {
     Build("8", "4");
     TapSwap();
     Frames(2);
-    ASSERT_TRUE(basket().isSwaping);
+    ASSERT_TRUE(shooter().turn().IsSwapping());
     bubbles().ChangeBubble(16);
     EXPECT_FALSE(shooter().turn().IsNewBubbleReady()) << "no input before the swap is over";
     ASSERT_TRUE(Settle());
@@ -127,7 +127,7 @@ TEST_F(LoadedBubbleTest, ChangeOverAFireballReplacesItAndTheNumberBehindIt) {
     Build("8", "4");
     const engine::Ref<Bubble> hidden = shooter().loader->shooterBubble;
     bubbles().CreateBubbleFireball();
-    scores().IsPaused = true;  // as the fireball reward leaves it
+    shooter().turn().HoldRowTimer();  // as the fireball reward leaves it
     Frames(1);
     bubbles().ChangeBubble(16);
     Frames(60);
@@ -135,7 +135,8 @@ TEST_F(LoadedBubbleTest, ChangeOverAFireballReplacesItAndTheNumberBehindIt) {
     EXPECT_EQ(shooter().loader->shooterBubble->value, 16);
     EXPECT_EQ(shooter().loader->shooterBubbleHide.get(), nullptr);
     EXPECT_EQ(hidden.get(), nullptr);
-    EXPECT_FALSE(scores().IsPaused) << "no fireball is left to land and start the timer again";
+    EXPECT_FALSE(shooter().turn().IsRowTimerHeld())
+        << "no fireball is left to land and start the timer again";
     TapSwap();
     ASSERT_TRUE(Settle());
     ExpectInStep();
@@ -164,7 +165,7 @@ public:
     static void Fireball(LoadedBubbleTest& t) {
         auto& self = static_cast<LauncherOverBonus&>(t);
         self.bubbles().CreateBubbleFireball();
-        self.scores().IsPaused = true;  // as the fireball reward leaves it
+        self.shooter().turn().HoldRowTimer();  // as the fireball reward leaves it
     }
 };
 
@@ -172,10 +173,10 @@ TEST_P(LauncherOverBonus, LetsTheRowTimerRunAgain) {
     Build("8", "4");
     GetParam().bonus(*this);
     Frames(1);
-    ASSERT_TRUE(scores().IsPaused);
+    ASSERT_TRUE(shooter().turn().IsRowTimerHeld());
     SetLauncher("16");
     Frames(1);
-    EXPECT_FALSE(scores().IsPaused);
+    EXPECT_FALSE(shooter().turn().IsRowTimerHeld());
     EXPECT_FALSE(shooter().turn().IsBonusUsing());
     EXPECT_EQ(shooter().loader->shooterBubbleHide.get(), nullptr);
     ExpectInStep();

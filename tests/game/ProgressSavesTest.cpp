@@ -94,7 +94,7 @@ protected:
         Frames(120);
         ASSERT_EQ(Field()[0][7], "128") << "the chain ran";
     }
-    PlayerDataControl& holder() { return PlayerDataControl::Instance(); }
+    PlayerDataControl& holder() { return app.playerData(); }
 
     TempDirectory dir;
 };
@@ -179,11 +179,11 @@ TEST(SaveNotice, TheMenuShowsItWhileThePreferencesCannotBeSaved) {
     const ErrorLines errors;
     {
         DirectoryGone gone(dir.path());
-        SaveLoad::Instance().SetInt("isSoundOn", 0);
+        app.store().SetInt("isSoundOn", 0);
         app.RunFrames(1);
         EXPECT_EQ(NoticeShown(app.world()), "Progress can't be saved: not a directory");
     }
-    SaveLoad::Instance().SetInt("rateUsStatus", 0);
+    app.store().SetInt("rateUsStatus", 0);
     app.RunFrames(1);
     EXPECT_EQ(NoticeShown(app.world()), "");
     EXPECT_EQ(Lines(errors, "could not save preferences: "), 1);

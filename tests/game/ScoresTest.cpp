@@ -179,7 +179,7 @@ TEST_F(ScoresTest, ARowOwedDuringAShotArrivesAfterTheTurn) {
     EXPECT_EQ(rows().Count(), rowsBefore + 2);
 }
 
-TEST_F(ScoresTest, TheRowTimerStandsStillWhileTheLauncherOrTheScoresArePaused) {
+TEST_F(ScoresTest, TheRowTimerStandsStillWhileTheLauncherOrTheRowTimerIsHeld) {
     StartGame();
     Frames(60);
     const float fill = scores().imageTimeBar->fillAmount;
@@ -188,10 +188,10 @@ TEST_F(ScoresTest, TheRowTimerStandsStillWhileTheLauncherOrTheScoresArePaused) {
     Frames(120);
     EXPECT_FLOAT_EQ(scores().imageTimeBar->fillAmount, fill);
     shooter().turn().Release(Turn::Holder::Pause);
-    scores().IsPaused = true;
+    shooter().turn().HoldRowTimer();
     Frames(120);
     EXPECT_FLOAT_EQ(scores().imageTimeBar->fillAmount, fill);
-    scores().IsPaused = false;
+    shooter().turn().ReleaseRowTimer();
     Frames(2);
     EXPECT_LT(scores().imageTimeBar->fillAmount, fill);
 }
@@ -203,16 +203,16 @@ TEST_F(ScoresTest, TheTimePauseCounterHoldsTheTimerForThirtySecondsAndKeepsCount
     const float fill = scores().imageTimeBar->fillAmount;
     Frames(61);
     EXPECT_EQ(scores().textCounter->text, "29");
-    // The shooter's pause (a panel) does not stop the counter; the scores' pause does.
+    // The shooter's pause (a panel) does not stop the counter; the row timer's hold does.
     shooter().turn().Hold(Turn::Holder::Pause);
     // Each step waits a second and then a frame.
     Frames(61 * 10);
     EXPECT_EQ(scores().counterTime, 19);
     shooter().turn().Release(Turn::Holder::Pause);
-    scores().IsPaused = true;
+    shooter().turn().HoldRowTimer();
     Frames(60 * 5);
     EXPECT_GE(scores().counterTime, 18) << "only a second already started may finish";
-    scores().IsPaused = false;
+    shooter().turn().ReleaseRowTimer();
     EXPECT_GE(FramesUntil([this] { return !scores().isCounterEnable; }, 60 * 25), 0);
     EXPECT_EQ(scores().counterTime, 0);
     EXPECT_FALSE(scores().imageCounter->gameObject().activeSelf());
@@ -228,11 +228,12 @@ TEST_F(ScoresTest, EightRowsKeepTheGameGoingTheNinthEndsIt) {
     SetField(Rows(9));
     EXPECT_TRUE(shooter().turn().IsGameOver());
     EXPECT_TRUE(gameControl().panelGameOver->activeSelf());
-    EXPECT_FALSE(scores().IsRowTimerRunning());
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"GAME_OVER"});
-    // The death bar still runs and fills to nine ninths.
+    const float timeLeft = scores().imageTimeBar->fillAmount;
+    // The death bar still runs and fills to nine ninths; the row timer has stopped.
     Frames(120);
     EXPECT_FLOAT_EQ(scores().imageDeathBar->fillAmount, 1.0f);
+    EXPECT_FLOAT_EQ(scores().imageTimeBar->fillAmount, timeLeft);
     // A later row count does not end the game a second time.
     scores().SetRowCount();
     EXPECT_TRUE(TakeSounds().empty());

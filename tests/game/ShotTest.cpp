@@ -248,7 +248,8 @@ TEST_F(ShotTest, ElectricBonusShotPlacesWithoutMergeDestroysItsNeighboursAndLoad
     Frames(1);
     ASSERT_EQ(shooter().loader->shooterBubble->type, BubbleTypes::ELECTRIC);
     EXPECT_TRUE(shooter().turn().IsBonusUsing());
-    EXPECT_TRUE(scores().IsPaused) << "the level timer stands still while the electric is loaded";
+    EXPECT_TRUE(shooter().turn().IsRowTimerHeld())
+        << "the level timer stands still while the electric is loaded";
     const engine::Ref<Bubble> electric = shooter().loader->shooterBubble;
     TakeSounds();
 
@@ -284,7 +285,7 @@ TEST_F(ShotTest, ElectricBonusShotPlacesWithoutMergeDestroysItsNeighboursAndLoad
     EXPECT_EQ(electric.get(), nullptr) << "the electric bubble goes with its neighbours";
     EXPECT_EQ(shooter().loader->shooterBubble.get(), basketBubble.get());
     EXPECT_FALSE(shooter().turn().IsBonusUsing());
-    EXPECT_FALSE(scores().IsPaused);
+    EXPECT_FALSE(shooter().turn().IsRowTimerHeld());
     const auto sounds = TakeSounds();
     EXPECT_TRUE(Played(sounds, "BUBBLE_ELECTRIC_EXPLODE"));
     EXPECT_FALSE(Played(sounds, "BUBBLE_MERGE"));

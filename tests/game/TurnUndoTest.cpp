@@ -160,15 +160,15 @@ TEST_P(UndoneBubbleHold, ComesBackHoldingTheRowTimerAsItWasLoaded) {
     Frames(1);
     c.load(*this);
     ASSERT_EQ(shooter().loader->shooterBubble->type, c.type);
-    ASSERT_EQ(scores().IsPaused, c.holds);
+    ASSERT_EQ(shooter().turn().IsRowTimerHeld(), c.holds);
     FireLoaded();
     ASSERT_TRUE(TurnOver());
-    ASSERT_FALSE(scores().IsPaused) << "the landing starts the timer again";
+    ASSERT_FALSE(shooter().turn().IsRowTimerHeld()) << "the landing starts the timer again";
 
     gameControl().BackToLastShoot();
     Frames(1);
     ASSERT_EQ(shooter().loader->shooterBubble->type, c.type);
-    EXPECT_EQ(scores().IsPaused, c.holds);
+    EXPECT_EQ(shooter().turn().IsRowTimerHeld(), c.holds);
     EXPECT_EQ(shooter().turn().IsBonusUsing(), c.holds && c.type == BubbleTypes::ELECTRIC);
     const float fill = scores().imageTimeBar->fillAmount;
     Frames(120);
@@ -180,7 +180,7 @@ TEST_P(UndoneBubbleHold, ComesBackHoldingTheRowTimerAsItWasLoaded) {
     // Fired again, it lands and lets the timer run.
     FireLoaded();
     ASSERT_TRUE(TurnOver());
-    EXPECT_FALSE(scores().IsPaused);
+    EXPECT_FALSE(shooter().turn().IsRowTimerHeld());
 }
 
 INSTANTIATE_TEST_SUITE_P(

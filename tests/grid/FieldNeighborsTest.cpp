@@ -77,16 +77,14 @@ TEST(FieldNeighbors, FreeSlotsAreListedOnceAsFirstMet) {
     EXPECT_TRUE(SlotsBeside(field, {0, 1}).empty());
 }
 
-TEST(FieldGeometry, SlotCentresFollowTheRowsLeaningAndHeight) {
-    const Field field = test::FieldOf(kTwoRows);
+TEST(FieldGeometry, SlotCentresFollowTheRowsLeaning) {
     const float d = 0.98f;
-    const engine::Vec2 right = SlotCenterOf(field, {0, 0}, d);
-    const engine::Vec2 left = SlotCenterOf(field, {1, 7}, d);
-    EXPECT_FLOAT_EQ(right.x, d / 4.0f - 3.5f * d);
-    EXPECT_FLOAT_EQ(left.x, -d / 4.0f + 3.5f * d);
-    EXPECT_FLOAT_EQ(right.y, field.rows[0].y);
-    const engine::Vec2 step = SlotCenterOf(field, {0, 0}, d) + NeighborOffset(1, d);
-    EXPECT_NEAR(step.x, SlotCenterOf(field, {1, 1}, d).x, 1e-5f);
+    EXPECT_FLOAT_EQ(SlotXOf(true, 0, d), d / 4.0f - 3.5f * d);
+    EXPECT_FLOAT_EQ(SlotXOf(false, 7, d), -d / 4.0f + 3.5f * d);
+    // Up and right of a right-leaning row's first slot lies the left-leaning row's second.
+    const engine::Vec2 step = NeighborOffset(1, d);
+    EXPECT_NEAR(SlotXOf(true, 0, d) + step.x, SlotXOf(false, 1, d), 1e-5f);
+    EXPECT_FLOAT_EQ(step.y, RowPitchOf(d));
 }
 
 }  // namespace

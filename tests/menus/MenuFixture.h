@@ -33,7 +33,7 @@ struct MenuApp {
 
     engine::Application& application() { return app.world().application(); }
     engine::Preferences& prefs() { return app.world().preferences(); }
-    SaveLoad& store() { return SaveLoad::Instance(); }
+    SaveLoad& store() { return app.store(); }
     PlayerData Stored() { return store().PeekPlayerData().value_or(PlayerData{-1, -1, -1}); }
 
     void SetDate(const std::string& iso) {

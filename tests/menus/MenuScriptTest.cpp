@@ -80,8 +80,8 @@ TEST(MenuScript, ARoundTripThroughAGameKeepsTheMenusChanges) {
     std::istringstream toGame("start splash\ntap any-key\nwait 1\ntap play\nframes 1\n");
     ASSERT_EQ(runner.Run(toGame), 0) << err.str();
     ASSERT_EQ(m.app.world().activeSceneIndex(), 2);
-    ASSERT_NE(PlayerDataControl::Instance().PlayerData(), nullptr);
-    EXPECT_EQ(PlayerDataControl::Instance().PlayerData()->BONUS_BUBBLE, 3)
+    ASSERT_NE(m.app.playerData().PlayerData(), nullptr);
+    EXPECT_EQ(m.app.playerData().PlayerData()->BONUS_BUBBLE, 3)
         << "the game holds the record with the menu's gift";
 
     std::istringstream back("wait 1\ntap pause\nwait 1\ntap home\nframes 1\nwait 1\ndump\n");

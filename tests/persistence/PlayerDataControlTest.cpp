@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessApp.h"
+#include "flow/GameControl.h"
 #include "flow/Scores.h"
 #include "persistence/PlayerDataControl.h"
 #include "persistence/SaveLoad.h"
@@ -18,21 +19,23 @@ TEST(PlayerDataControl, EveryGameSceneStartsFromWhatTheFileHoldsNow) {
     HeadlessApp app;
     app.SetStartPlayerData({3, 500, 1, 0, 0, 0, 0});
     app.Start("game");
-    PlayerDataControl& holder = PlayerDataControl::Instance();
+    PlayerDataControl& holder = app.playerData();
     ASSERT_NE(holder.PlayerData(), nullptr);
     EXPECT_EQ(*holder.PlayerData(), (PlayerData{3, 500, 1, 0, 0, 0, 0}));
 
     holder.PlayerData()->FIREBALL_COUNT = 4;
     holder.Save();
-    EXPECT_EQ(SaveLoad::Instance().PeekPlayerData(), (PlayerData{3, 500, 1, 0, 0, 0, 4}));
+    EXPECT_EQ(app.store().PeekPlayerData(), (PlayerData{3, 500, 1, 0, 0, 0, 4}));
 
     // The menu's own copy gains an electric bubble and is written back.
-    PlayerData menuCopy = *SaveLoad::Instance().LoadPlayerData();
+    PlayerData menuCopy = *app.store().LoadPlayerData();
     menuCopy.BONUS_BUBBLE += 1;
-    SaveLoad::Instance().SavePlayerData(menuCopy);
-    app.world().LoadScene(SaveLoad::Instance().GetInt(Settings::GAME_SCENE_INDEX));
+    app.store().SavePlayerData(menuCopy);
+    app.world().LoadScene(app.store().GetInt(Settings::GAME_SCENE_INDEX));
     app.RunFrames(2);
-    EXPECT_EQ(&PlayerDataControl::Instance(), &holder);
+    EXPECT_EQ(app.world().FindObjectOfType<PlayerDataControl>(), &holder);
+    EXPECT_EQ(app.world().FindObjectOfType<GameControl>()->playerData.get(), &holder)
+        << "the new scene is handed the holder that lived on";
     EXPECT_EQ(*holder.PlayerData(), (PlayerData{3, 500, 2, 0, 0, 0, 4}));
     EXPECT_EQ(app.world().FindObjectOfType<Scores>()->highScore, 500);
 }
@@ -42,13 +45,13 @@ TEST(PlayerDataControl, WithoutAFileTheGameStartsFromAZeroRecordAndSavesIt) {
     // A first run already marked done, so the setup writes no record.
     app.world().preferences().SetInt(Settings::IS_FIRST_DATA_LOAD, 1);
     app.Start("game");
-    EXPECT_FALSE(SaveLoad::Instance().PeekPlayerData());
-    PlayerDataControl& holder = PlayerDataControl::Instance();
+    EXPECT_FALSE(app.store().PeekPlayerData());
+    PlayerDataControl& holder = app.playerData();
     ASSERT_NE(holder.PlayerData(), nullptr);
     EXPECT_EQ(*holder.PlayerData(), PlayerData{});
     holder.PlayerData()->HIGH_SCORE = 40;
     holder.Save();
-    EXPECT_EQ(SaveLoad::Instance().PeekPlayerData(), (PlayerData{0, 40, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(app.store().PeekPlayerData(), (PlayerData{0, 40, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace

@@ -46,11 +46,16 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
               static_cast<std::streamsize>(bytes.size()));
 }
 
+// The store of a world, on an object of its own as the app keeps it.
+SaveLoad& StoreOf(engine::World& world) {
+    return world.CreateObject("Save Load").AddComponent<SaveLoad>();
+}
+
 // A world whose data directory is a fresh temporary one, on a 9:16 screen.
 struct StoreFixture : ::testing::Test {
     TempDirectory dir;
     engine::World world;
-    SaveLoad& store = SaveLoad::Instance();
+    SaveLoad& store = StoreOf(world);
     std::string playerFile = dir.File("pl.dat");
 
     StoreFixture() {
@@ -424,27 +429,30 @@ TEST(SaveLoad, ThePlayerRecordSurvivesANewWorldOnTheSameDirectory) {
     {
         engine::World world;
         ASSERT_TRUE(world.application().UseDataDirectory(dir.path()));
-        SaveLoad::Instance().SetFirstData();
-        SaveLoad::Instance().SavePlayerData(saved);
+        SaveLoad& store = StoreOf(world);
+        store.SetFirstData();
+        store.SavePlayerData(saved);
     }
     engine::World world;
     ASSERT_TRUE(world.application().UseDataDirectory(dir.path()));
-    SaveLoad::Instance().SetFirstData();
-    EXPECT_EQ(SaveLoad::Instance().LoadPlayerData(), saved);
-    EXPECT_EQ(SaveLoad::Instance().GetInt(Settings::IS_FIRST_DATA_LOAD), 1);
+    SaveLoad& store = StoreOf(world);
+    store.SetFirstData();
+    EXPECT_EQ(store.LoadPlayerData(), saved);
+    EXPECT_EQ(store.GetInt(Settings::IS_FIRST_DATA_LOAD), 1);
 }
 
 TEST(SaveLoad, WithoutADataDirectoryTheFilesLiveInMemoryForTheWorld) {
     {
         engine::World world;
         const ErrorLines errors;
-        SaveLoad::Instance().SetFirstData();
-        SaveLoad::Instance().SavePlayerData({2, 0, 0, 0, 0, 0, 0});
-        EXPECT_EQ(SaveLoad::Instance().PeekPlayerData(), (PlayerData{2, 0, 0, 0, 0, 0, 0}));
+        SaveLoad& store = StoreOf(world);
+        store.SetFirstData();
+        store.SavePlayerData({2, 0, 0, 0, 0, 0, 0});
+        EXPECT_EQ(store.PeekPlayerData(), (PlayerData{2, 0, 0, 0, 0, 0, 0}));
         EXPECT_TRUE(errors.lines.empty());
     }
     engine::World world;
-    EXPECT_FALSE(SaveLoad::Instance().PeekPlayerData());
+    EXPECT_FALSE(StoreOf(world).PeekPlayerData());
 }
 
 }  // namespace

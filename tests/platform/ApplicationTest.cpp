@@ -53,7 +53,6 @@ TEST_F(ApplicationFixture, SettingTheOverrideAgainMovesToTheNewDate) {
     EXPECT_EQ(app.Now().ToText(), "2026-05-02 08:00:00");
     RunFrames(120);
     EXPECT_EQ(app.Now().ToText(), "2026-05-02 08:00:02");
-    EXPECT_TRUE(app.HasDateOverride());
 }
 
 TEST_F(ApplicationFixture, WithoutOverrideNowIsTheMachinesLocalClock) {
@@ -104,11 +103,8 @@ TEST_F(ApplicationFixture, FullscreenFollowsTheWindowsSwitch) {
 }
 
 TEST_F(ApplicationFixture, PlatformReachabilityAndFrameRateAreSettable) {
-    EXPECT_STREQ(app.platformName(), "Desktop");
     app.SetPlatform(engine::RuntimePlatform::Android);
     EXPECT_EQ(app.platform(), engine::RuntimePlatform::Android);
-    EXPECT_STREQ(app.platformName(), "Android");
-    EXPECT_STREQ(engine::PlatformName(engine::RuntimePlatform::IPhone), "IPhone");
     EXPECT_EQ(app.internetReachability(),
               engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     app.SetInternetReachability(engine::NetworkReachability::NotReachable);

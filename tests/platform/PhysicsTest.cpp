@@ -31,7 +31,6 @@ using engine::GameObject;
 using engine::InvertMask;
 using engine::kAllLayers;
 using engine::LayerBit;
-using engine::LayerMaskOf;
 using engine::Physics;
 using engine::RaycastHit;
 using engine::Rigidbody2D;
@@ -121,7 +120,7 @@ TEST_F(PhysicsFixture, LayerMasksChooseWhatQueriesSee) {
         {kAllLayers, &near},
         {LayerBit(4), &near},
         {InvertMask(LayerBit(4)), &far},
-        {LayerMaskOf({1, 2}), nullptr},
+        {LayerBit(1) | LayerBit(2), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mask);

@@ -23,22 +23,8 @@ int NumberOfClass(int numberClass) {
     return 2 << numberClass;
 }
 
-TEST(Art, NumbersMapToTheirLooks) {
-    const std::array<std::pair<int, int>, 9> cases{{{2, 0},
-                                                    {3, 0},
-                                                    {4, 1},
-                                                    {64, 5},
-                                                    {4096, 11},
-                                                    {8192, 12},
-                                                    {1 << 24, 23},
-                                                    {1 << 25, 23},
-                                                    {1 << 30, 23}}};
-    for (const auto& [value, numberClass] : cases)
-        EXPECT_EQ(art::NumberClass(value), numberClass) << value;
-}
-
 TEST(Art, AimDotsWearTheirNumbersColour) {
-    for (int i = 0; i < art::kNumberClassCount; ++i) {
+    for (int i = 0; i < twofold::kNumberClassCount; ++i) {
         const engine::Color c = art::BubbleColor(NumberOfClass(i));
         const Rgba8 dot = art::AimDots(i)->Pixel(16, 8);
         EXPECT_NEAR(dot.r, c.r * 255.0f, 1.0f) << i;
@@ -82,7 +68,7 @@ std::vector<Picture> AllPictures() {
         {"FieldPanel", art::FieldPanel, 256, 256},
         {"Deck", art::Deck, 256, 128},
     };
-    for (int i = 0; i < art::kNumberClassCount; ++i) {
+    for (int i = 0; i < twofold::kNumberClassCount; ++i) {
         const int value = NumberOfClass(i);
         all.push_back({"NumberBubble " + std::to_string(value),
                        [value] { return art::NumberBubble(value); }, 128, 128});
@@ -111,7 +97,7 @@ TEST(Art, EveryPictureHasItsSizeSomethingPaintedAndIsMadeOnce) {
 
 TEST(Art, BubblesAreRoundOpaqueDiscsFillingTheirImage) {
     std::vector<TexturePtr> bubbles{art::MagnetBubble(), art::ElectricBubble()};
-    for (int i = 0; i < art::kNumberClassCount; ++i)
+    for (int i = 0; i < twofold::kNumberClassCount; ++i)
         bubbles.push_back(art::NumberBubble(NumberOfClass(i)));
     for (const TexturePtr& t : bubbles) {
         for (const auto& [x, y] :
@@ -178,7 +164,7 @@ float Difference(const Signature& a, const Signature& b) {
 TEST(Art, SpecialBubblesDifferInShapeNotOnlyInColour) {
     // Number bubbles differ in colour alone: the most they differ by is what colour accounts for.
     std::vector<Signature> numbers;
-    for (int i = 0; i < art::kNumberClassCount; ++i)
+    for (int i = 0; i < twofold::kNumberClassCount; ++i)
         numbers.push_back(SignatureOf(*art::NumberBubble(NumberOfClass(i))));
     float recoloured = 0.0f;
     for (size_t i = 0; i < numbers.size(); ++i) {

@@ -18,6 +18,7 @@
 #include "menus/SplashControl.h"
 #include "platform/World.h"
 #include "rules/RequireWired.h"
+#include "scenes/SceneCommon.h"
 
 namespace twofold {
 namespace {
@@ -49,6 +50,39 @@ TEST(Wiring, AComponentBuiltBareNamesItselfAtTheCheck) {
             EXPECT_EQ(std::string(e.what()).rfind(name + " was built without ", 0), 0u) << e.what();
         }
     }
+}
+
+// The components that store anything name the store among what they were built without.
+TEST(Wiring, TheStoreIsCheckedWhereItIsUsed) {
+    const std::vector<std::pair<std::string, std::function<void(engine::World&)>>> cases = {
+        {"GameControl", Bare<GameControl>()},
+        {"MenuControl", Bare<MenuControl>()},
+        {"SplashControl", Bare<SplashControl>()},
+    };
+    for (const auto& [name, build] : cases) {
+        engine::World world;
+        try {
+            build(world);
+            ADD_FAILURE() << name << " passed its check with nothing handed in";
+        } catch (const MissingWire& e) {
+            EXPECT_NE(std::string(e.what()).find("store"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The store and the record's holder are made once: every later scene is handed the same
+// ones, and the holder writes through the store made with it.
+TEST(Wiring, TheRecordsAreMadeOnceAndHandedToEveryLaterScene) {
+    engine::World world;
+    const Records first = AddRecords(world);
+    Records handed;
+    world.RegisterScene(0, [&handed](engine::World& w) { handed = AddRecords(w); });
+    world.LoadSceneNow(0);
+    world.LoadSceneNow(0);
+    ASSERT_TRUE(first.store && first.player) << "a scene load destroyed them";
+    EXPECT_EQ(handed.store.get(), first.store.get());
+    EXPECT_EQ(handed.player.get(), first.player.get());
+    EXPECT_EQ(first.player->store.get(), first.store.get());
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(AnalyticsControlTest, SendsEveryEventOnceTheClientIsReady) {
     PlayerData data;
     data.CURRENT_LEVEL = 7;
     data.HIGH_SCORE = 12345;
-    PlayerDataControl::Instance().SetPlayerData(data);
+    playerData().SetPlayerData(data);
     Start();
     SendAll();
     EXPECT_TRUE(Sent().empty()) << "the dependency check has not completed yet";
@@ -89,7 +89,7 @@ TEST_F(AnalyticsControlTest, UnavailableDependenciesLeaveAnalyticsOff) {
 TEST_F(AnalyticsControlTest, EventsAreAppendedAsJsonLines) {
     PlayerData data;
     data.CURRENT_LEVEL = 3;
-    PlayerDataControl::Instance().SetPlayerData(data);
+    playerData().SetPlayerData(data);
     world.application().SetDateOverride(*engine::DateTime::ParseIso("2026-03-04T05:06:07"));
     Start();
     Seconds(1.0);

@@ -15,7 +15,7 @@ protected:
     void SetHighScore(int score) {
         PlayerData data;
         data.HIGH_SCORE = score;
-        SaveLoad::Instance().SavePlayerData(data);
+        store().SavePlayerData(data);
     }
     std::vector<int64_t> Board() {
         std::vector<int64_t> scores;

@@ -35,7 +35,7 @@ protected:
         for (int scene : {0, 1}) {
             world.RegisterScene(scene, [](engine::World& w) {
                 AddMainCamera(w, 8.0f);
-                AddServices(w);
+                AddServices(w, AddRecords(w));
             });
         }
     }
@@ -52,6 +52,11 @@ protected:
         }
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+
+    // The record store and the player record's holder the services are handed, made before
+    // the first scene when a test asks first.
+    SaveLoad& store() { return *AddRecords(world).store; }
+    PlayerDataControl& playerData() { return *AddRecords(world).player; }
 
     engine::ads::TestAdsSdk& ads() { return dynamic_cast<engine::ads::TestAdsSdk&>(world.ads()); }
     engine::analytics::FileAnalyticsClient& analytics() {

@@ -1,5 +1,5 @@
 // The launcher's turn without a scene: every transition from every phase it can start in,
-// allowed or refused, and the holds counted per holder.
+// allowed or refused, the holds counted per holder, the swap and the row timer's hold.
 #include "shooting/Turn.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +208,40 @@ TEST(Turn, ABonusBubbleIsLoadedUntilFiredOrDropped) {
     ASSERT_TRUE(turn.LoadBonus());
     ASSERT_TRUE(turn.Fire());
     EXPECT_FALSE(turn.IsBonusUsing()) << "the bonus bubble is in the air";
+}
+
+TEST(Turn, ASwapIsUnderWayUntilTheBasketsBubbleArrives) {
+    Turn turn = Start("swapping");
+    EXPECT_TRUE(turn.IsSwapping());
+    EXPECT_TRUE(turn.IsNextBubbleOnItsWay());
+    ASSERT_TRUE(turn.EndGame());
+    EXPECT_TRUE(turn.IsSwapping()) << "the game's end lies over the swap";
+    EXPECT_TRUE(turn.NextArrived());
+    EXPECT_FALSE(turn.IsSwapping());
+
+    Turn afterShot = Start("coming");
+    EXPECT_FALSE(afterShot.IsSwapping()) << "the basket's bubble after a shot is no swap";
+    EXPECT_EQ(afterShot.phase(), Phase::Loading);
+}
+
+TEST(Turn, TheRowTimerHasOneHoldApartFromTheLaunchersHolds) {
+    Turn turn = Start("aiming");
+    EXPECT_FALSE(turn.ReleaseRowTimer()) << "nothing holds it yet";
+    EXPECT_TRUE(turn.HoldRowTimer());
+    EXPECT_FALSE(turn.HoldRowTimer()) << "one hold serves every holder";
+    EXPECT_TRUE(turn.TakesInput()) << "the launcher is not held";
+    EXPECT_FALSE(turn.IsPaused());
+
+    // The wheel holds both; its release of the launcher leaves the timer held.
+    ASSERT_TRUE(turn.Hold(Holder::Wheel));
+    ASSERT_TRUE(turn.Release(Holder::Wheel));
+    EXPECT_TRUE(turn.IsRowTimerHeld());
+
+    // A held bonus bubble keeps the hold through its flight until its landing lets go.
+    ASSERT_TRUE(turn.LoadBonus() && turn.Fire() && turn.Land() && turn.EndShot());
+    EXPECT_TRUE(turn.IsRowTimerHeld());
+    EXPECT_TRUE(turn.ReleaseRowTimer());
+    EXPECT_FALSE(turn.IsRowTimerHeld());
 }
 
 }  // namespace

@@ -65,7 +65,6 @@ public:
     // backdrop (the whole target when it was copied whole).
     size_t heldCount() const { return held_.size(); }
     size_t untouchedCount() const { return untouched_; }
-    bool composed() const { return composed_; }
     const std::vector<SDL_Rect>& mended() const { return mended_; }
     size_t repairCount() const { return repairs_.size(); }
     const std::vector<SDL_Rect>& restored() const { return restored_; }

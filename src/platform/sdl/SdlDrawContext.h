@@ -50,8 +50,6 @@ public:
     void DrawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices) override;
     void DrawText(const TextBlock& block) override;
 
-    const TextureCache& textures() const { return textures_; }
-    const TextCache& texts() const { return texts_; }
     // nullptr unless retained.
     const Backdrop* backdrop() const { return backdrop_.get(); }
 
