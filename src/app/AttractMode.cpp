@@ -18,6 +18,7 @@
 #include "platform/World.h"
 #include "platform/sdl/MixerAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
+#include "scenes/SceneCommon.h"
 #include "scenes/Scenes.h"
 #include "services/GameServicesManager.h"
 
@@ -58,7 +59,7 @@ bool RunAttract(const Options& options) {
         [&backend](bool fullscreen) { return backend->SetFullscreen(fullscreen); });
     if (!options.noSound) world.SetAudioDevice(engine::OpenMixerAudioDevice());
     // Straight into a game, set up as the splash leaves a first launch.
-    SaveLoad& store = SaveLoad::Instance();
+    SaveLoad& store = *AddRecords(world).store;
     store.SetFirstData();
     world.LoadSceneNow(store.GetInt(Settings::GAME_SCENE_INDEX));
     SplashControl::ApplySoundAndSignIn(*SoundControl::Instance(), *GameServicesManager::instance);

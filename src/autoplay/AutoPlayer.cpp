@@ -109,10 +109,9 @@ void AutoPlayer::Act(engine::World& world, engine::Input& input) {
         return;
     }
     const Turn& turn = shooter->turn();
-    const BubbleBasket* basket = world.FindObjectOfType<BubbleBasket>();
+    // A swap under way is a next bubble on its way.
     const bool ready = turn.TakesInput() && !shooter->IsHeldByAd() &&
-                       !turn.IsNextBubbleOnItsWay() && shooter->loader->shooterBubble &&
-                       basket != nullptr && !basket->isSwaping;
+                       !turn.IsNextBubbleOnItsWay() && shooter->loader->shooterBubble;
     if (!ready || holdShots_) return;
     if (!bonusTried_ && TapOwnedBonus(world, *shooter, input)) {
         bonusTried_ = true;
