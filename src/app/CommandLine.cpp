@@ -71,6 +71,12 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             options.screenshot = PathValue(arg, value());
         } else if (arg == "--script") {
             options.script = PathValue(arg, value());
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+            // The count is optional: the window's attract mode takes none.
+            if (i + 1 < args.size() && !args[i + 1].starts_with("-")) {
+                options.autoplayShots = ParseNumber<long long>(arg, value(), 1, 1'000'000'000);
+            }
         } else if (arg == "--seed") {
             options.seed = ParseNumber<unsigned long long>(
                 arg, value(), 0, std::numeric_limits<unsigned long long>::max());
@@ -107,6 +113,18 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (options.headless && (options.fullscreen || options.noSound)) {
         throw UsageError("--fullscreen and --no-sound are for the window, not --headless");
+    }
+    if (options.autoplay && (options.script || options.screenshot || options.frames)) {
+        throw UsageError("--autoplay cannot be used with --script, --screenshot or --frames");
+    }
+    if (options.autoplay && (options.replay || options.record)) {
+        throw UsageError("--autoplay cannot be used with --replay or --record");
+    }
+    if (options.headless && options.autoplay && !options.autoplayShots) {
+        throw UsageError("--headless --autoplay needs the number of shots");
+    }
+    if (!options.headless && options.autoplayShots) {
+        throw UsageError("--autoplay N needs --headless (the window's --autoplay takes no count)");
     }
     if (options.script && options.screenshot) {
         throw UsageError("--script and --screenshot cannot be used together");
@@ -186,6 +204,9 @@ const char* UsageText() {
            "                            play a recorded game and print its last step's dump;\n"
            "                            it plays in a new temporary data directory (or in\n"
            "                            DIR, which must be new or empty)\n"
+           "  --autoplay                the game plays itself in the window until a key or a\n"
+           "                            tap, in a data directory of its own\n"
+           "  --headless --autoplay N   the game plays N shots by itself and prints its figures\n"
            "  --help                    show this text\n"
            "  --version                 show the version\n";
 }

@@ -24,6 +24,9 @@ struct Options {
     std::optional<int> frames;
     std::optional<std::string> screenshot;
     std::optional<std::string> script;
+    // The game plays itself: in the window as an attract mode, headless for this many shots.
+    bool autoplay = false;
+    std::optional<long long> autoplayShots;
     std::optional<unsigned long long> seed;
     std::optional<std::string> dataDir;
     // The window writes its game into this file, to be replayed.

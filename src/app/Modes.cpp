@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AttractMode.h"
 #include "app/Fullscreen.h"
 #include "app/HeadlessApp.h"
 #include "app/PlatformSettings.h"
@@ -75,6 +76,9 @@ void ApplyPlatformOptions(engine::World& world, const Options& options, bool rea
 }  // namespace
 
 int RunWindow(const Options& options) {
+    // The attract mode plays first, in a world and a window of its own; a person's key or touch
+    // ends it and the player's own game opens.
+    if (options.autoplay && !RunAttract(options)) return 0;
     // A replay plays in a data directory of its own, from the files it recorded.
     const std::optional<Replay> replay =
         options.replay ? std::optional(ReadReplayFile(*options.replay)) : std::nullopt;

@@ -1,5 +1,5 @@
 // The ways the executable runs: the window, a headless frame run, a screenshot, a script, a
-// replay.
+// replay, the game playing itself.
 #pragma once
 
 #include "app/CommandLine.h"
@@ -13,5 +13,6 @@ int RunScreenshot(const Options& options);
 int RunScript(const Options& options);
 // Plays a recorded game headless and prints the dump of its last step.
 int RunReplay(const Options& options);
+int RunAutoplay(const Options& options);
 
 }  // namespace twofold

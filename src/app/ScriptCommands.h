@@ -15,5 +15,7 @@ void AddStoreCommands(ScriptRunner& runner);
 void AddServiceCommands(ScriptRunner& runner);
 // focus, background, foreground, key.
 void AddLifeCommands(ScriptRunner& runner);
+// autoplay.
+void AddAutoplayCommands(ScriptRunner& runner);
 
 }  // namespace twofold

@@ -110,6 +110,7 @@ ScriptRunner::ScriptRunner(HeadlessApp& app, std::ostream& out, std::ostream& er
     AddStoreCommands(*this);
     AddServiceCommands(*this);
     AddLifeCommands(*this);
+    AddAutoplayCommands(*this);
 }
 
 void ScriptRunner::Add(const std::string& name, When when, std::function<void(const Args&)> run) {

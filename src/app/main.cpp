@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     try {
         if (options.script) return RunScript(options);
         if (options.replay && options.headless) return RunReplay(options);
+        if (options.headless && options.autoplay) return RunAutoplay(options);
         if (options.screenshot) return RunScreenshot(options);
         if (options.headless) return RunFrames(options);
         return RunWindow(options);

@@ -40,6 +40,19 @@ TEST(CommandLine, ReadsTheWindowOptions) {
     }
 }
 
+// Headless the bot plays a number of shots; the window's attract mode takes none.
+TEST(CommandLine, ReadsAutoplay) {
+    const Options headless = ParseCommandLine({"--headless", "--autoplay", "250", "--seed", "1"});
+    EXPECT_TRUE(headless.autoplay);
+    EXPECT_EQ(headless.autoplayShots, 250);
+    EXPECT_EQ(headless.seed, 1u);
+    const Options window = ParseCommandLine({"--autoplay", "--size", "320x480"});
+    EXPECT_TRUE(window.autoplay);
+    EXPECT_FALSE(window.autoplayShots);
+    EXPECT_EQ(window.width, 320);
+    EXPECT_FALSE(ParseCommandLine({}).autoplay);
+}
+
 TEST(CommandLine, RejectsWhatCannotBeUsed) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},
@@ -73,6 +86,15 @@ TEST(CommandLine, RejectsWhatCannotBeUsed) {
         {"--headless", "--replay", "q", "--platform", "android"},
         {"--replay", "q", "--network", "off"},
         {"--replay", "q", "--fullscreen"},
+        {"--headless", "--autoplay"},
+        {"--headless", "--autoplay", "0"},
+        {"--headless", "--autoplay", "ten"},
+        {"--autoplay", "5"},
+        {"--headless", "--autoplay", "5", "--script", "s"},
+        {"--headless", "--autoplay", "5", "--frames", "2"},
+        {"--autoplay", "--replay", "q"},
+        {"--autoplay", "--record", "r"},
+        {"--headless", "--autoplay", "5", "--replay", "q"},
     };
     for (const auto& args : bad) {
         std::string joined;
