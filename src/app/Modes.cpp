@@ -58,9 +58,10 @@ void PrintStats(const engine::FrameStats& stats) {
     std::printf(
         "frames presented: %lld\n"
         "frame time: median %.1f ms, 99th percentile %.1f ms\n"
-        "CPU: %.3f s per second of play\n",
+        "CPU: %.3f s per second of play\n"
+        "pixels presented: %.2f M per second\n",
         static_cast<long long>(s.frames), s.medianFrame * 1000.0, s.percentile99Frame * 1000.0,
-        s.cpuPerSecond);
+        s.cpuPerSecond, s.pixelsPerSecond / 1e6);
 }
 
 // The platform and network the run reports: the settings file (window only), then the

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void FrameStats::Presented(double wallSeconds, double cpuSeconds) {
+void FrameStats::Presented(double wallSeconds, double cpuSeconds, int64_t pixels) {
     if (frames_ == 0) {
         firstWall_ = wallSeconds;
         firstCpu_ = cpuSeconds;
@@ -14,6 +14,7 @@ void FrameStats::Presented(double wallSeconds, double cpuSeconds) {
         const double gap = std::max(0.0, wallSeconds - lastWall_);
         const int bin = static_cast<int>(std::min(std::lround(gap / kBin), long{kBins - 1}));
         ++bins_[static_cast<size_t>(bin)];
+        pixels_ += pixels;
     }
     ++frames_;
     lastWall_ = wallSeconds;
@@ -38,7 +39,10 @@ FrameStats::Summary FrameStats::Summarize() const {
     // The smallest time that at least 99% of the frames stay within.
     s.percentile99Frame = TimeAtRank((gaps * 99 + 99) / 100 - 1);
     const double wall = lastWall_ - firstWall_;
-    if (wall > 0.0) s.cpuPerSecond = (lastCpu_ - firstCpu_) / wall;
+    if (wall > 0.0) {
+        s.cpuPerSecond = (lastCpu_ - firstCpu_) / wall;
+        s.pixelsPerSecond = static_cast<double>(pixels_) / wall;
+    }
     return s;
 }
 

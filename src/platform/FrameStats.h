@@ -18,13 +18,16 @@ public:
         int64_t frames = 0;
         double medianFrame = 0.0;  // seconds between presents
         double percentile99Frame = 0.0;
-        double cpuPerSecond = 0.0;  // CPU seconds per second of wall time
+        double cpuPerSecond = 0.0;     // CPU seconds per second of wall time
+        double pixelsPerSecond = 0.0;  // pixels sent to the display per second of wall time
     };
 
     // A frame was presented at wall seconds (steady origin), with the process having used
-    // cpuSeconds of CPU time so far.
-    void Presented(double wallSeconds, double cpuSeconds);
-    // Frame times are the gaps between presents; CPU and wall time count from the first.
+    // cpuSeconds of CPU time so far, sending this many pixels to the display (none when
+    // nothing changed).
+    void Presented(double wallSeconds, double cpuSeconds, int64_t pixels = 0);
+    // Frame times are the gaps between presents; CPU, pixels and wall time count from the
+    // first.
     Summary Summarize() const;
 
 private:
@@ -37,6 +40,7 @@ private:
     double firstCpu_ = 0.0;
     double lastWall_ = 0.0;
     double lastCpu_ = 0.0;
+    int64_t pixels_ = 0;  // sent by the frames after the first
 };
 
 }  // namespace engine

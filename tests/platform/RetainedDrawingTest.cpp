@@ -1,6 +1,7 @@
 // Drawing frame after frame on the same target, keeping what stays the same, shows what
 // drawing each frame from nothing shows, whatever changes between frames, whether the backdrop
-// is copied to the target by SDL or, where the target surface is known, by the backdrop itself.
+// is copied to the target by SDL or, where the target surface is known, by the backdrop itself;
+// and a display sent only the places each frame changed shows it too.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,6 +29,7 @@ using engine::Texture;
 using engine::World;
 using testing_support::Canvas;
 using testing_support::Compare;
+using testing_support::PresentedCopy;
 using testing_support::SoftwareTarget;
 
 constexpr int kWidth = 200;
@@ -53,14 +55,23 @@ struct UnknownSurfaceTarget {
     SDL_Surface* surface() { return canvas.surface.get(); }
 };
 
-// Each frame drawn on both kinds of retained target.
+// Each frame drawn on both kinds of retained target, and sent to a display by the places it
+// changed.
 struct RetainedTargets {
     SoftwareTarget known{kWidth, kHeight, true, SDL_PIXELFORMAT_RGB888};
     UnknownSurfaceTarget unknown;
+    PresentedCopy shown{known.surface()};
+    // Frames that sent only part of the target, and frames that sent nothing.
+    int partial = 0;
+    int nothing = 0;
 
     void Draw(World& world) {
         known.Draw(world);
         unknown.Draw(world);
+        const engine::sdl::ChangedAreas& changed = known.context().changed();
+        shown.Present(known.surface(), changed);
+        if (changed.empty()) ++nothing;
+        if (!changed.empty() && !changed.whole()) ++partial;
     }
 };
 
@@ -167,9 +178,14 @@ TEST_F(RetainedDrawingFixture, EveryKindOfChangeShowsAsDrawnFromNothing) {
             const auto bySdl = Compare(retained.unknown.surface(), fresh.surface());
             EXPECT_EQ(bySdl.pixels, 0)
                 << change.what << ", frame " << i << ", copied by SDL, largest " << bySdl.largest;
+            const auto shown = Compare(retained.shown.surface.get(), fresh.surface());
+            EXPECT_EQ(shown.pixels, 0) << change.what << ", frame " << i
+                                       << ", sent by the places changed, largest " << shown.largest;
         }
     }
     EXPECT_TRUE(untouched);
+    EXPECT_GT(retained.partial, 0);
+    EXPECT_GT(retained.nothing, 0);
 }
 
 }  // namespace

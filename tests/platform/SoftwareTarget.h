@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
+#include "platform/sdl/ChangedAreas.h"
 #include "platform/sdl/SurfaceTarget.h"
 
 namespace testing_support {
@@ -35,6 +37,31 @@ struct Canvas {
 
     SurfacePtr surface;
     RendererPtr renderer;
+};
+
+// What a display shows of a target that is sent only the places each frame changed: it starts
+// out showing none of what was drawn.
+struct PresentedCopy {
+    using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+    explicit PresentedCopy(const SDL_Surface* drawn)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, drawn->w, drawn->h, 32, drawn->format->format),
+                  SDL_FreeSurface) {
+        if (surface) SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, 255, 0, 255));
+    }
+
+    // Sends the places changed from what was drawn, both 32-bit and of the same size.
+    void Present(const SDL_Surface* drawn, const engine::sdl::ChangedAreas& changed) {
+        for (const SDL_Rect& r : changed.rects()) {
+            for (int y = r.y; y < r.y + r.h; ++y) {
+                std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + r.x * 4,
+                            static_cast<const uint8_t*>(drawn->pixels) + y * drawn->pitch + r.x * 4,
+                            static_cast<size_t>(r.w) * 4);
+            }
+        }
+    }
+
+    SurfacePtr surface;
 };
 
 struct PictureDifference {

@@ -1,6 +1,6 @@
 // The window's drawing, which keeps what stays the same from frame to frame, shows the same
 // picture as drawing each frame from nothing, through a real game: aiming, a shot, merges and
-// falls.
+// falls; so does a display sent only the places each frame changed.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -16,6 +16,7 @@ namespace {
 
 using testing_support::Compare;
 using testing_support::PictureDifference;
+using testing_support::PresentedCopy;
 using testing_support::SoftwareTarget;
 
 void RunScript(HeadlessApp& app, const std::string& text) {
@@ -26,12 +27,24 @@ void RunScript(HeadlessApp& app, const std::string& text) {
     ASSERT_EQ(runner.Run(script), 0) << err.str();
 }
 
-// Draws a frame both ways and compares them.
-PictureDifference DrawBothWays(HeadlessApp& app, SoftwareTarget& retained) {
+// A frame drawn on the retained target and sent to the display by the places it changed.
+void DrawAndPresent(HeadlessApp& app, SoftwareTarget& retained, PresentedCopy& shown) {
     retained.Draw(app.world());
+    shown.Present(retained.surface(), retained.context().changed());
+}
+
+struct Differences {
+    PictureDifference drawn;
+    PictureDifference shown;
+};
+
+// Draws a frame both ways and compares the retained target and the display with the fresh one.
+Differences DrawBothWays(HeadlessApp& app, SoftwareTarget& retained, PresentedCopy& shown) {
+    DrawAndPresent(app, retained, shown);
     SoftwareTarget fresh(retained.surface()->w, retained.surface()->h, false);
     fresh.Draw(app.world());
-    return Compare(retained.surface(), fresh.surface());
+    return {Compare(retained.surface(), fresh.surface()),
+            Compare(shown.surface.get(), fresh.surface())};
 }
 
 TEST(RetainedDrawing, AGameLooksTheSameAsDrawnFromNothing) {
@@ -53,6 +66,7 @@ TEST(RetainedDrawing, AGameLooksTheSameAsDrawnFromNothing) {
               "launcher 2\n"
               "touch 0 0\n");
     SoftwareTarget retained(kWidth, kHeight, true);
+    PresentedCopy shown(retained.surface());
     int frame = 0;
     // The drawing must have taken the backdrop's every path to prove anything.
     bool partial = false;
@@ -60,8 +74,11 @@ TEST(RetainedDrawing, AGameLooksTheSameAsDrawnFromNothing) {
     bool mended = false;
     bool untouched = false;
     auto check = [&](const char* what) {
-        const PictureDifference d = DrawBothWays(app, retained);
-        EXPECT_EQ(d.pixels, 0) << what << " frame " << frame << ", largest " << d.largest;
+        const Differences d = DrawBothWays(app, retained, shown);
+        EXPECT_EQ(d.drawn.pixels, 0)
+            << what << " frame " << frame << ", largest " << d.drawn.largest;
+        EXPECT_EQ(d.shown.pixels, 0)
+            << what << " frame " << frame << ", shown, largest " << d.shown.largest;
         const engine::sdl::Backdrop& backdrop = *retained.context().backdrop();
         const auto& restored = backdrop.restored();
         partial =
@@ -78,7 +95,7 @@ TEST(RetainedDrawing, AGameLooksTheSameAsDrawnFromNothing) {
         if (i % 3 == 0 || i > 60) {
             check("aiming");
         } else {
-            retained.Draw(app.world());
+            DrawAndPresent(app, retained, shown);
         }
     }
     // A shot into the pair of 2s on the left: a merge, then what falls.
@@ -88,7 +105,7 @@ TEST(RetainedDrawing, AGameLooksTheSameAsDrawnFromNothing) {
         if (i % 2 == 0) {
             check("the turn");
         } else {
-            retained.Draw(app.world());
+            DrawAndPresent(app, retained, shown);
         }
     }
     EXPECT_TRUE(app.IsSettled());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/sdl/Rects.h"
 
 namespace engine::sdl {
 namespace {
@@ -16,60 +17,6 @@ namespace {
 constexpr int kRestoreSlack = 4096;
 constexpr int kDirectRestoreSlack = 256;
 constexpr int kRepairSlack = 1024;
-
-bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
-    const int x0 = std::max(a.x, b.x);
-    const int y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w);
-    const int y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
-    const int x0 = std::min(a.x, b.x);
-    const int y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.w, b.x + b.w);
-    const int y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-int Area(const SDL_Rect& r) {
-    return r.w * r.h;
-}
-
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
-// Whether one of the places holds all of r.
-bool Within(const std::vector<SDL_Rect>& places, const SDL_Rect& r) {
-    return std::any_of(places.begin(), places.end(),
-                       [&r](const SDL_Rect& place) { return Contains(place, r); });
-}
-
-// Adds a rectangle to a set of places to draw again. It is merged with one it overlaps when
-// their bounding box covers at most `slack` pixels more than the two do: one call then costs
-// less than two (a long diagonal line stays a chain of small boxes). A rectangle another holds
-// is dropped.
-void AddPlace(std::vector<SDL_Rect>& rects, SDL_Rect r, int slack) {
-    for (size_t i = 0; i < rects.size();) {
-        const SDL_Rect both = Union(rects[i], r);
-        if (Area(both) == Area(rects[i])) return;
-        if (Overlap(rects[i], r) && Area(both) <= Area(rects[i]) + Area(r) + slack) {
-            r = both;
-            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
-            i = 0;
-        } else {
-            ++i;
-        }
-    }
-    rects.push_back(r);
-}
 
 // Where drawing a place again from the bottom can start: at the last of the commands (those
 // marked in `among`, or all) that paints all of it with opaque colours, which hides everything
@@ -371,6 +318,7 @@ void Backdrop::Restore() {
 void Backdrop::Draw(const DrawList& list) {
     const std::vector<DrawCommand>& commands = list.commands();
     AgeAll(commands);
+    changed_.Reset(list.width(), list.height());
     composed_ = false;
     mended_.clear();
     const size_t settled = Settled(commands);
@@ -395,6 +343,7 @@ void Backdrop::Draw(const DrawList& list) {
         restored_.clear();
         targetKnown_ = false;
         list.DrawAll(renderer_);
+        changed_.AddWhole();
         return;
     }
     direct_ = DirectTarget();
@@ -408,6 +357,11 @@ void Backdrop::Draw(const DrawList& list) {
     for (const SDL_Rect& area : repairs_)
         Repair(list, area);
     direct_ = nullptr;
+    // Every command drawn again lies in a place copied from the backdrop or repaired.
+    for (const SDL_Rect& r : restored_)
+        changed_.Add(r);
+    for (const SDL_Rect& r : repairs_)
+        changed_.Add(r);
 }
 
 }  // namespace engine::sdl

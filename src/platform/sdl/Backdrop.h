@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/ChangedAreas.h"
 #include "platform/sdl/DrawList.h"
 
 namespace engine::sdl {
@@ -68,6 +69,9 @@ public:
     const std::vector<SDL_Rect>& mended() const { return mended_; }
     size_t repairCount() const { return repairs_.size(); }
     const std::vector<SDL_Rect>& restored() const { return restored_; }
+    // The places of the target the last Draw drew on: everything that differs from the frame
+    // before is inside them.
+    const ChangedAreas& changed() const { return changed_; }
 
 private:
     struct Held {
@@ -143,6 +147,7 @@ private:
     std::vector<char> redrawn_;   // live commands drawn again this frame
     size_t untouched_ = 0;
     std::vector<SDL_Rect> mended_;
+    ChangedAreas changed_;
     bool composed_ = false;
     bool failed_ = false;
 };

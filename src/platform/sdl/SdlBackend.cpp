@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/DrawPass.h"
@@ -15,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/World.h"
+#include "platform/sdl/ChangedAreas.h"
 #include "platform/sdl/InputFeeder.h"
 #include "platform/sdl/LifecycleEvents.h"
 #include "platform/sdl/Screenshot.h"
@@ -32,6 +34,31 @@ bool IsFullscreenToggle(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
     if (key == SDLK_F11) return true;
     return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+}
+
+// A software renderer made for a window draws on the window's surface.
+bool DrawsOnWindowSurface(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_RenderGetWindow(renderer) != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// Window events after which the display may not show what the window last sent it.
+bool LosesShownFrame(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+        return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return true;
+        default:
+            return false;
+    }
 }
 
 double CpuSeconds() {
@@ -80,6 +107,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings) {
         return nullptr;
     }
     backend->context_ = std::make_unique<SdlDrawContext>(backend->renderer_, true);
+    backend->presentsChanges_ = DrawsOnWindowSurface(backend->renderer_);
     backend->feeder_ = std::make_unique<InputFeeder>();
     // Switched once it exists, not by the creation flag, so that it covers the display
     // even without a window manager.
@@ -132,6 +160,7 @@ bool SdlBackend::PumpEvents(World& world) {
             UpdateRefreshRate();
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
             context_->Invalidate();
+        if (LosesShownFrame(event)) presentWhole_ = true;
         if (IsFullscreenToggle(event)) {
             ++fullscreenToggles_;
             continue;
@@ -186,6 +215,7 @@ bool SdlBackend::SetFullscreen(bool fullscreen) {
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     UpdateSizes();
+    presentWhole_ = true;
     return true;
 }
 
@@ -205,15 +235,34 @@ void SdlBackend::Render(World& world) {
     context_->BeginFrame();
     DrawWorld(world, *context_);
     context_->Flush();
-    SDL_RenderPresent(renderer_);
+    const int64_t pixels = Present();
     const double presented = Now();
-    stats_.Presented(presented, CpuSeconds());
+    stats_.Presented(presented, CpuSeconds(), pixels);
     context_->EndFrame();
     pacer_.SetRefreshRate(
         FramePacer::PacedRate(displayRate_, world.application().targetFrameRate()));
     const double until = pacer_.After(presented);
     const double wait = until - Now();
     if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+int64_t SdlBackend::Present() {
+    const int64_t whole = static_cast<int64_t>(pixelWidth_) * pixelHeight_;
+    if (!presentsChanges_) {
+        SDL_RenderPresent(renderer_);
+        return whole;
+    }
+    const ChangedAreas& changed = context_->changed();
+    if (presentWhole_ || changed.whole()) {
+        // Shown whole once it worked; otherwise tried again next frame.
+        presentWhole_ = SDL_UpdateWindowSurface(window_) != 0;
+        return whole;
+    }
+    if (changed.empty()) return 0;
+    const std::vector<SDL_Rect>& rects = changed.rects();
+    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0)
+        presentWhole_ = true;
+    return changed.pixels();
 }
 
 bool SdlBackend::Screenshot(World& world, const std::string& path, int width, int height) {

@@ -76,7 +76,8 @@ public:
     // Real seconds since the previous call (the first call: since opening), at most
     // kMaxFrameTime.
     double FrameTime();
-    // Draws the world through its main camera and shows it, then waits so that frames come
+    // Draws the world through its main camera and shows it (drawing on the window's surface,
+    // only the places that changed, and nothing when nothing did), then waits so that frames come
     // at most at the display's rate, whether or not the present waited for the display.
     void Render(World& world);
     // The world as a PNG of the given size, drawn off screen.
@@ -92,10 +93,18 @@ private:
     void UpdateSizes();
     void UpdateRefreshRate();
     double Now() const;
+    // Shows the frame drawn; returns the pixels sent to the display.
+    int64_t Present();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawContext> context_;
+    // The renderer draws on the window's surface, so only the places a frame changed need be
+    // sent to the display.
+    bool presentsChanges_ = false;
+    // The display does not show the window's last frame (opened, uncovered, resized): the
+    // next present sends all of it.
+    bool presentWhole_ = true;
     std::unique_ptr<InputFeeder> feeder_;
     std::function<void(const InputEvent&)> inputHandler_;
     bool quit_ = false;

@@ -74,6 +74,8 @@ void SdlDrawContext::Flush() {
         backdrop_->Draw(list_);
     } else {
         list_.DrawAll(renderer_);
+        whole_.Reset(width_, height_);
+        whole_.AddWhole();
     }
     SDL_RenderFlush(renderer_);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/DrawContext.h"
 #include "platform/sdl/Backdrop.h"
+#include "platform/sdl/ChangedAreas.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/SizedCopies.h"
@@ -52,6 +53,8 @@ public:
 
     // nullptr unless retained.
     const Backdrop* backdrop() const { return backdrop_.get(); }
+    // The places of the target the last Flush drew on (all of it unless retained).
+    const ChangedAreas& changed() const { return backdrop_ ? backdrop_->changed() : whole_; }
 
 private:
     // A copy for the list; on a software renderer a turned copy is drawn from its picture.
@@ -71,6 +74,7 @@ private:
     TextCache texts_;
     DrawList list_;
     std::unique_ptr<Backdrop> backdrop_;
+    ChangedAreas whole_;  // what a frame drawn whole changed
     std::unique_ptr<SizedCopies> copies_;
     std::unique_ptr<TrianglePictures> triangles_;  // software renderer only
     std::unique_ptr<TurnedPictures> turned_;       // software renderer only
