@@ -11,7 +11,9 @@
 #include "app/Modes.h"
 #include "app/PlatformSettings.h"
 #include "app/ScratchDirectory.h"
+#include "app/ServiceDump.h"
 #include "flow/Scores.h"
+#include "merge/SoundControl.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 
@@ -21,6 +23,14 @@ namespace {
 
 double Rounded(double value, double scale) {
     return std::round(value * scale) / scale;
+}
+
+// Nobody reads this run's dump: the sounds and analytics events a dump would list are let go
+// as they come, so the memory stays flat however many shots are played.
+void ForgetWhatADumpWouldList(HeadlessApp& app) {
+    app.ForgetRecordedSounds();
+    if (SoundControl* sound = app.world().FindObjectOfType<SoundControl>()) sound->TakePlayed();
+    TakeAnalyticsSent(app.world());
 }
 
 }  // namespace
@@ -46,7 +56,7 @@ int RunAutoplay(const Options& options) {
     app.Start("game");
     const double gameStart = app.world().clock().time();
     AutoPlayer bot;
-    if (!PlayShots(app, bot, *options.autoplayShots)) {
+    if (!PlayShots(app, bot, *options.autoplayShots, [&app] { ForgetWhatADumpWouldList(app); })) {
         std::cerr << "twofold: autoplay fired no shot for " << kAutoplayStallSeconds
                   << " s of game time after " << bot.figures().shots << " shots\n";
         return 1;

@@ -5,7 +5,8 @@
 
 namespace twofold {
 
-bool PlayShots(HeadlessApp& app, AutoPlayer& bot, long long shots) {
+bool PlayShots(HeadlessApp& app, AutoPlayer& bot, long long shots,
+               const std::function<void()>& afterShot) {
     engine::World& world = app.world();
     const long long goal = bot.figures().shots + shots;
     double lastShot = world.clock().time();
@@ -15,6 +16,7 @@ bool PlayShots(HeadlessApp& app, AutoPlayer& bot, long long shots) {
         if (bot.figures().shots != fired) {
             fired = bot.figures().shots;
             lastShot = world.clock().time();
+            if (afterShot) afterShot();
         } else if (world.clock().time() - lastShot > kAutoplayStallSeconds) {
             return false;
         }

@@ -2,6 +2,8 @@
 // the script's autoplay command.
 #pragma once
 
+#include <functional>
+
 #include "app/HeadlessApp.h"
 #include "autoplay/AutoPlayer.h"
 
@@ -13,7 +15,9 @@ constexpr double kAutoplayStallSeconds = 120.0;
 // Runs frames with the bot's touches until it has fired `shots` more shots, then until that
 // last turn settles and, when it ended the game, the bot has restarted it (at most
 // kAutoplayStallSeconds more). False when it stalls: no shot fired
-// for kAutoplayStallSeconds of game time.
-bool PlayShots(HeadlessApp& app, AutoPlayer& bot, long long shots);
+// for kAutoplayStallSeconds of game time. `afterShot`, when given, runs after each frame that
+// fired a shot.
+bool PlayShots(HeadlessApp& app, AutoPlayer& bot, long long shots,
+               const std::function<void()>& afterShot = {});
 
 }  // namespace twofold
