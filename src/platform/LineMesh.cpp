@@ -23,14 +23,22 @@ float Cross(Vec2 a, Vec2 b) {
 
 }  // namespace
 
-std::vector<Vertex> BuildLineMesh(std::span<const Vec2> input, float width, float tileLength,
+std::vector<Vertex> BuildLineMesh(std::span<const Vec2> points, float width, float tileLength,
                                   float offset, Color color) {
-    std::vector<Vec2> points;
+    std::vector<Vec2> distinct;
+    std::vector<Vertex> out;
+    BuildLineMesh(points, width, tileLength, offset, color, distinct, out);
+    return out;
+}
+
+void BuildLineMesh(std::span<const Vec2> input, float width, float tileLength, float offset,
+                   Color color, std::vector<Vec2>& points, std::vector<Vertex>& out) {
+    points.clear();
+    out.clear();
     for (Vec2 p : input) {
         if (points.empty() || Vec2::SqrDistance(points.back(), p) > 1e-12f) points.push_back(p);
     }
-    std::vector<Vertex> out;
-    if (points.size() < 2 || width <= 0.0f) return out;
+    if (points.size() < 2 || width <= 0.0f) return;
 
     const float half = width * 0.5f;
     float total = 0.0f;
@@ -88,7 +96,6 @@ std::vector<Vertex> BuildLineMesh(std::span<const Vec2> input, float width, floa
 
         if (seg + 2 < points.size()) closeBend(a, b, points[seg + 2], side, end);
     }
-    return out;
 }
 
 }  // namespace engine

@@ -25,5 +25,9 @@ constexpr size_t kPieceVertices = 12;
 // side of the corner with the texture's column at that point.
 std::vector<Vertex> BuildLineMesh(std::span<const Vec2> points, float width, float tileLength,
                                   float offset, Color color);
+// The same into out, with distinct for the points that are not repeats of the one before:
+// both are cleared first and keep their memory, so a line drawn every frame allocates nothing.
+void BuildLineMesh(std::span<const Vec2> points, float width, float tileLength, float offset,
+                   Color color, std::vector<Vec2>& distinct, std::vector<Vertex>& out);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/DrawContext.h"
 #include "platform/Renderer.h"
 #include "platform/Texture.h"
 #include "platform/Vec2.h"
@@ -24,6 +25,12 @@ public:
     // towards the first point), y is unused.
     Vec2 textureOffset;
     Color color = Color::White();
+    // When above 0, the texture is a row of this many round dots, evenly spaced along its
+    // length, each inside the square of the texture's height about its centre. The line is
+    // then drawn as a copy of the first dot, unturned, at every dot's place along it: a round
+    // dot looks the same turned, and one ready picture copied per dot costs far less than a
+    // textured mesh. Dots are whole at bends and at the ends.
+    int roundDots = 0;
 
     // Copied into the points' own memory, which is kept from call to call.
     void SetPositions(const std::vector<Vec3>& positions) {
@@ -32,6 +39,19 @@ public:
     void SetPositions(std::vector<Vec3>&& positions) { points = std::move(positions); }
 
     void Draw(DrawContext& context) const override;
+
+private:
+    void DrawDots(DrawContext& context, const TexturePtr& dots) const;
+
+    // What the last draw built, kept so that a line drawn every frame allocates nothing; it
+    // holds no state of the line's own.
+    struct Buffers {
+        std::vector<Vec2> flat;
+        std::vector<Vec2> distinct;
+        std::vector<Vertex> mesh;
+        std::vector<Vec2> dots;
+    };
+    mutable Buffers drawn_;
 };
 
 }  // namespace engine

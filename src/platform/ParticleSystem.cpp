@@ -70,6 +70,16 @@ Vec2 ParticleSystem::Origin() const {
 void ParticleSystem::Emit(int count) {
     const Vec2 origin = Origin();
     const float base = direction + gameObject().rotation();
+    // Room at once for as many as can be alive together (the burst and a lifetime's stream),
+    // so a stream does not grow its list frame after frame as it starts.
+    if (state_.particles.capacity() == 0) {
+        const float alive = static_cast<float>(std::max(burstCount, count)) +
+                            std::max(rate, 0.0f) * std::max(lifetimeMax, 0.0f) + 1.0f;
+        const float most = static_cast<float>(std::max(maxParticles, 1));
+        // A rate or lifetime that is not a number leaves the list to grow as it must.
+        if (std::isfinite(alive))
+            state_.particles.reserve(static_cast<size_t>(std::clamp(alive, 1.0f, most)));
+    }
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
         Particle p;
         const float angle = (base + Uniform(-0.5f, 0.5f) * spread) * kDegToRad;

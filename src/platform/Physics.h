@@ -45,6 +45,10 @@ public:
     // that contain the origin come first at distance 0.
     std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance,
                                        uint32_t layerMask = kAllLayers);
+    // The same into out (cleared first), which keeps its memory for the next cast: a cast
+    // made every frame then allocates nothing once out has grown.
+    void RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit>& out,
+                    uint32_t layerMask = kAllLayers);
     // A collider containing the point, the earliest registered if several do; edges contain
     // no point.
     Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = kAllLayers);

@@ -57,6 +57,14 @@ struct PhysicsBody {
     float placedAngle = 0.0f;
 };
 
+// A collider's nearest entry along a ray, as Box2D reports it.
+struct RayHit {
+    PhysicsCollider* rec;
+    float fraction;
+    b2Vec2 point;
+    b2Vec2 normal;
+};
+
 // A contact that began during a step, kept until the step is over.
 struct ContactEvent {
     Ref<Collider2D> a;
@@ -93,8 +101,8 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
     void RefreshMass(PhysicsBody& body);
     float Density(const PhysicsBody& body) const;
 
-    // Registered colliders containing the point, in registration order.
-    std::vector<PhysicsCollider*> Containing(Vec2 point, uint32_t mask);
+    // Registered colliders containing the point, in registration order, into found.
+    void Containing(Vec2 point, uint32_t mask, std::vector<PhysicsCollider*>& found);
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void BeginContact(b2Contact* contact) override;
@@ -105,6 +113,9 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
     uint64_t nextOrder = 0;
     std::array<uint32_t, kLayerCount> collides;  // bit b of collides[a]: layers a and b collide
     std::vector<ContactEvent> events;
+    // Kept from query to query, so that a query made every frame allocates nothing.
+    std::vector<PhysicsCollider*> inside;
+    std::vector<RayHit> rayHits;
 };
 
 inline b2Vec2 ToB2(Vec2 v) {

@@ -29,13 +29,6 @@ std::optional<Segment> SegmentOf(Vec2 origin, Vec2 direction, float distance) {
     return Segment{from, to, unit};
 }
 
-struct RayHit {
-    PhysicsCollider* rec;
-    float fraction;
-    b2Vec2 point;
-    b2Vec2 normal;
-};
-
 bool Before(const RayHit& a, const RayHit& b) {
     return a.fraction != b.fraction ? a.fraction < b.fraction : a.rec->order < b.rec->order;
 }
@@ -44,7 +37,11 @@ bool Before(const RayHit& a, const RayHit& b) {
 // entry (all) is kept here.
 class RayQuery final : public b2RayCastCallback {
 public:
-    RayQuery(uint32_t mask, bool all) : mask_(mask), all_(all) {}
+    // all: every collider's nearest entry goes into hits (cleared first).
+    RayQuery(uint32_t mask, bool all, std::vector<RayHit>& hits)
+        : hits(hits), mask_(mask), all_(all) {
+        hits.clear();
+    }
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                         float fraction) override {
@@ -67,7 +64,7 @@ public:
 
     // The nearest hit (closest), or every collider's nearest entry (all).
     std::optional<RayHit> nearest;
-    std::vector<RayHit> hits;
+    std::vector<RayHit>& hits;
 
 private:
     uint32_t mask_;
@@ -76,7 +73,11 @@ private:
 
 class PointQuery final : public b2QueryCallback {
 public:
-    PointQuery(b2Vec2 point, uint32_t mask) : point_(point), mask_(mask) {}
+    // found is cleared first.
+    PointQuery(b2Vec2 point, uint32_t mask, std::vector<PhysicsCollider*>& found)
+        : found(found), point_(point), mask_(mask) {
+        found.clear();
+    }
 
     bool ReportFixture(b2Fixture* fixture) override {
         PhysicsCollider* rec = RecordOf(fixture);
@@ -87,7 +88,7 @@ public:
         return true;
     }
 
-    std::vector<PhysicsCollider*> found;
+    std::vector<PhysicsCollider*>& found;
 
 private:
     b2Vec2 point_;
@@ -105,8 +106,8 @@ RaycastHit AtOrigin(const PhysicsCollider& rec, const Segment& segment) {
 
 }  // namespace
 
-std::vector<PhysicsCollider*> Physics::Impl::Containing(Vec2 point, uint32_t mask) {
-    PointQuery query(ToB2(point), mask);
+void Physics::Impl::Containing(Vec2 point, uint32_t mask, std::vector<PhysicsCollider*>& found) {
+    PointQuery query(ToB2(point), mask, found);
     const b2Vec2 margin(b2_linearSlop, b2_linearSlop);
     b2AABB box;
     box.lowerBound = ToB2(point) - margin;
@@ -115,7 +116,6 @@ std::vector<PhysicsCollider*> Physics::Impl::Containing(Vec2 point, uint32_t mas
     std::sort(
         query.found.begin(), query.found.end(),
         [](const PhysicsCollider* a, const PhysicsCollider* b) { return a->order < b->order; });
-    return query.found;
 }
 
 std::optional<RaycastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance,
@@ -124,9 +124,10 @@ std::optional<RaycastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float di
     if (!segment) return std::nullopt;
     impl_->Sync();
     // Box2D does not see a shape from inside; the shape around the origin is met at once.
-    const std::vector<PhysicsCollider*> inside = impl_->Containing(origin, layerMask);
+    std::vector<PhysicsCollider*>& inside = impl_->inside;
+    impl_->Containing(origin, layerMask, inside);
     if (!inside.empty()) return AtOrigin(*inside.front(), *segment);
-    RayQuery query(layerMask, false);
+    RayQuery query(layerMask, false, impl_->rayHits);
     impl_->world.RayCast(&query, segment->from, segment->to);
     if (!query.nearest) return std::nullopt;
     return ToHit(*query.nearest, distance);
@@ -135,13 +136,21 @@ std::optional<RaycastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float di
 std::vector<RaycastHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float distance,
                                             uint32_t layerMask) {
     std::vector<RaycastHit> out;
+    RaycastAll(origin, direction, distance, out, layerMask);
+    return out;
+}
+
+void Physics::RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit>& out,
+                         uint32_t layerMask) {
+    out.clear();
     const std::optional<Segment> segment = SegmentOf(origin, direction, distance);
-    if (!segment) return out;
+    if (!segment) return;
     impl_->Sync();
-    const std::vector<PhysicsCollider*> inside = impl_->Containing(origin, layerMask);
+    std::vector<PhysicsCollider*>& inside = impl_->inside;
+    impl_->Containing(origin, layerMask, inside);
     for (const PhysicsCollider* rec : inside)
         out.push_back(AtOrigin(*rec, *segment));
-    RayQuery query(layerMask, true);
+    RayQuery query(layerMask, true, impl_->rayHits);
     impl_->world.RayCast(&query, segment->from, segment->to);
     std::erase_if(query.hits, [&](const RayHit& h) {
         return std::find(inside.begin(), inside.end(), h.rec) != inside.end();
@@ -149,13 +158,13 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float d
     std::sort(query.hits.begin(), query.hits.end(), Before);
     for (const RayHit& hit : query.hits)
         out.push_back(ToHit(hit, distance));
-    return out;
 }
 
 Collider2D* Physics::OverlapPoint(Vec2 point, uint32_t layerMask) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return nullptr;
     impl_->Sync();
-    const std::vector<PhysicsCollider*> found = impl_->Containing(point, layerMask);
+    std::vector<PhysicsCollider*>& found = impl_->inside;
+    impl_->Containing(point, layerMask, found);
     return found.empty() ? nullptr : found.front()->collider;
 }
 

@@ -266,8 +266,8 @@ TexturePtr MakeAimDots(int index) {
     auto t = std::make_shared<Texture>(64, 16);
     const Color color =
         index < kNumberClassCount ? kPalette[static_cast<size_t>(index)] : kSpecialDotColor;
-    t->Dots(2, 6.5f, kEdge.WithAlpha(0.85f));
-    t->Dots(2, 5.0f, color);
+    t->Dots(kAimDotsPerTile, 6.5f, kEdge.WithAlpha(0.85f));
+    t->Dots(kAimDotsPerTile, 5.0f, color);
     for (float x : {16.0f, 48.0f})
         t->SoftSpot({x - 1.5f, 6.5f}, 2.5f, Color::White().WithAlpha(0.6f));
     return t;

@@ -25,6 +25,8 @@ engine::TexturePtr FireballBubble();
 // One tile of the aim line's dots: index 0..23 for the numbers 2..2^24 (larger numbers use
 // 23), 24 for fireballs and electric bubbles.
 constexpr int kAimDotTextureCount = kNumberClassCount + 1;
+// The round dots in a row along one tile.
+constexpr int kAimDotsPerTile = 2;
 engine::TexturePtr AimDots(int index);
 
 // The landing marker over the chosen slot; the danger sign over a bubble a fireball or

@@ -91,6 +91,7 @@ Shooter& AddShooter(World& world, const GameLayout& layout) {
     GameObject& root = Place(world, "Shooter", {0.0f, 0.0f});
     auto& line = root.AddComponent<engine::LineRenderer>();
     line.width = 0.24f;
+    line.roundDots = art::kAimDotsPerTile;
     line.sortingLayer = sorting::kAim;
     auto& shooter = root.AddComponent<Shooter>();
     auto& aim = root.AddComponent<LauncherAim>();

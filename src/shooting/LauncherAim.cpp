@@ -148,11 +148,11 @@ void LauncherAim::SetTarget(Vec2 startPos, Vec2 rayDirection, const engine::Rayc
         CreateFireballSigns();
         return;
     }
-    const std::vector<engine::RaycastHit> crossed = world().physics().RaycastAll(
-        startPos, rayDirection, hitBubble.distance, layerShooterHelper);
+    world().physics().RaycastAll(startPos, rayDirection, hitBubble.distance, crossed_,
+                                 layerShooterHelper);
     const engine::RaycastHit* best = nullptr;
     float bestDistance = -1.0f;
-    for (const engine::RaycastHit& h : crossed) {
+    for (const engine::RaycastHit& h : crossed_) {
         if (!h.collider || FindTargetInfo(&h.collider->gameObject()) == nullptr) continue;
         const float d = Vec2::SqrDistance(h.point, shooterGunCenterPosition);
         if (d > bestDistance) {

@@ -102,6 +102,9 @@ private:
     void DrawLine();
     const TargetNeighborInfo* FindTargetInfo(const engine::GameObject* helper) const;
     const Bubble* Loaded() const;
+
+    // The helpers the aim crosses, kept from frame to frame so aiming allocates nothing.
+    std::vector<engine::RaycastHit> crossed_;
 };
 
 }  // namespace twofold

@@ -90,6 +90,23 @@ TEST(LineMesh, PiecesAreRectanglesAndBendsAreClosedOutside) {
     EXPECT_FLOAT_EQ(mesh[wedge + 1].uv.y, 0.0f);
 }
 
+TEST(LineMesh, KeptBuffersGiveTheSameMeshWhateverTheyHeld) {
+    const std::vector<Vec2> bent{{0, -4}, {0, -4}, {-4.2f, 3.1f}, {1.3f, 6.7f}};
+    const std::vector<Vertex> fresh = BuildLineMesh(bent, 0.3f, 1.2f, 0.4f, Color::White());
+    std::vector<Vec2> distinct(5, Vec2{9.0f, 9.0f});
+    std::vector<Vertex> kept(7, fresh.front());
+    BuildLineMesh(bent, 0.3f, 1.2f, 0.4f, Color::White(), distinct, kept);
+    ASSERT_EQ(kept.size(), fresh.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        ExpectAt(kept[i].position, fresh[i].position);
+        ExpectAt(kept[i].uv, fresh[i].uv);
+    }
+    // A line of one point leaves nothing of the last one.
+    BuildLineMesh(std::vector<Vec2>{{1, 1}, {1, 1}}, 0.3f, 1.2f, 0.0f, Color::White(), distinct,
+                  kept);
+    EXPECT_TRUE(kept.empty());
+}
+
 TEST(LineMesh, DegenerateInputMakesNothing) {
     EXPECT_TRUE(BuildLineMesh(std::vector<Vec2>{{1, 1}}, 0.3f, 1, 0, Color::White()).empty());
     EXPECT_TRUE(

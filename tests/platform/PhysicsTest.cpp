@@ -190,6 +190,18 @@ TEST_F(PhysicsFixture, RaycastAllListsEachColliderOnceByEntry) {
     ASSERT_EQ(back.size(), std::size(expected));
     EXPECT_EQ(back[0].collider.get(), &cup);
     EXPECT_NEAR(back[0].distance, 7.0f, kTol);
+
+    // Into a list kept by the caller: what it held goes, and it gets the same hits.
+    std::vector<RaycastHit> kept = back;
+    physics().RaycastAll({0.0f, 0.0f}, {1.0f, 0.0f}, 20.0f, kept);
+    ASSERT_EQ(kept.size(), all.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(kept[i].collider.get(), all[i].collider.get());
+        EXPECT_EQ(kept[i].distance, all[i].distance);
+    }
+    physics().RaycastAll({0.0f, 50.0f}, {1.0f, 0.0f}, 20.0f, kept);
+    EXPECT_TRUE(kept.empty());
 }
 
 TEST_F(PhysicsFixture, EdgesAreSeenFromBothSides) {

@@ -213,6 +213,35 @@ TEST_F(ScreenshotFixture, AimLineIsDrawnAlongItsPoints) {
     EXPECT_FALSE(AnyDifferentIn({-0.2f, -3.0f}, {0.2f, -1.0f}));
 }
 
+// A dotted line is a copy of its first dot at every dot's place: whole at the bend and at the
+// ends, moved along by the texture offset, nothing between.
+TEST_F(ScreenshotFixture, ADottedLineDrawsEachDotWhole) {
+    GameObject& shooter = world.CreateObject("Shooter");
+    auto& line = shooter.AddComponent<engine::LineRenderer>();
+    auto dots = std::make_shared<Texture>(64, 32);
+    dots->Dots(2, 10, Color::Rgb(0xffff00));
+    line.texture = dots;
+    line.roundDots = 2;
+    line.width = 1.0f;  // a tile of 2, a dot every 1
+    line.points = {{-2, -3, 0}, {-2, 0, 0}, {1, 0, 0}};
+    // Yellow, within the scaling's smoothing.
+    auto dotAt = [this](Vec2 at) {
+        const Rgba8 c = At(at);
+        return c.r > 240 && c.g > 240 && c.b < 16;
+    };
+    Shoot();
+    for (Vec2 at : {Vec2{-2, -2.5f}, Vec2{-2, -0.5f}, Vec2{-1.5f, 0}, Vec2{0.5f, 0}})
+        EXPECT_TRUE(dotAt(at)) << at.x << ", " << at.y;
+    for (Vec2 at : {Vec2{-2, -2}, Vec2{-2, 0}, Vec2{0, 0}, Vec2{1, 0}})
+        EXPECT_EQ(At(at), kBackground) << at.x << ", " << at.y;
+    // A quarter tile on, dots fall on the ends and the bend, and are whole there.
+    line.textureOffset = {0.25f, 0};
+    Shoot();
+    for (Vec2 at : {Vec2{-2, -3}, Vec2{-2, 0}, Vec2{-2.15f, 0.15f}, Vec2{1, 0}, Vec2{1.2f, 0}})
+        EXPECT_TRUE(dotAt(at)) << at.x << ", " << at.y;
+    EXPECT_EQ(At({-2, -2.5f}), kBackground);
+}
+
 TEST_F(ScreenshotFixture, LineTextureKeepsItsSidesWhateverTheDirection) {
     // Red along the texture's top edge (the line's left side), blue along its bottom.
     auto sides = std::make_shared<Texture>(16, 16);

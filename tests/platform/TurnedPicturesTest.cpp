@@ -130,6 +130,38 @@ TEST(TurnedPictures, APictureGivesThePixelsOfTheRenderersOwnTurn) {
     }
 }
 
+// One picture serves a copy wherever it is placed: moved, it is the same picture, laid where
+// the renderer's own turn falls, with its pixels.
+TEST(TurnedPictures, AMovedCopyDrawsTheSamePictureAtItsNewPlace) {
+    const SDL_FPoint centre{11.5f, 15.5f};
+    const double angle = 23.0;
+    Canvas pictured;
+    ASSERT_TRUE(pictured.renderer);
+    SDL_Texture* source = Shape(pictured.renderer.get(), SDL_TEXTUREACCESS_STATIC);
+    TurnedPictures pictures(pictured.renderer.get());
+    const SDL_Rect whole{0, 0, kSourceWidth, kSourceHeight};
+    const Picture first =
+        pictures.Get(source, 5, whole, {12.4f, 9.8f, 23.0f, 31.0f}, angle, centre, SDL_FLIP_NONE);
+    ASSERT_NE(first.texture, nullptr);
+    const SDL_FRect moved{41.9f, 20.1f, 23.0f, 31.0f};
+    const Picture again = pictures.Get(source, 5, whole, moved, angle, centre, SDL_FLIP_NONE);
+    EXPECT_EQ(again.contentKey, first.contentKey);
+    EXPECT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(again.at.x - first.at.x, 41 - 12);
+    EXPECT_EQ(again.at.y - first.at.y, 20 - 9);
+    SDL_RenderCopy(pictured.renderer.get(), again.texture, nullptr, &again.at);
+    SDL_RenderFlush(pictured.renderer.get());
+
+    Canvas direct;
+    ASSERT_TRUE(direct.renderer);
+    SDL_Texture* own = Shape(direct.renderer.get(), SDL_TEXTUREACCESS_STATIC);
+    SDL_RenderCopyExF(direct.renderer.get(), own, nullptr, &moved, angle, &centre, SDL_FLIP_NONE);
+    SDL_RenderFlush(direct.renderer.get());
+    EXPECT_EQ(testing_support::Compare(direct.surface.get(), pictured.surface.get()).pixels, 0);
+    SDL_DestroyTexture(own);
+    SDL_DestroyTexture(source);
+}
+
 TEST(TurnedPictures, OtherCopiesAreLeftToTheRendererAndPicturesGoWhenNotDrawn) {
     Canvas canvas;
     ASSERT_TRUE(canvas.renderer);

@@ -49,8 +49,14 @@ void KeptPictures::Free(SDL_Texture* texture) {
     }
 }
 
+size_t KeptPictures::BytesOf(const Picture& picture) {
+    if (picture.texture == nullptr) return 0;
+    return static_cast<size_t>(picture.at.w) * static_cast<size_t>(picture.at.h) * 4 * 2;
+}
+
 const Picture& KeptPictures::Make(uint64_t key, std::vector<Uint32> pixels, const SDL_Rect& at) {
     Entry& entry = entries_[key];
+    bytes_ -= BytesOf(entry.picture);
     Free(entry.picture.texture);
     entry.picture = {};
     entry.lastUsed = frame_;
@@ -59,16 +65,24 @@ const Picture& KeptPictures::Make(uint64_t key, std::vector<Uint32> pixels, cons
     SDL_UpdateTexture(texture, nullptr, pixels.data(), at.w * 4);
     entry.picture = {texture, NewContentKey(), at,
                      std::make_shared<const std::vector<Uint32>>(std::move(pixels))};
+    bytes_ += BytesOf(entry.picture);
     return entry.picture;
 }
 
 void KeptPictures::EndFrame() {
     ++frame_;
-    std::erase_if(entries_, [this](auto& item) {
-        if (frame_ - item.second.lastUsed <= keepFrames_) return false;
-        Free(item.second.picture.texture);
-        return true;
-    });
+    uint64_t keep = keepFrames_;
+    // Over the budget, pictures drawn longer ago go first (but none drawn this frame).
+    while (true) {
+        std::erase_if(entries_, [this, keep](auto& item) {
+            if (frame_ - item.second.lastUsed <= keep) return false;
+            bytes_ -= BytesOf(item.second.picture);
+            Free(item.second.picture.texture);
+            return true;
+        });
+        if (bytes_ <= budgetBytes_ || keep <= 1) break;
+        keep /= 2;
+    }
 }
 
 }  // namespace engine::sdl

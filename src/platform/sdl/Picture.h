@@ -19,16 +19,18 @@ struct Picture {
 };
 
 // Pictures by the key of what they show; each is freed once it has gone undrawn for more than
-// keepFrames frames. The textures of freed pictures are kept for new pictures of their size
-// (a moving picture is made again every frame at much the same size, and making a texture
-// costs SDL more than filling one).
+// keepFrames frames, and the least recently drawn go first while the pictures hold more than
+// budgetBytes (none drawn this frame). The textures of freed pictures are kept for new pictures of
+// their size (a moving picture is made again every frame at much the same size, and making a
+// texture costs SDL more than filling one).
 class KeptPictures {
 public:
     // Freed textures kept for reuse, at most.
     static constexpr size_t kSpareTextures = 64;
 
-    KeptPictures(SDL_Renderer* renderer, uint64_t keepFrames)
-        : renderer_(renderer), keepFrames_(keepFrames) {}
+    KeptPictures(SDL_Renderer* renderer, uint64_t keepFrames,
+                 size_t budgetBytes = static_cast<size_t>(-1))
+        : renderer_(renderer), keepFrames_(keepFrames), budgetBytes_(budgetBytes) {}
     ~KeptPictures();
     KeptPictures(const KeptPictures&) = delete;
     KeptPictures& operator=(const KeptPictures&) = delete;
@@ -42,12 +44,15 @@ public:
     // Ends a frame: frees the pictures not drawn for long enough.
     void EndFrame();
     size_t size() const { return entries_.size(); }
+    // What the kept pictures hold: their textures and their pixels in memory.
+    size_t bytes() const { return bytes_; }
 
 private:
     struct Entry {
         Picture picture;
         uint64_t lastUsed = 0;
     };
+    static size_t BytesOf(const Picture& picture);
     struct Spare {
         SDL_Texture* texture;
         int width;
@@ -59,6 +64,8 @@ private:
 
     SDL_Renderer* renderer_;
     uint64_t keepFrames_;
+    size_t budgetBytes_;
+    size_t bytes_ = 0;
     std::unordered_map<uint64_t, Entry> entries_;
     std::vector<Spare> spares_;  // oldest first
     uint64_t frame_ = 1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <utility>
 
 #include "platform/MathUtil.h"
@@ -21,6 +22,22 @@ Uint8 ToByte(float v) {
 
 SDL_Color ToSdl(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+// The angle on the nearest of the steps a copy's pictures are kept at: so many steps a turn
+// that from one to the next the copy's farthest corner from its turning point moves by under
+// half a pixel (less than the eye tells, and at most a quarter pixel from the angle asked), so
+// an aim that moves a little draws the picture it drew before. An angle on a step stays as it
+// is.
+double TurnStep(double angle, const SDL_FRect& target, SDL_FPoint about) {
+    const double reach = std::hypot(std::max<double>(about.x, target.w - about.x),
+                                    std::max<double>(about.y, target.h - about.y));
+    if (!std::isfinite(angle) || !std::isfinite(reach) || reach < 1.0) return angle;
+    const double steps = std::ceil(2.0 * std::numbers::pi * reach / 0.5);
+    const double step = 360.0 / steps;
+    const double on = std::round(angle / step) * step;
+    // Within a rounding error of a step it already is on it.
+    return std::fabs(on - angle) < 1e-9 ? angle : on;
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {
@@ -195,6 +212,7 @@ void SdlDrawContext::AddCopy(SDL_Texture* texture, uint64_t contentKey, const SD
     if (turned_ && angle != 0.0 && source.x == 0 && source.y == 0) {
         const SDL_FPoint about =
             centre != nullptr ? *centre : SDL_FPoint{target.w * 0.5f, target.h * 0.5f};
+        angle = TurnStep(angle, target, about);
         const Picture p = turned_->Get(texture, contentKey, source, target, angle, about, flip);
         if (p.texture != nullptr) {
             AddPicture(p, tint);
@@ -269,17 +287,10 @@ void SdlDrawContext::DrawText(const TextBlock& block) {
     constexpr SDL_Color kUntinted{255, 255, 255, 255};
 
     // Lay out the block with its top left corner at (0, 0), lines aligned on their baselines.
-    struct Placed {
-        const TextCache::Image* image;
-        float x;
-        float y;
-    };
-    std::vector<Placed> placed;
-    struct LineBox {
-        size_t first;
-        float width;
-    };
-    std::vector<LineBox> lines;
+    std::vector<PlacedRun>& placed = placedRuns_;
+    std::vector<LineBox>& lines = lineBoxes_;
+    placed.clear();
+    lines.clear();
     float y = 0.0f;
     for (const TextLine& line : block.lines) {
         int ascent = 0;
@@ -338,7 +349,7 @@ void SdlDrawContext::DrawText(const TextBlock& block) {
         return SDL_FRect{anchor.x + rx - w * 0.5f, anchor.y + ry - h * 0.5f, w, h};
     };
     // Every outline first, so no outline covers a neighbouring run's glyphs.
-    for (const Placed& p : placed) {
+    for (const PlacedRun& p : placed) {
         if (p.image->outline == nullptr) continue;
         int w = 0;
         int h = 0;
@@ -348,7 +359,7 @@ void SdlDrawContext::DrawText(const TextBlock& block) {
                 target(p.x - o, p.y - o, static_cast<float>(w), static_cast<float>(h)), angle,
                 SDL_FLIP_NONE, kUntinted, false, nullptr, nullptr, p.image->outlineTexels);
     }
-    for (const Placed& p : placed) {
+    for (const PlacedRun& p : placed) {
         const int w = p.image->width;
         const int h = p.image->height;
         AddCopy(p.image->fill, p.image->fillKey, SDL_Rect{0, 0, w, h},

@@ -78,7 +78,20 @@ private:
     std::unique_ptr<SizedCopies> copies_;
     std::unique_ptr<TrianglePictures> triangles_;  // software renderer only
     std::unique_ptr<TurnedPictures> turned_;       // software renderer only
+    // A text run laid out in its block, and a line of the block: the layout's buffers are
+    // kept from call to call, so drawing text allocates nothing once they have grown.
+    struct PlacedRun {
+        const TextCache::Image* image;
+        float x;
+        float y;
+    };
+    struct LineBox {
+        size_t first;
+        float width;
+    };
     std::vector<SDL_Vertex> scratch_;
+    std::vector<PlacedRun> placedRuns_;
+    std::vector<LineBox> lineBoxes_;
 };
 
 }  // namespace engine::sdl

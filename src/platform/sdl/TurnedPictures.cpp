@@ -206,14 +206,21 @@ Picture TurnedPictures::Get(SDL_Texture* source, uint64_t sourceKey, const SDL_R
         !SDL_ISPIXELFORMAT_ALPHA(format))
         return {};
 
+    // Kept at the origin: the place only moves the picture by whole pixels.
+    auto placed = [&corner](Picture picture) {
+        picture.at.x += corner.x;
+        picture.at.y += corner.y;
+        return picture;
+    };
     KeyHash hash;
     hash.Add(sourceKey);
-    hash.Add(corner);
+    hash.Add(corner.w);
+    hash.Add(corner.h);
     hash.Add(angle);
     hash.Add(centre);
     hash.Add(flip);
     const uint64_t key = hash.value();
-    if (const Picture* kept = kept_.Find(key)) return *kept;
+    if (const Picture* kept = kept_.Find(key)) return placed(*kept);
     const Source* pixels = Pixels(source, sourceKey, width, height);
     if (pixels == nullptr) return {};
 
@@ -224,8 +231,7 @@ Picture TurnedPictures::Get(SDL_Texture* source, uint64_t sourceKey, const SDL_R
     if (box.w <= 0 || box.h <= 0) return {};
     Turn(pixels->pixels, width, height, box, sine, cosine, centre,
          (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0, turned_);
-    return kept_.Make(key, std::move(turned_),
-                      SDL_Rect{corner.x + box.x, corner.y + box.y, box.w, box.h});
+    return placed(kept_.Make(key, std::move(turned_), box));
 }
 
 void TurnedPictures::EndFrame() {

@@ -3,7 +3,9 @@
 // a frame of aiming), even when the angle has not changed since the last frame. Here a turned
 // copy is drawn once, by the renderer's own rules, into a picture of the pixels it covers,
 // which is then copied with blending and tinted as the renderer would have done: the pixels
-// are the same. A picture is kept while it is drawn frame after frame and freed soon after;
+// are the same. A picture does not depend on where the copy is placed (only on whole pixels
+// it is moved by), so one picture serves every place. Pictures are kept for half a second
+// undrawn, so an aim swept to and fro finds the angles it passes again, within a budget;
 // the source's pixels, read back once, are kept a while longer.
 #pragma once
 
@@ -20,8 +22,10 @@ namespace engine::sdl {
 class TurnedPictures {
 public:
     // Frames a picture may go undrawn before it is freed, and the source pixels.
-    static constexpr uint64_t kKeepFrames = 2;
+    static constexpr uint64_t kKeepFrames = 30;
     static constexpr uint64_t kKeepSourceFrames = 120;
+    // What the pictures may hold (textures and pixels) before the least recently drawn go.
+    static constexpr size_t kBudgetBytes = size_t{12} << 20;
 
     explicit TurnedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
@@ -46,7 +50,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::unordered_map<uint64_t, Source> sources_;
-    KeptPictures kept_{renderer_, kKeepFrames};
+    KeptPictures kept_{renderer_, kKeepFrames, kBudgetBytes};
     std::vector<Uint32> turned_;
     uint64_t frame_ = 1;
 };
