@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/World.h"
+#include "platform/sdl/DisplayDrivers.h"
 #include "platform/sdl/InputFeeder.h"
 #include "platform/sdl/LifecycleEvents.h"
 #include "platform/sdl/Screenshot.h"
@@ -44,9 +45,21 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings) {
     // Touches arrive as finger events; the mouse is turned into a finger here, not by SDL.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (SDL_InitSubSystem(kSubsystems) != 0) {
-        Log::Error(std::string("video failed to start: ") + SDL_GetError());
-        return nullptr;
+    // Left to choose, SDL would fall back to a driver that draws nowhere; it may try only
+    // those that show a window. A driver the user named is theirs to choose.
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool driverChosen = chosen != nullptr && *chosen != '\0';
+    if (!driverChosen) {
+        const std::string drivers = DisplayDrivers();
+        if (drivers.empty()) throw NoDisplay("no display to open the window on");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    }
+    const bool started = SDL_InitSubSystem(kSubsystems) == 0;
+    if (!driverChosen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) {
+        throw NoDisplay(driverChosen ? std::string("no display to open the window on (") +
+                                           SDL_GetError() + ")"
+                                     : std::string("no display to open the window on"));
     }
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     backend->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
