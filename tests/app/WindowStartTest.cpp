@@ -116,5 +116,19 @@ TEST(WindowStart, WithoutADisplayOneLineNamesTheHeadlessMode) {
     }
 }
 
+// A software renderer the user asked for draws on the window's surface, which SDL would put
+// through an OpenGL texture (SDL logs every renderer it makes, the texture's included).
+TEST(WindowStart, TheSoftwareRendererAskedForMakesNoOpenGlRenderer) {
+    const BareRun probe =
+        RunWindowUnder("-u SDL_RENDER_DRIVER SDL_VIDEODRIVER=offscreen", "--verbose", 2);
+    if (probe.err.find("Created renderer: opengl") == std::string::npos)
+        GTEST_SKIP() << "no OpenGL on SDL's offscreen driver here";
+    const BareRun run =
+        RunWindowUnder("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software", "--verbose", 2);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("Created renderer: software"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Created renderer: opengl"), std::string::npos) << run.err;
+}
+
 }  // namespace
 }  // namespace twofold::testing

@@ -61,6 +61,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings) {
                                            SDL_GetError() + ")"
                                      : std::string("no display to open the window on"));
     }
+    // The software renderer draws on the window's surface, which SDL would otherwise put
+    // through an OpenGL texture on its way to the window; on a CPU rasteriser that wakes all
+    // of its threads every frame. The surface goes to the window as it is, unless the user
+    // asked for the texture (SDL_FRAMEBUFFER_ACCELERATION).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     backend->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
@@ -78,7 +83,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings) {
     if (backend->renderer_ != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
         DrawsThroughSoftwareGl(backend->renderer_)) {
         SDL_DestroyRenderer(backend->renderer_);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
         if (backend->renderer_ != nullptr) {
             Log::Debug("OpenGL rasterises on the CPU: drawing with the software renderer");
