@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/AttractMode.h"
 #include "app/Fullscreen.h"
@@ -96,7 +97,13 @@ int RunWindow(const Options& options) {
     settings.width = replay ? replay->start.screen.width : options.width;
     settings.height = replay ? replay->start.screen.height : options.height;
     settings.fullscreen = !replay && StartsFullscreen(world, options.fullscreen);
-    auto backend = engine::sdl::SdlBackend::Open(settings);
+    std::unique_ptr<engine::sdl::SdlBackend> backend;
+    try {
+        backend = engine::sdl::SdlBackend::Open(settings);
+    } catch (const engine::sdl::NoDisplay& e) {
+        std::cerr << "twofold: " << e.what() << "; run with --headless for script mode\n";
+        return 1;
+    }
     if (!backend) {
         std::cerr << "twofold: no window could be opened (see the log above)\n";
         return 1;

@@ -17,6 +17,7 @@
 #include "platform/Screen.h"
 #include "platform/World.h"
 #include "platform/sdl/ChangedAreas.h"
+#include "platform/sdl/DisplayDrivers.h"
 #include "platform/sdl/InputFeeder.h"
 #include "platform/sdl/LifecycleEvents.h"
 #include "platform/sdl/Screenshot.h"
@@ -71,10 +72,27 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings) {
     // Touches arrive as finger events; the mouse is turned into a finger here, not by SDL.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (SDL_InitSubSystem(kSubsystems) != 0) {
-        Log::Error(std::string("video failed to start: ") + SDL_GetError());
-        return nullptr;
+    // Left to choose, SDL would fall back to a driver that draws nowhere; it may try only
+    // those that show a window. A driver the user named is theirs to choose.
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool driverChosen = chosen != nullptr && *chosen != '\0';
+    if (!driverChosen) {
+        const std::string drivers = DisplayDrivers();
+        if (drivers.empty()) throw NoDisplay("no display to open the window on");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     }
+    const bool started = SDL_InitSubSystem(kSubsystems) == 0;
+    if (!driverChosen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) {
+        throw NoDisplay(driverChosen ? std::string("no display to open the window on (") +
+                                           SDL_GetError() + ")"
+                                     : std::string("no display to open the window on"));
+    }
+    // The software renderer draws on the window's surface, which SDL would otherwise put
+    // through an OpenGL texture on its way to the window; on a CPU rasteriser that wakes all
+    // of its threads every frame. The surface goes to the window as it is, unless the user
+    // asked for the texture (SDL_FRAMEBUFFER_ACCELERATION).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     backend->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
@@ -92,7 +110,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings) {
     if (backend->renderer_ != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
         DrawsThroughSoftwareGl(backend->renderer_)) {
         SDL_DestroyRenderer(backend->renderer_);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
         if (backend->renderer_ != nullptr) {
             Log::Debug("OpenGL rasterises on the CPU: drawing with the software renderer");

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/FramePacer.h"
@@ -41,6 +42,13 @@ struct WindowSettings {
     bool fullscreen = false;
 };
 
+// No display could be opened: no video driver that shows a window started. A driver the user
+// chose (SDL_VIDEODRIVER) is tried whatever it is, an invisible one included.
+class NoDisplay : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // A resizable, high-DPI portrait window drawn at its real pixel size. No SDL type shows here,
 // so the app needs no SDL headers.
 class SdlBackend {
@@ -48,7 +56,8 @@ public:
     // Real frames longer than this are cut short, so a stall does not jump the game ahead.
     static constexpr double kMaxFrameTime = 0.1;
 
-    // Opens the window; nullptr (logged) when no window can be made.
+    // Opens the window; throws NoDisplay when there is no display to open it on, and gives
+    // nullptr (logged) when the window or its renderer cannot be made.
     static std::unique_ptr<SdlBackend> Open(const WindowSettings& settings = {});
     ~SdlBackend();
     SdlBackend(const SdlBackend&) = delete;
