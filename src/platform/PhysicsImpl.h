@@ -105,6 +105,7 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
     uint64_t nextOrder = 0;
     std::array<uint32_t, kLayerCount> collides;  // bit b of collides[a]: layers a and b collide
     std::vector<ContactEvent> events;
+    int openBatches = 0;  // QueryBatch objects alive
 };
 
 inline b2Vec2 ToB2(Vec2 v) {

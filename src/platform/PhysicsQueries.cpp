@@ -118,11 +118,24 @@ std::vector<PhysicsCollider*> Physics::Impl::Containing(Vec2 point, uint32_t mas
     return query.found;
 }
 
+Physics::QueryBatch::QueryBatch(Physics& physics) : physics_(physics) {
+    if (physics_.impl_->openBatches == 0) physics_.impl_->Sync();
+    ++physics_.impl_->openBatches;
+}
+
+Physics::QueryBatch::~QueryBatch() {
+    --physics_.impl_->openBatches;
+}
+
+void Physics::SyncForQuery() {
+    if (impl_->openBatches == 0) impl_->Sync();
+}
+
 std::optional<RaycastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance,
                                            uint32_t layerMask) {
     const std::optional<Segment> segment = SegmentOf(origin, direction, distance);
     if (!segment) return std::nullopt;
-    impl_->Sync();
+    SyncForQuery();
     // Box2D does not see a shape from inside; the shape around the origin is met at once.
     const std::vector<PhysicsCollider*> inside = impl_->Containing(origin, layerMask);
     if (!inside.empty()) return AtOrigin(*inside.front(), *segment);
@@ -137,7 +150,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float d
     std::vector<RaycastHit> out;
     const std::optional<Segment> segment = SegmentOf(origin, direction, distance);
     if (!segment) return out;
-    impl_->Sync();
+    SyncForQuery();
     const std::vector<PhysicsCollider*> inside = impl_->Containing(origin, layerMask);
     for (const PhysicsCollider* rec : inside)
         out.push_back(AtOrigin(*rec, *segment));
@@ -154,7 +167,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float d
 
 Collider2D* Physics::OverlapPoint(Vec2 point, uint32_t layerMask) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return nullptr;
-    impl_->Sync();
+    SyncForQuery();
     const std::vector<PhysicsCollider*> found = impl_->Containing(point, layerMask);
     return found.empty() ? nullptr : found.front()->collider;
 }
