@@ -41,9 +41,10 @@ public:
     // While one lives, the queries (Raycast, RaycastAll, OverlapPoint) see the bodies as they
     // were placed when it began, instead of bringing every body in line with its object first:
     // a run of queries over a world that does not move pays for one sync. A collider added or
-    // removed inside is seen or missed at once; a transform changed inside is seen once the
-    // outermost batch has ended. A batch within a batch changes nothing. Step and the rigid
-    // bodies' mass and forces sync as always.
+    // removed inside is seen or missed at once; a transform or a shape changed inside is seen
+    // once the outermost batch has ended. A batch within a batch changes nothing. Step and the
+    // rigid bodies' mass and forces sync as always. A batch lives within one scope and never
+    // outlives its physics.
     class QueryBatch {
     public:
         explicit QueryBatch(Physics& physics);
