@@ -9,6 +9,7 @@
 #include "grid/Bubble.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Physics.h"
 #include "platform/UISystem.h"
 #include "platform/World.h"
 #include "shooting/LauncherAim.h"
@@ -75,6 +76,8 @@ std::vector<AimAt> SweepAims(LauncherAim& aim) {
         }
         widest.push_back(run);
     };
+    // Nothing with a collider moves while the launcher aims, so its casts share one sync.
+    const engine::Physics::QueryBatch batch(aim.world().physics());
     for (int step = 0; step < steps; ++step) {
         // A touch on a control (a bonus button beside the launcher) aims nothing.
         const engine::Vec2 point = PointAt(gun, step);

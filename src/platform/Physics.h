@@ -35,7 +35,26 @@ public:
     bool LayersCollide(int a, int b) const;
 
     // Queries see the colliders on the layers of layerMask, triggers included, at their
-    // objects' current transforms. Casts of no length or with a non-finite argument meet nothing.
+    // objects' current transforms (inside a QueryBatch: as they were when it began). Casts of
+    // no length or with a non-finite argument meet nothing.
+
+    // While one lives, the queries (Raycast, RaycastAll, OverlapPoint) see the bodies as they
+    // were placed when it began, instead of bringing every body in line with its object first:
+    // a run of queries over a world that does not move pays for one sync. A collider added or
+    // removed inside is seen or missed at once; a transform or a shape changed inside is seen
+    // once the outermost batch has ended. A batch within a batch changes nothing. Step and the
+    // rigid bodies' mass and forces sync as always. A batch lives within one scope and never
+    // outlives its physics.
+    class QueryBatch {
+    public:
+        explicit QueryBatch(Physics& physics);
+        ~QueryBatch();
+        QueryBatch(const QueryBatch&) = delete;
+        QueryBatch& operator=(const QueryBatch&) = delete;
+
+    private:
+        Physics& physics_;
+    };
 
     // The nearest collider along the ray. A ray that starts inside a collider meets it at the
     // origin, at distance 0, with the normal against the direction.
@@ -69,6 +88,8 @@ private:
     void AddForceTo(Rigidbody2D& rigidbody, Vec2 force, ForceMode mode);
     float MassOf(const Rigidbody2D& rigidbody) const;
     void DeliverContacts();
+    // Brings the bodies in line with their objects unless a QueryBatch already has.
+    void SyncForQuery();
 
     std::unique_ptr<Impl> impl_;
 };

@@ -116,6 +116,7 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
     // Kept from query to query, so that a query made every frame allocates nothing.
     std::vector<PhysicsCollider*> inside;
     std::vector<RayHit> rayHits;
+    int openBatches = 0;  // QueryBatch objects alive
 };
 
 inline b2Vec2 ToB2(Vec2 v) {

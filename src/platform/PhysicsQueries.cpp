@@ -118,11 +118,24 @@ void Physics::Impl::Containing(Vec2 point, uint32_t mask, std::vector<PhysicsCol
         [](const PhysicsCollider* a, const PhysicsCollider* b) { return a->order < b->order; });
 }
 
+Physics::QueryBatch::QueryBatch(Physics& physics) : physics_(physics) {
+    if (physics_.impl_->openBatches == 0) physics_.impl_->Sync();
+    ++physics_.impl_->openBatches;
+}
+
+Physics::QueryBatch::~QueryBatch() {
+    --physics_.impl_->openBatches;
+}
+
+void Physics::SyncForQuery() {
+    if (impl_->openBatches == 0) impl_->Sync();
+}
+
 std::optional<RaycastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance,
                                            uint32_t layerMask) {
     const std::optional<Segment> segment = SegmentOf(origin, direction, distance);
     if (!segment) return std::nullopt;
-    impl_->Sync();
+    SyncForQuery();
     // Box2D does not see a shape from inside; the shape around the origin is met at once.
     std::vector<PhysicsCollider*>& inside = impl_->inside;
     impl_->Containing(origin, layerMask, inside);
@@ -145,7 +158,7 @@ void Physics::RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vecto
     out.clear();
     const std::optional<Segment> segment = SegmentOf(origin, direction, distance);
     if (!segment) return;
-    impl_->Sync();
+    SyncForQuery();
     std::vector<PhysicsCollider*>& inside = impl_->inside;
     impl_->Containing(origin, layerMask, inside);
     for (const PhysicsCollider* rec : inside)
@@ -162,7 +175,7 @@ void Physics::RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vecto
 
 Collider2D* Physics::OverlapPoint(Vec2 point, uint32_t layerMask) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return nullptr;
-    impl_->Sync();
+    SyncForQuery();
     std::vector<PhysicsCollider*>& found = impl_->inside;
     impl_->Containing(point, layerMask, found);
     return found.empty() ? nullptr : found.front()->collider;

@@ -527,4 +527,32 @@ TEST_F(PhysicsFixture, DestroyedObjectsLeaveTheQueries) {
     world.Step(kFrame);
 }
 
+TEST_F(PhysicsFixture, QueriesInABatchSeeTheBodiesAsTheBatchFoundThem) {
+    CircleCollider2D& moved = Circle({3.0f, 0.0f});
+    const auto distanceAlong = [&] {
+        const std::optional<RaycastHit> hit = physics().Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 20.0f);
+        return hit ? hit->distance : -1.0f;
+    };
+    {
+        const Physics::QueryBatch batch(physics());
+        moved.gameObject().SetPosition(Vec3(6.0f, 0.0f, 0.0f));
+        EXPECT_NEAR(distanceAlong(), 2.5f, kTol);
+        EXPECT_EQ(physics().OverlapPoint({3.0f, 0.0f}), &moved);
+        EXPECT_EQ(physics().OverlapPoint({6.0f, 0.0f}), nullptr);
+        {
+            const Physics::QueryBatch inner(physics());
+            EXPECT_EQ(physics().RaycastAll({0.0f, 0.0f}, {1.0f, 0.0f}, 20.0f).size(), 1u);
+            EXPECT_NEAR(distanceAlong(), 2.5f, kTol);
+        }
+        // Ending the inner batch leaves the outer one's view.
+        EXPECT_NEAR(distanceAlong(), 2.5f, kTol);
+        // A collider registered inside is placed as it registers.
+        CircleCollider2D& added = Circle({0.0f, 4.0f});
+        EXPECT_EQ(physics().OverlapPoint({0.0f, 4.0f}), &added);
+    }
+    EXPECT_NEAR(distanceAlong(), 5.5f, kTol);
+    EXPECT_EQ(physics().OverlapPoint({3.0f, 0.0f}), nullptr);
+    EXPECT_EQ(physics().OverlapPoint({6.0f, 0.0f}), &moved);
+}
+
 }  // namespace
