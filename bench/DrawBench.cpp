@@ -1,6 +1,6 @@
 // The cost of drawing alone, through SDL's software renderer as a window without a GPU draws:
-// the title screen and a game scene with a full field at rest and while aiming, at two phone sizes;
-// and the cost of encoding a drawn frame as PNG.
+// the title screen and a game scene with a full field at rest and while aiming, at two phone
+// sizes; and the cost of encoding a drawn frame as PNG.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
