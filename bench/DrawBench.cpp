@@ -1,6 +1,6 @@
 // The cost of drawing alone, through SDL's software renderer as a window without a GPU draws:
-// the title screen and a game scene with a full field while aiming, at two phone sizes; and
-// the cost of encoding a drawn frame as PNG.
+// the title screen and a game scene with a full field at rest and while aiming, at two phone
+// sizes; and the cost of encoding a drawn frame as PNG.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -42,11 +42,11 @@ void BM_DrawTitle(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawTitle)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
-// A live full field with the finger sweeping the aim to and fro a little every frame; only the
-// drawing is timed, with the allocations it makes.
-void BM_DrawGameAiming(benchmark::State& state) {
+// A live full field, at rest or with the finger sweeping the aim to and fro a little every
+// frame; only the drawing is timed, with the allocations it makes.
+void DrawGame(benchmark::State& state, bench::LiveField::Finger finger) {
     bench::LiveField live(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                          bench::LiveField::Finger::Aiming, bench::LiveField::Drawing::Drawn);
+                          finger, bench::LiveField::Drawing::Drawn);
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         live.KeepLive();
@@ -59,6 +59,15 @@ void BM_DrawGameAiming(benchmark::State& state) {
     }
     live.Check();
     bench::ReportAllocationsPerFrame(state, allocations, state.iterations());
+}
+
+void BM_DrawGameResting(benchmark::State& state) {
+    DrawGame(state, bench::LiveField::Finger::Resting);
+}
+BENCHMARK(BM_DrawGameResting)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+void BM_DrawGameAiming(benchmark::State& state) {
+    DrawGame(state, bench::LiveField::Finger::Aiming);
 }
 BENCHMARK(BM_DrawGameAiming)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
