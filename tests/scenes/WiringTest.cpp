@@ -38,8 +38,26 @@ std::function<void(engine::World&)> Bare() {
     return [](engine::World& world) { world.CreateObject("bare").AddComponent<T>().CheckWired(); };
 }
 
+using BareCases = std::vector<std::pair<std::string, std::function<void(engine::World&)>>>;
+
+// Builds each case in a world of its own and hands its MissingWire text to `check`; a case
+// whose check passes with nothing handed in is a failure.
+void ExpectEachMissesAWire(
+    const BareCases& cases,
+    const std::function<void(const std::string&, const std::string&)>& check) {
+    for (const auto& [name, build] : cases) {
+        engine::World world;
+        try {
+            build(world);
+            ADD_FAILURE() << name << " passed its check with nothing handed in";
+        } catch (const MissingWire& e) {
+            check(name, e.what());
+        }
+    }
+}
+
 TEST(Wiring, AComponentBuiltBareNamesItselfAtTheCheck) {
-    const std::vector<std::pair<std::string, std::function<void(engine::World&)>>> cases = {
+    const BareCases cases = {
         {"GameControl", Bare<GameControl>()},
         {"Scores", Bare<Scores>()},
         {"PanelPause", Bare<PanelPause>()},
@@ -61,35 +79,23 @@ TEST(Wiring, AComponentBuiltBareNamesItselfAtTheCheck) {
         {"RewardedVideoControl", Bare<RewardedVideoControl>()},
         {"SaveNotice", Bare<SaveNotice>()},
     };
-    for (const auto& [name, build] : cases) {
-        engine::World world;
-        try {
-            build(world);
-            ADD_FAILURE() << name << " passed its check with nothing handed in";
-        } catch (const MissingWire& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(name + " was built without ", 0), 0u) << e.what();
-        }
-    }
+    ExpectEachMissesAWire(cases, [](const std::string& name, const std::string& what) {
+        EXPECT_EQ(what.rfind(name + " was built without ", 0), 0u) << what;
+    });
 }
 
 // The components that store anything, or show why the store cannot save, name the store among
 // what they were built without.
 TEST(Wiring, TheStoreIsCheckedWhereItIsUsed) {
-    const std::vector<std::pair<std::string, std::function<void(engine::World&)>>> cases = {
+    const BareCases cases = {
         {"GameControl", Bare<GameControl>()},
         {"MenuControl", Bare<MenuControl>()},
         {"SplashControl", Bare<SplashControl>()},
         {"SaveNotice", Bare<SaveNotice>()},
     };
-    for (const auto& [name, build] : cases) {
-        engine::World world;
-        try {
-            build(world);
-            ADD_FAILURE() << name << " passed its check with nothing handed in";
-        } catch (const MissingWire& e) {
-            EXPECT_NE(std::string(e.what()).find("store"), std::string::npos) << e.what();
-        }
-    }
+    ExpectEachMissesAWire(cases, [](const std::string&, const std::string& what) {
+        EXPECT_NE(what.find("store"), std::string::npos) << what;
+    });
 }
 
 // The store and the record's holder are made once: every later scene is handed the same
