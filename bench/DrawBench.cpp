@@ -71,6 +71,8 @@ void BM_DrawGameAiming(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawGameAiming)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
+// Encoding a drawn frame of a full field as PNG, reporting the file's size in bytes with the
+// time, since a faster setting that makes bigger files is no gain.
 void BM_EncodePng(benchmark::State& state) {
     twofold::HeadlessApp app;
     app.world().random().Seed(1);
@@ -89,6 +91,7 @@ void BM_EncodePng(benchmark::State& state) {
         if (!engine::WritePng(path.string(), drawn->w, drawn->h, row, &error))
             state.SkipWithError(error.c_str());
     }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond);
