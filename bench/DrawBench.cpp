@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "BenchScript.h"
 #include "HeapCount.h"
@@ -91,8 +92,10 @@ void BM_EncodePng(benchmark::State& state) {
         if (!engine::WritePng(path.string(), drawn->w, drawn->h, row, &error))
             state.SkipWithError(error.c_str());
     }
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
-    std::filesystem::remove(path);
+    std::error_code noFile;
+    const auto bytes = std::filesystem::file_size(path, noFile);
+    if (!noFile) state.counters["bytes"] = static_cast<double>(bytes);
+    std::filesystem::remove(path, noFile);
 }
 BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond);
 
