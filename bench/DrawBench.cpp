@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "BenchScript.h"
 #include "HeapCount.h"
@@ -71,6 +72,8 @@ void BM_DrawGameAiming(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawGameAiming)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
+// Encoding a drawn frame of a full field as PNG, reporting the file's size in bytes with the
+// time, since a faster setting that makes bigger files is no gain.
 void BM_EncodePng(benchmark::State& state) {
     twofold::HeadlessApp app;
     app.world().random().Seed(1);
@@ -89,7 +92,10 @@ void BM_EncodePng(benchmark::State& state) {
         if (!engine::WritePng(path.string(), drawn->w, drawn->h, row, &error))
             state.SkipWithError(error.c_str());
     }
-    std::filesystem::remove(path);
+    std::error_code noFile;
+    const auto bytes = std::filesystem::file_size(path, noFile);
+    if (!noFile) state.counters["bytes"] = static_cast<double>(bytes);
+    std::filesystem::remove(path, noFile);
 }
 BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,5 @@
-// PNG files as written read back pixel for pixel, tall images (compressed in bands) too.
+// PNG files as written read back pixel for pixel, tall images (compressed in bands) too, and
+// files that cannot be written are reported.
 #include "platform/PngWriter.h"
 
 #include <gtest/gtest.h>
@@ -52,12 +53,26 @@ TEST(PngWriter, ImagesReadBackExactly) {
     }
 }
 
-TEST(PngWriter, AFileThatCannotBeWrittenIsReported) {
-    const uint32_t pixel = 0xff000000u;
-    std::string error;
-    EXPECT_FALSE(WritePng(
-        "/nonexistent-dir/twofold.png", 1, 1, [&](int) { return &pixel; }, &error));
-    EXPECT_EQ(error, "cannot open the file");
+TEST(PngWriter, FilesThatCannotBeWrittenAreReported) {
+    // Noise does not compress, so the file is far larger than stdio's buffer.
+    std::vector<uint32_t> noise(256 * 256);
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<uint32_t>(i * 2654435761u);
+    struct Case {
+        const char* path;
+        const char* expected;
+    };
+    std::vector<Case> cases{{"/nonexistent-dir/twofold.png", "cannot open the file"}};
+    // A full disk: every write fails.
+    if (std::filesystem::exists("/dev/full"))
+        cases.push_back({"/dev/full", "the file could not be written in full"});
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(WritePng(
+            c.path, 256, 256, [&](int y) { return &noise[static_cast<size_t>(y) * 256]; }, &error))
+            << c.path;
+        EXPECT_EQ(error, c.expected) << c.path;
+    }
 }
 
 }  // namespace
