@@ -22,6 +22,7 @@
 #include "platform/Files.h"
 #include "platform/FixedStep.h"
 #include "platform/FrameStats.h"
+#include "platform/HeapRelease.h"
 #include "platform/Input.h"
 #include "platform/RecordingAudioDevice.h"
 #include "platform/World.h"
@@ -78,6 +79,7 @@ void ApplyPlatformOptions(engine::World& world, const Options& options, bool rea
 }  // namespace
 
 int RunWindow(const Options& options) {
+    engine::MapLargeBlocksApart();
     // The attract mode plays first, in a world and a window of its own; a person's key or touch
     // ends it and the player's own game opens.
     if (options.autoplay && !RunAttract(options)) return 0;
@@ -134,6 +136,7 @@ int RunWindow(const Options& options) {
     // The game runs in fixed steps, drawn once a display frame; what the frame's events fed
     // goes to the first step that runs after them.
     engine::FixedStep fixedStep;
+    int drawnScene = -1;
     while (backend->PumpEvents(world) && !app.quitRequested()) {
         if (backend->TakeFullscreenToggle() && !replay) {
             ToggleFullscreen(world);
@@ -146,6 +149,11 @@ int RunWindow(const Options& options) {
             backend->EndStep(world);
         }
         backend->Render(world);
+        // A new scene's first frame has freed the last scene's pictures and made its own.
+        if (world.activeSceneIndex() != drawnScene) {
+            drawnScene = world.activeSceneIndex();
+            engine::ReleaseFreePages();
+        }
     }
     if (recorder) recorder->Finish();
     // However the loop ended (the window closed, the player quit), what is held is written.

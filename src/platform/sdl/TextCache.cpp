@@ -99,9 +99,7 @@ const TextCache::Image* TextCache::Get(const std::string& text, int pixelSize, i
 }
 
 TextCache::Metrics TextCache::MetricsAt(int pixelSize) {
-    TTF_Font* font = fonts_.Get(pixelSize);
-    if (font == nullptr) return {pixelSize, pixelSize};
-    return {TTF_FontAscent(font), TTF_FontLineSkip(font)};
+    return fonts_.MetricsAt(pixelSize);
 }
 
 void TextCache::EndFrame() {

@@ -30,10 +30,7 @@ public:
         Texels fillTexels;  // their pixels, when kept in memory
         Texels outlineTexels;
     };
-    struct Metrics {
-        int ascent = 0;
-        int lineSkip = 0;
-    };
+    using Metrics = Fonts::Metrics;
 
     // keepTexels: the images' pixels are kept in memory as well, for drawing without the
     // renderer (see DrawList::DrawOnto).
