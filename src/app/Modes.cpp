@@ -78,6 +78,9 @@ void ApplyPlatformOptions(engine::World& world, const Options& options, bool rea
 
 }  // namespace
 
+// Frames between handing the heap's free pages back to the system while the window runs.
+constexpr int kReleaseFrames = 300;
+
 int RunWindow(const Options& options) {
     engine::MapLargeBlocksApart();
     // The attract mode plays first, in a world and a window of its own; a person's key or touch
@@ -137,6 +140,7 @@ int RunWindow(const Options& options) {
     // goes to the first step that runs after them.
     engine::FixedStep fixedStep;
     int drawnScene = -1;
+    int framesSinceRelease = 0;
     while (backend->PumpEvents(world) && !app.quitRequested()) {
         if (backend->TakeFullscreenToggle() && !replay) {
             ToggleFullscreen(world);
@@ -149,9 +153,11 @@ int RunWindow(const Options& options) {
             backend->EndStep(world);
         }
         backend->Render(world);
-        // A new scene's first frame has freed the last scene's pictures and made its own.
-        if (world.activeSceneIndex() != drawnScene) {
+        // A new scene's first frame has freed the last scene's objects and made its own; the
+        // caches let go of the last scene's pictures over the next seconds.
+        if (world.activeSceneIndex() != drawnScene || ++framesSinceRelease >= kReleaseFrames) {
             drawnScene = world.activeSceneIndex();
+            framesSinceRelease = 0;
             engine::ReleaseFreePages();
         }
     }

@@ -9,8 +9,9 @@ namespace engine {
 // raises it to the size of each large block freed, after which pictures fill the heap and the
 // holes they leave when freed stay resident.
 void MapLargeBlocksApart();
-// Hands the heap's free pages back to the system: worth it after a scene's build, which frees
-// the last scene's pictures and its own scratch at once.
+// Hands the heap's free pages back to the system (a fraction of a millisecond): worth it after
+// a scene's build, which frees the last scene's objects and its own scratch at once, and now
+// and then while the caches let go of pictures no longer drawn.
 void ReleaseFreePages();
 
 }  // namespace engine
