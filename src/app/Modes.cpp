@@ -82,7 +82,6 @@ void ApplyPlatformOptions(engine::World& world, const Options& options, bool rea
 constexpr int kReleaseFrames = 300;
 
 int RunWindow(const Options& options) {
-    engine::MapLargeBlocksApart();
     // The attract mode plays first, in a world and a window of its own; a person's key or touch
     // ends it and the player's own game opens.
     if (options.autoplay && !RunAttract(options)) return 0;

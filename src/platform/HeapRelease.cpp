@@ -1,4 +1,4 @@
-// The allocator's settings, where the C library has them.
+// Handing free pages back, where the C library can.
 #include "platform/HeapRelease.h"
 
 // Any C library header says which library it is.
@@ -9,18 +9,6 @@
 #endif
 
 namespace engine {
-namespace {
-
-// glibc's own starting threshold, kept where it starts.
-constexpr int kMapThresholdBytes = 128 * 1024;
-
-}  // namespace
-
-void MapLargeBlocksApart() {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, kMapThresholdBytes);
-#endif
-}
 
 void ReleaseFreePages() {
 #if defined(__GLIBC__)
