@@ -96,7 +96,7 @@ TTF_Font* Fonts::Get(int pixelSize, int outline) {
         }
         face = &faces_.emplace_back(Face{font, pixelSize, 0, 0});
     } else {
-        // The face used longest ago takes the new size: what a face opened at it would be.
+        // The face used longest ago takes the new size, and draws as one opened at it would.
         face = &*std::min_element(faces_.begin(), faces_.end(), [](const Face& a, const Face& b) {
             return a.lastUsed < b.lastUsed;
         });
