@@ -22,6 +22,7 @@
 #include "platform/Files.h"
 #include "platform/FixedStep.h"
 #include "platform/FrameStats.h"
+#include "platform/HeapRelease.h"
 #include "platform/Input.h"
 #include "platform/RecordingAudioDevice.h"
 #include "platform/World.h"
@@ -76,6 +77,9 @@ void ApplyPlatformOptions(engine::World& world, const Options& options, bool rea
 }
 
 }  // namespace
+
+// Frames between handing the heap's free pages back to the system while the window runs.
+constexpr int kReleaseFrames = 300;
 
 int RunWindow(const Options& options) {
     // The attract mode plays first, in a world and a window of its own; a person's key or touch
@@ -134,6 +138,8 @@ int RunWindow(const Options& options) {
     // The game runs in fixed steps, drawn once a display frame; what the frame's events fed
     // goes to the first step that runs after them.
     engine::FixedStep fixedStep;
+    int drawnScene = -1;
+    int framesSinceRelease = 0;
     while (backend->PumpEvents(world) && !app.quitRequested()) {
         if (backend->TakeFullscreenToggle() && !replay) {
             ToggleFullscreen(world);
@@ -146,6 +152,13 @@ int RunWindow(const Options& options) {
             backend->EndStep(world);
         }
         backend->Render(world);
+        // A new scene's first frame has freed the last scene's objects and made its own; the
+        // caches let go of the last scene's pictures over the next seconds.
+        if (world.activeSceneIndex() != drawnScene || ++framesSinceRelease >= kReleaseFrames) {
+            drawnScene = world.activeSceneIndex();
+            framesSinceRelease = 0;
+            engine::ReleaseFreePages();
+        }
     }
     if (recorder) recorder->Finish();
     // However the loop ended (the window closed, the player quit), what is held is written.

@@ -323,24 +323,27 @@ TexturePtr MakeMapPathDot() {
 
 }  // namespace
 
+// The menu's pictures are kept only while the menu uses them: a game does not hold them.
 std::vector<TexturePtr> MenuSkies() {
-    static const std::vector<TexturePtr> skies{MakeDaySky(), MakeSunsetSky(), MakeNightSky()};
-    return skies;
+    static std::array<KeptSlot, 3> kept;
+    return {WhileUsed(kept[0], MakeDaySky), WhileUsed(kept[1], MakeSunsetSky),
+            WhileUsed(kept[2], MakeNightSky)};
 }
 
 std::vector<TexturePtr> MenuGrounds() {
-    static const std::vector<TexturePtr> grounds{MakeHills(), MakeDunes(), MakeSnow()};
-    return grounds;
+    static std::array<KeptSlot, 3> kept;
+    return {WhileUsed(kept[0], MakeHills), WhileUsed(kept[1], MakeDunes),
+            WhileUsed(kept[2], MakeSnow)};
 }
 
 TexturePtr PlayButton() {
-    static const TexturePtr texture = MakePlayButton();
-    return texture;
+    static KeptSlot kept;
+    return WhileUsed(kept, MakePlayButton);
 }
 
 TexturePtr PillButton(Pill pill) {
-    static std::array<TexturePtr, 2> cache;
-    return Once(cache[static_cast<size_t>(pill)], [pill] {
+    static std::array<KeptSlot, 2> kept;
+    return WhileUsed(kept[static_cast<size_t>(pill)], [pill] {
         auto t = std::make_shared<Texture>(256, 96);
         PaintPill(*t, pill == Pill::Red ? Color::Rgb(0xe8434a) : Color::Rgb(0x6b7391));
         return TexturePtr(t);
@@ -348,33 +351,33 @@ TexturePtr PillButton(Pill pill) {
 }
 
 TexturePtr IconButton(MenuIcon icon) {
-    static std::array<TexturePtr, 7> cache;
-    return Once(cache[static_cast<size_t>(icon)], [icon] { return MakeIconButton(icon); });
+    static std::array<KeptSlot, 7> kept;
+    return WhileUsed(kept[static_cast<size_t>(icon)], [icon] { return MakeIconButton(icon); });
 }
 
 TexturePtr Plaque() {
-    static const TexturePtr texture = MakePlaque();
-    return texture;
+    static KeptSlot kept;
+    return WhileUsed(kept, MakePlaque);
 }
 
 TexturePtr DialogPanel() {
-    static const TexturePtr texture = MakeDialogPanel();
-    return texture;
+    static KeptSlot kept;
+    return WhileUsed(kept, MakeDialogPanel);
 }
 
 TexturePtr GiftRays() {
-    static const TexturePtr texture = MakeGiftRays();
-    return texture;
+    static KeptSlot kept;
+    return WhileUsed(kept, MakeGiftRays);
 }
 
 TexturePtr LevelCell(LevelCellLook look) {
-    static std::array<TexturePtr, 3> cache;
-    return Once(cache[static_cast<size_t>(look)], [look] { return MakeLevelCell(look); });
+    static std::array<KeptSlot, 3> kept;
+    return WhileUsed(kept[static_cast<size_t>(look)], [look] { return MakeLevelCell(look); });
 }
 
 TexturePtr MapPathDot() {
-    static const TexturePtr texture = MakeMapPathDot();
-    return texture;
+    static KeptSlot kept;
+    return WhileUsed(kept, MakeMapPathDot);
 }
 
 }  // namespace twofold::art

@@ -1,4 +1,5 @@
-// The pictures of the splash and the menu, drawn in code once and shared: skies and grounds
+// The pictures of the splash and the menu, drawn in code and shared while the menu uses them
+// (a game does not keep them; the menu draws them again when it comes back): skies and grounds
 // for the background picker, buttons and their icons, the dialog panel, the daily-gift rays
 // and the cells of the level map.
 #pragma once

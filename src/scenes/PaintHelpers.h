@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 
 #include "platform/Color.h"
 #include "platform/MathUtil.h"
@@ -37,6 +38,18 @@ template <class Make>
 engine::TexturePtr Once(engine::TexturePtr& slot, Make make) {
     if (!slot) slot = make();
     return slot;
+}
+
+// A picture kept in slot without being held by it: the shared copy while something uses it,
+// made again after. One screen's pictures then go with the screen instead of staying for the
+// whole run.
+using KeptSlot = std::weak_ptr<const engine::Texture>;
+template <class Make>
+engine::TexturePtr WhileUsed(KeptSlot& slot, Make make) {
+    if (engine::TexturePtr used = slot.lock()) return used;
+    engine::TexturePtr made = make();
+    slot = made;
+    return made;
 }
 
 }  // namespace twofold::art

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -18,8 +19,8 @@ constexpr const char* kInstalledData = TWOFOLD_DATA_FROM_BINARY;
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // The name of the font among an Android package's assets.
 constexpr const char* kPackagedFont = "DejaVuSans-Bold.ttf";
-// Opened sizes are kept up to this many; beyond, all are closed and opened again on demand.
-constexpr size_t kMaxOpenFonts = 64;
+// Sizes whose metrics are kept up to this many; beyond, they are worked out again.
+constexpr size_t kMaxMetrics = 256;
 
 // The whole file through SDL, which also reads an Android package's assets; empty when the
 // file cannot be read.
@@ -72,29 +73,53 @@ Fonts::Fonts() {
 }
 
 Fonts::~Fonts() {
-    for (auto& [key, font] : fonts_)
-        TTF_CloseFont(font);
+    for (const Face& face : faces_)
+        TTF_CloseFont(face.font);
     if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* Fonts::Get(int pixelSize, int outline) {
     if (!ok() || pixelSize < 1) return nullptr;
-    const auto key = std::make_pair(pixelSize, outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    if (fonts_.size() >= kMaxOpenFonts) {
-        for (auto& [k, font] : fonts_)
-            TTF_CloseFont(font);
-        fonts_.clear();
+    ++uses_;
+    for (Face& face : faces_) {
+        if (face.pixelSize != pixelSize || face.outline != outline) continue;
+        face.lastUsed = uses_;
+        return face.font;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-    TTF_Font* font = TTF_OpenFontRW(stream, 1, pixelSize);
-    if (font == nullptr) {
-        Log::Error(std::string("font failed to open: ") + TTF_GetError());
-        return nullptr;
+    Face* face = nullptr;
+    if (faces_.size() < kOpenFaces) {
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+        TTF_Font* font = TTF_OpenFontRW(stream, 1, pixelSize);
+        if (font == nullptr) {
+            Log::Error(std::string("font failed to open: ") + TTF_GetError());
+            return nullptr;
+        }
+        face = &faces_.emplace_back(Face{font, pixelSize, 0, 0});
+    } else {
+        // The face used longest ago takes the new size, and draws as one opened at it would.
+        face = &*std::min_element(faces_.begin(), faces_.end(), [](const Face& a, const Face& b) {
+            return a.lastUsed < b.lastUsed;
+        });
+        if (face->pixelSize != pixelSize && TTF_SetFontSize(face->font, pixelSize) != 0) {
+            Log::Error(std::string("font size not set: ") + TTF_GetError());
+            return nullptr;
+        }
+        face->pixelSize = pixelSize;
     }
-    TTF_SetFontOutline(font, outline);
-    fonts_[key] = font;
-    return font;
+    if (face->outline != outline) TTF_SetFontOutline(face->font, outline);
+    face->outline = outline;
+    face->lastUsed = uses_;
+    return face->font;
+}
+
+Fonts::Metrics Fonts::MetricsAt(int pixelSize) {
+    if (auto it = metrics_.find(pixelSize); it != metrics_.end()) return it->second;
+    TTF_Font* font = Get(pixelSize);
+    if (font == nullptr) return {pixelSize, pixelSize};
+    if (metrics_.size() >= kMaxMetrics) metrics_.clear();
+    const Metrics metrics{TTF_FontAscent(font), TTF_FontLineSkip(font)};
+    metrics_.emplace(pixelSize, metrics);
+    return metrics;
 }
 
 }  // namespace engine::sdl

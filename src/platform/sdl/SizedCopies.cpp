@@ -1,6 +1,10 @@
 // Making, keeping and freeing drawn-size copies of textures.
 #include "platform/sdl/SizedCopies.h"
 
+#include <optional>
+
+#include "platform/sdl/StreamedTexture.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -16,7 +20,7 @@ SizedCopies::~SizedCopies() {
 }
 
 SDL_Texture* SizedCopies::Make(SDL_Texture* source, const SDL_Rect& part, int width, int height,
-                               std::vector<Uint32>& pixels) {
+                               Texels& texels) {
     // In the source's own format, so the renderer scales it as it would when drawing it.
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
@@ -25,19 +29,36 @@ SDL_Texture* SizedCopies::Make(SDL_Texture* source, const SDL_Rect& part, int wi
     if (copy == nullptr) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     bool ok = SDL_SetRenderTarget(renderer_, copy) == 0;
+    SDL_Texture* kept = nullptr;
     if (ok) {
         // Tint and blending come when the copy is drawn.
         ok = CopyAsIs(renderer_, source, &part);
-        if (ok && format == SDL_PIXELFORMAT_ARGB8888) {
-            pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-            if (SDL_RenderReadPixels(renderer_, nullptr, format, pixels.data(), width * 4) != 0)
-                pixels.clear();
+        // Read into a streaming texture, whose pixels stay readable where the renderer draws
+        // from them: one copy instead of the drawn one and a read-back one.
+        if (ok && format == SDL_PIXELFORMAT_ARGB8888)
+            kept = CreateStreamed(renderer_, width, height);
+        if (kept != nullptr) {
+            bool read = false;
+            const std::optional<Texels> written =
+                WriteStreamed(kept, true, [&](Uint32* rows, int pitch) {
+                    read = SDL_RenderReadPixels(renderer_, nullptr, format, rows, pitch * 4) == 0;
+                });
+            if (written && read) {
+                texels = *written;
+            } else {
+                SDL_DestroyTexture(kept);
+                kept = nullptr;
+            }
         }
         SDL_SetRenderTarget(renderer_, target);
     }
     if (!ok) {
         SDL_DestroyTexture(copy);
         return nullptr;
+    }
+    if (kept != nullptr) {
+        SDL_DestroyTexture(copy);
+        copy = kept;
     }
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(source, &mode);
@@ -59,12 +80,9 @@ SizedCopies::Copy SizedCopies::Get(SDL_Texture* source, uint64_t sourceKey, cons
     entry.lastUsed = frame_;
     if (!entry.tried && (small || drawnLastFrame)) {
         entry.tried = true;
-        entry.copy.texture = Make(source, part, width, height, entry.pixels);
+        entry.copy.texture = Make(source, part, width, height, entry.copy.texels);
         entry.copy.contentKey = NewContentKey();
-        if (entry.copy.texture != nullptr && !entry.pixels.empty())
-            entry.copy.texels = {entry.pixels.data(), width};
         entry.bytes = entry.copy.texture != nullptr ? size_t(width) * size_t(height) * 4 : 0;
-        entry.bytes += entry.pixels.size() * sizeof(Uint32);
         bytes_ += entry.bytes;
     }
     return entry.copy;

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
-#include <vector>
 
 #include "platform/sdl/DrawList.h"
 
@@ -29,7 +28,8 @@ public:
     struct Copy {
         SDL_Texture* texture = nullptr;
         uint64_t contentKey = 0;
-        Texels texels;  // its pixels, read back once made (none when they could not be)
+        // its pixels, the texture's own once made (none when they could not be read)
+        Texels texels;
     };
 
     explicit SizedCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -51,12 +51,12 @@ private:
         uint64_t lastUsed = 0;
         bool tried = false;  // a copy was asked of the renderer
         size_t bytes = 0;
-        std::vector<Uint32> pixels;
     };
     using Key = std::tuple<uint64_t, int, int, int, int, int, int>;
-    // Makes the copy and reads its pixels into `pixels` when it is in ARGB8888.
+    // Makes the copy; when it is in ARGB8888 it is a streaming texture whose pixels `texels`
+    // points at.
     SDL_Texture* Make(SDL_Texture* source, const SDL_Rect& part, int width, int height,
-                      std::vector<Uint32>& pixels);
+                      Texels& texels);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;

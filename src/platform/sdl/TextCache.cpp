@@ -2,7 +2,10 @@
 #include "platform/sdl/TextCache.h"
 
 #include <cstddef>
+#include <optional>
 #include <utility>
+
+#include "platform/sdl/StreamedTexture.h"
 
 namespace engine::sdl {
 namespace {
@@ -40,24 +43,36 @@ TextCache::~TextCache() {
 }
 
 SDL_Texture* TextCache::Render(TTF_Font* font, const std::string& text, SDL_Color color, int* w,
-                               int* h, std::vector<Uint32>& pixels) {
+                               int* h, Texels& texels) {
     if (font == nullptr) return nullptr;
     // SDL_ttf's own translucent colours come out wrong; the alpha is applied here.
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
     if (surface == nullptr) return nullptr;
     if (color.a < 255) FadeAlpha(surface, color.a);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     *w = surface->w;
     *h = surface->h;
-    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
-    if (keepTexels_ && texture != nullptr &&
-        SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
-        format == SDL_PIXELFORMAT_ARGB8888 && surface->format->format == format) {
-        pixels.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
-        SDL_ConvertPixels(surface->w, surface->h, format, surface->pixels, surface->pitch, format,
-                          pixels.data(), surface->w * 4);
+    SDL_Texture* texture = nullptr;
+    const Uint32 format = surface->format->format;
+    if (keepTexels_ && format == SDL_PIXELFORMAT_ARGB8888) {
+        // A streaming texture's pixels stay readable where the renderer draws from them: one
+        // copy serves both.
+        texture = CreateStreamed(renderer_, surface->w, surface->h);
+        const std::optional<Texels> written =
+            texture == nullptr
+                ? std::nullopt
+                : WriteStreamed(texture, true, [&](Uint32* rows, int pitch) {
+                      SDL_ConvertPixels(surface->w, surface->h, format, surface->pixels,
+                                        surface->pitch, format, rows, pitch * 4);
+                  });
+        if (written) {
+            texels = *written;
+        } else if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
     }
+    if (texture == nullptr) texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -78,30 +93,22 @@ const TextCache::Image* TextCache::Get(const std::string& text, int pixelSize, i
     Entry entry;
     entry.lastUsed = frame_;
     entry.image.fill = Render(fonts_.Get(pixelSize), text, fill, &entry.image.width,
-                              &entry.image.height, entry.fillPixels);
+                              &entry.image.height, entry.image.fillTexels);
     if (entry.image.fill == nullptr) return nullptr;
     entry.image.fillKey = NewContentKey();
-    int outlineWidth = 0;
     if (outlinePixels > 0) {
+        int w = 0;
         int h = 0;
-        entry.image.outline = Render(fonts_.Get(pixelSize, outlinePixels), text, outline,
-                                     &outlineWidth, &h, entry.outlinePixels);
+        entry.image.outline = Render(fonts_.Get(pixelSize, outlinePixels), text, outline, &w, &h,
+                                     entry.image.outlineTexels);
         entry.image.outlinePixels = entry.image.outline != nullptr ? outlinePixels : 0;
         entry.image.outlineKey = NewContentKey();
     }
-    // The texels point into the kept entry, so they are set once it is in place.
-    Entry& kept = entries_.emplace(key, std::move(entry)).first->second;
-    if (!kept.fillPixels.empty())
-        kept.image.fillTexels = {kept.fillPixels.data(), kept.image.width};
-    if (!kept.outlinePixels.empty())
-        kept.image.outlineTexels = {kept.outlinePixels.data(), outlineWidth};
-    return &kept.image;
+    return &entries_.emplace(key, std::move(entry)).first->second.image;
 }
 
 TextCache::Metrics TextCache::MetricsAt(int pixelSize) {
-    TTF_Font* font = fonts_.Get(pixelSize);
-    if (font == nullptr) return {pixelSize, pixelSize};
-    return {TTF_FontAscent(font), TTF_FontLineSkip(font)};
+    return fonts_.MetricsAt(pixelSize);
 }
 
 void TextCache::EndFrame() {

@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/Fonts.h"
@@ -30,13 +29,10 @@ public:
         Texels fillTexels;  // their pixels, when kept in memory
         Texels outlineTexels;
     };
-    struct Metrics {
-        int ascent = 0;
-        int lineSkip = 0;
-    };
+    using Metrics = Fonts::Metrics;
 
-    // keepTexels: the images' pixels are kept in memory as well, for drawing without the
-    // renderer (see DrawList::DrawOnto).
+    // keepTexels (a software renderer): the images' pixels are readable in memory as well, for
+    // drawing without the renderer (see DrawList::DrawOnto); they are the textures' own.
     TextCache(SDL_Renderer* renderer, Fonts& fonts, bool keepTexels = false)
         : renderer_(renderer), fonts_(fonts), keepTexels_(keepTexels) {}
     ~TextCache();
@@ -56,13 +52,11 @@ private:
     struct Entry {
         Image image;
         uint64_t lastUsed = 0;
-        std::vector<Uint32> fillPixels;
-        std::vector<Uint32> outlinePixels;
     };
     using Key = std::tuple<std::string, int, int, Uint32, Uint32>;
-    // The texture of a run in its colour; its pixels go to `pixels` when they are kept.
+    // The texture of a run in its colour; `texels` points at its pixels when they are kept.
     SDL_Texture* Render(TTF_Font* font, const std::string& text, SDL_Color color, int* w, int* h,
-                        std::vector<Uint32>& pixels);
+                        Texels& texels);
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;

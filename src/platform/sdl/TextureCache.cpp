@@ -2,11 +2,14 @@
 #include "platform/sdl/TextureCache.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/sdl/StreamedTexture.h"
 
 namespace engine::sdl {
 namespace {
@@ -19,21 +22,21 @@ Uint32 Pack(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     return (Uint32{a} << 24) | (Uint32{r} << 16) | (Uint32{g} << 8) | Uint32{b};
 }
 
-// The pixels in kFormat. Transparent pixels take the average colour of their visible
-// neighbours, so that smooth scaling blends an edge with its own colour instead of darkening
-// it.
-std::vector<Uint32> Packed(const Texture& texture) {
+// The pixels in kFormat, into rows `pitch` pixels apart. Transparent pixels take the average
+// colour of their visible neighbours, so that smooth scaling blends an edge with its own colour
+// instead of darkening it.
+void PackInto(const Texture& texture, Uint32* rows, int pitch) {
     const int w = texture.width();
     const int h = texture.height();
     const std::vector<Rgba8>& pixels = texture.pixels();
-    std::vector<Uint32> out(pixels.size());
     for (int y = 0; y < h; ++y) {
+        Uint32* out = rows + static_cast<ptrdiff_t>(y) * pitch;
         for (int x = 0; x < w; ++x) {
             const size_t at =
                 static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
             const Rgba8 own = pixels[at];
             if (own.a != 0) {
-                out[at] = Pack(own.r, own.g, own.b, own.a);
+                out[x] = Pack(own.r, own.g, own.b, own.a);
                 continue;
             }
             int r = 0;
@@ -51,12 +54,11 @@ std::vector<Uint32> Packed(const Texture& texture) {
                     ++n;
                 }
             }
-            out[at] = n > 0 ? Pack(static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n),
-                                   static_cast<uint8_t>(b / n), 0)
-                            : Pack(own.r, own.g, own.b, 0);
+            out[x] = n > 0 ? Pack(static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n),
+                                  static_cast<uint8_t>(b / n), 0)
+                           : Pack(own.r, own.g, own.b, 0);
         }
     }
-    return out;
 }
 
 // The smallest rectangle holding every texel that is not fully transparent; empty for an
@@ -91,8 +93,10 @@ const TextureCache::Uploaded* TextureCache::Get(const TexturePtr& texture) {
     Uploaded& up = entry.uploaded;
     if (up.texture != nullptr && entry.version == texture->version()) return &up;
     if (up.texture == nullptr) {
-        up.texture = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC,
-                                       texture->width(), texture->height());
+        // Kept pixels are the texture's own: a software renderer draws from them in place.
+        up.texture = keepTexels_ ? CreateStreamed(renderer_, texture->width(), texture->height())
+                                 : SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC,
+                                                     texture->width(), texture->height());
         if (up.texture == nullptr) {
             Log::Error(std::string("texture upload failed: ") + SDL_GetError());
             entries_.erase(texture->id());
@@ -102,11 +106,21 @@ const TextureCache::Uploaded* TextureCache::Get(const TexturePtr& texture) {
         SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
         entry.source = texture;
     }
-    std::vector<Uint32> packed = Packed(*texture);
-    SDL_UpdateTexture(up.texture, nullptr, packed.data(), texture->width() * 4);
     if (keepTexels_) {
-        entry.pixels = std::move(packed);
-        up.texels = {entry.pixels.data(), texture->width()};
+        const std::optional<Texels> kept = WriteStreamed(
+            up.texture, true, [&](Uint32* rows, int pitch) { PackInto(*texture, rows, pitch); });
+        if (!kept) {
+            Log::Error(std::string("texture upload failed: ") + SDL_GetError());
+            SDL_DestroyTexture(up.texture);
+            entries_.erase(texture->id());
+            return nullptr;
+        }
+        up.texels = *kept;
+    } else {
+        std::vector<Uint32> packed(static_cast<size_t>(texture->width()) *
+                                   static_cast<size_t>(texture->height()));
+        PackInto(*texture, packed.data(), texture->width());
+        SDL_UpdateTexture(up.texture, nullptr, packed.data(), texture->width() * 4);
     }
     entry.version = texture->version();
     up.contentKey = NewContentKey();

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/Texture.h"
 #include "platform/sdl/DrawList.h"
@@ -15,8 +14,8 @@ namespace engine::sdl {
 
 class TextureCache {
 public:
-    // keepTexels: the uploaded pixels are kept in memory as well, for drawing without the
-    // renderer (see DrawList::DrawOnto).
+    // keepTexels (a software renderer): the uploaded pixels are readable in memory as well, for
+    // drawing without the renderer (see DrawList::DrawOnto); they are the texture's own.
     explicit TextureCache(SDL_Renderer* renderer, bool keepTexels = false)
         : renderer_(renderer), keepTexels_(keepTexels) {}
     ~TextureCache();
@@ -47,7 +46,6 @@ private:
         Uploaded uploaded;
         uint64_t version = 0;
         std::weak_ptr<const Texture> source;
-        std::vector<Uint32> pixels;
     };
     SDL_Renderer* renderer_;
     bool keepTexels_;
