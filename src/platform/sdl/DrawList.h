@@ -19,22 +19,36 @@ uint64_t NewContentKey();
 // mode and tint are put back after. False when the renderer refused.
 bool CopyAsIs(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect* part);
 
-// FNV-1a over the bytes that decide what is drawn (plain structs without padding): the keys
-// of commands and of pictures drawn once.
+// A hash over the bytes that decide what is drawn (plain structs without padding): the keys of
+// commands and of pictures drawn once. Eight bytes are mixed in at a time, each step one to
+// one, so values that differ in a single word never share a hash; a frame hashes every
+// command's fields, and a byte at a time that was a tenth of building the list.
 class KeyHash {
 public:
     template <class T>
     void Add(const T& value) {
         unsigned char bytes[sizeof(T)];
         std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char b : bytes) {
-            value_ ^= b;
-            value_ *= 1099511628211ull;
+        size_t at = 0;
+        for (; at + 8 <= sizeof(T); at += 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes + at, 8);
+            Mix(word);
+        }
+        if (at < sizeof(T)) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes + at, sizeof(T) - at);
+            Mix(word ^ (static_cast<uint64_t>(sizeof(T) - at) << 56));
         }
     }
     uint64_t value() const { return value_; }
 
 private:
+    void Mix(uint64_t word) {
+        value_ = (value_ ^ word) * 0x9E3779B97F4A7C15ull;
+        value_ ^= value_ >> 29;
+    }
+
     uint64_t value_ = 14695981039346656037ull;
 };
 

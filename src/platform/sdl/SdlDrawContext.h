@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/DrawContext.h"
@@ -64,6 +65,9 @@ private:
                  const SDL_FRect* visible = nullptr, Texels texels = {});
     // A picture drawn by us, copied pixel for pixel with a tint.
     void AddPicture(const Picture& picture, SDL_Color tint);
+    // The font's metrics at a pixel size, asked of the font once per size: every line of every
+    // text asks for them each frame.
+    TextCache::Metrics MetricsAt(int pixelSize);
 
     SDL_Renderer* renderer_;
     bool software_ = false;
@@ -89,6 +93,7 @@ private:
         size_t first;
         float width;
     };
+    std::vector<std::pair<int, TextCache::Metrics>> metrics_;
     std::vector<SDL_Vertex> scratch_;
     std::vector<PlacedRun> placedRuns_;
     std::vector<LineBox> lineBoxes_;
