@@ -27,18 +27,21 @@ class KeyHash {
 public:
     template <class T>
     void Add(const T& value) {
+        constexpr size_t kWords = sizeof(T) / 8;
+        constexpr size_t kTail = sizeof(T) % 8;
         unsigned char bytes[sizeof(T)];
         std::memcpy(bytes, &value, sizeof(T));
-        size_t at = 0;
-        for (; at + 8 <= sizeof(T); at += 8) {
-            uint64_t word = 0;
-            std::memcpy(&word, bytes + at, 8);
-            Mix(word);
+        if constexpr (kWords > 0) {
+            for (size_t w = 0; w < kWords; ++w) {
+                uint64_t word = 0;
+                std::memcpy(&word, bytes + w * 8, 8);
+                Mix(word);
+            }
         }
-        if (at < sizeof(T)) {
+        if constexpr (kTail > 0) {
             uint64_t word = 0;
-            std::memcpy(&word, bytes + at, sizeof(T) - at);
-            Mix(word ^ (static_cast<uint64_t>(sizeof(T) - at) << 56));
+            std::memcpy(&word, bytes + kWords * 8, kTail);
+            Mix(word ^ (static_cast<uint64_t>(kTail) << 56));
         }
     }
     uint64_t value() const { return value_; }
