@@ -270,7 +270,8 @@ void Backdrop::FindChanges(const std::vector<DrawCommand>& commands) {
     restored_.clear();
     redrawn_.assign(commands.size(), 0);
     untouched_ = 0;
-    std::vector<Live> live;
+    std::vector<Live>& live = live_;
+    live.clear();
     for (size_t i = 0; i < commands.size(); ++i) {
         if (!inBackdrop_[i]) live.push_back({commands[i].key, commands[i].bounds});
     }
@@ -280,7 +281,8 @@ void Backdrop::FindChanges(const std::vector<DrawCommand>& commands) {
             redrawn_[i] = !inBackdrop_[i];
     } else {
         // The live commands of the last frame met again in order; the others are gone.
-        std::vector<char> met(lastLive_.size(), 0);
+        std::vector<char>& met = met_;
+        met.assign(lastLive_.size(), 0);
         size_t next = 0;
         for (size_t i = 0; i < commands.size(); ++i) {
             if (inBackdrop_[i]) continue;

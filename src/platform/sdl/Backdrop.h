@@ -147,7 +147,11 @@ private:
     std::vector<SDL_Rect> repairs_;
     std::vector<SDL_Rect> restored_;
     std::vector<Live> lastLive_;  // the live commands of the last frame, in drawing order
-    std::vector<char> redrawn_;   // live commands drawn again this frame
+    // This frame's live commands, and which of the last frame's were met again: kept with
+    // their memory from frame to frame.
+    std::vector<Live> live_;
+    std::vector<char> met_;
+    std::vector<char> redrawn_;  // live commands drawn again this frame
     size_t untouched_ = 0;
     std::vector<SDL_Rect> mended_;
     ChangedAreas changed_;

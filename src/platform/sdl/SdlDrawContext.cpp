@@ -15,6 +15,8 @@ namespace {
 
 // Glyphs are never rendered larger than this many pixels.
 constexpr int kMaxTextPixels = 1024;
+// Uploads of textures that are gone are freed once in this many frames.
+constexpr uint64_t kPurgeFrames = 16;
 // The pixel sizes whose font metrics are kept.
 constexpr size_t kKeptMetrics = 32;
 
@@ -103,7 +105,8 @@ void SdlDrawContext::EndFrame() {
     if (copies_) copies_->EndFrame();
     if (triangles_) triangles_->EndFrame();
     if (turned_) turned_->EndFrame();
-    textures_.Purge();
+    // Freeing the uploads of textures that are gone walks every upload; now and then is enough.
+    if (++frames_ % kPurgeFrames == 0) textures_.Purge();
     texts_.EndFrame();
 }
 

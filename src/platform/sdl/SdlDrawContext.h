@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -39,7 +40,7 @@ public:
     void BeginFrame();
     // Draws the frame collected since BeginFrame on the renderer's target.
     void Flush();
-    // Frees uploaded textures that are gone and texts no longer drawn.
+    // Frees texts no longer drawn and, now and then, the uploads of textures that are gone.
     void EndFrame();
     // The renderer lost its textures' pixels (a device reset): the backdrop is made again.
     void Invalidate();
@@ -94,6 +95,7 @@ private:
         float width;
     };
     std::vector<std::pair<int, TextCache::Metrics>> metrics_;
+    uint64_t frames_ = 0;
     std::vector<SDL_Vertex> scratch_;
     std::vector<PlacedRun> placedRuns_;
     std::vector<LineBox> lineBoxes_;
