@@ -20,9 +20,9 @@ uint64_t NewContentKey();
 bool CopyAsIs(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect* part);
 
 // A hash over the bytes that decide what is drawn (plain structs without padding): the keys of
-// commands and of pictures drawn once. Eight bytes are mixed in at a time, each step one to
-// one, so values that differ in a single word never share a hash; a frame hashes every
-// command's fields, and a byte at a time that was a tenth of building the list.
+// commands and of pictures drawn once. Every frame hashes every command's fields, so eight
+// bytes are mixed in at a time, each step one to one: values that differ in a single word
+// never share a hash.
 class KeyHash {
 public:
     template <class T>
