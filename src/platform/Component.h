@@ -50,7 +50,9 @@ protected:
     // Hooks, called by the world.
     virtual void OnCreate() {}  // right after the object is made or copied
     virtual void OnStart() {}   // before the first update
-    virtual void OnUpdate() {}  // once per frame
+    // Once per frame. The default does nothing and says so, so that the world stops calling
+    // it: a component's class decides once whether it has per-frame work.
+    virtual void OnUpdate() { updates_ = false; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -75,6 +77,7 @@ private:
     bool created_ = false;  // OnCreate has run
     bool started_ = false;  // OnStart has run
     bool live_ = false;     // OnEnable was the last of OnEnable/OnDisable called
+    bool updates_ = true;   // its class has an OnUpdate of its own (as far as is known)
 };
 
 // Derive game components from ComponentOf<Self> (or ComponentOf<Self, Base>): it makes the

@@ -1,7 +1,5 @@
-// The draw pass: collect, sort, draw.
+// The draw pass: every drawn renderer in order.
 #include "platform/DrawPass.h"
-
-#include <algorithm>
 
 #include "platform/Camera.h"
 #include "platform/DrawContext.h"
@@ -11,16 +9,7 @@
 namespace engine {
 
 std::vector<const Renderer*> VisibleRenderers(const World& world) {
-    std::vector<const Renderer*> out;
-    // The world lists components in creation order; the stable sort keeps it among equals.
-    for (const Renderer* r : world.FindObjectsOfType<Renderer>()) {
-        if (r->IsActiveAndEnabled() && r->gameObject().IsAlive()) out.push_back(r);
-    }
-    std::stable_sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) {
-        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
-        return a->sortingOrder < b->sortingOrder;
-    });
-    return out;
+    return world.DrawnRenderers();
 }
 
 void DrawWorld(World& world, DrawContext& context) {
@@ -31,7 +20,7 @@ void DrawWorld(World& world, DrawContext& context) {
     }
     context.SetView(camera->gameObject().position().xy(), camera->orthographicSize);
     context.Clear(camera->backgroundColor);
-    for (const Renderer* r : VisibleRenderers(world))
+    for (const Renderer* r : world.DrawnRenderers())
         r->Draw(context);
 }
 

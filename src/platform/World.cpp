@@ -11,6 +11,7 @@
 #include "platform/Physics.h"
 #include "platform/PlatformSdks.h"
 #include "platform/Preferences.h"
+#include "platform/Renderer.h"
 #include "platform/UISystem.h"
 
 namespace engine {
@@ -258,17 +259,20 @@ void World::Activate(const std::vector<GameObject*>& made) {
 void World::OnAttached(Component& component) {
     component.slot_ = components_.size();
     components_.push_back(&component);
-    ++componentsVersion_;
+    updated_.push_back(0);
+    ComponentsChanged();
     if (building_ > 0 || component.owner_->template_) return;
     RefreshComponent(component);
 }
 
 void World::OnActiveChanged(GameObject& object) {
+    ++shownVersion_;
     if (building_ > 0 || object.template_) return;
     Refresh(object);
 }
 
 void World::OnEnabledChanged(Component& component) {
+    ++shownVersion_;
     if (building_ > 0 || component.owner_->template_) return;
     RefreshComponent(component);
 }
@@ -297,10 +301,12 @@ void World::RefreshComponent(Component& c) {
     const bool live = c.created_ && c.IsActiveAndEnabled();
     if (live && !c.live_) {
         c.live_ = true;
+        TrackUpdates(c);
         if (!c.started_) pendingStart_.push_back(&c);
         c.OnEnable();
     } else if (!live && c.live_) {
         c.live_ = false;
+        TrackUpdates(c);
         c.OnDisable();
     }
 }
@@ -339,6 +345,7 @@ void World::DestroyNow(GameObject& object) {
             Component* c = o->components_[i].get();
             if (c->IsAlive() && c->live_) {
                 c->live_ = false;
+                TrackUpdates(*c);
                 c->OnDisable();
             }
         }
@@ -368,13 +375,16 @@ void World::EndLifetimes(GameObject& object) {
         if (c->IsAlive()) {
             c->EndLifetime();
             components_[c->slot_] = nullptr;
-            ++componentsVersion_;
+            updated_[c->slot_] = 0;
+            holes_ = true;
+            ComponentsChanged();
         }
     }
     if (!object.IsAlive()) return;
     object.EndLifetime();
     if (object.slot_ < objects_.size() && objects_[object.slot_].get() == &object) {
         graveyard_.push_back(std::move(objects_[object.slot_]));
+        holes_ = true;
     }
 }
 
@@ -382,6 +392,7 @@ void World::DestroyComponentNow(Component& c) {
     if (!c.IsAlive()) return;
     if (c.live_) {
         c.live_ = false;
+        TrackUpdates(c);
         c.OnDisable();
     }
     KillRoutinesOf(c);
@@ -392,7 +403,9 @@ void World::DestroyComponentNow(Component& c) {
     if (!c.IsAlive()) return;
     c.EndLifetime();
     components_[c.slot_] = nullptr;
-    ++componentsVersion_;
+    updated_[c.slot_] = 0;
+    holes_ = true;
+    ComponentsChanged();
     auto& list = c.owner_->components_;
     for (auto& p : list) {
         if (p.get() == &c) {
@@ -442,6 +455,26 @@ std::vector<GameObject*> World::Objects() const {
     return out;
 }
 
+const std::vector<const Renderer*>& World::DrawnRenderers() const {
+    // The components' list is in creation order, and so are their slots.
+    const auto before = [](const Renderer* a, const Renderer* b) {
+        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->slot_ < b->slot_;
+    };
+    if (drawnVersion_ != shownVersion_) {
+        drawn_.clear();
+        for (Component* c : ComponentsOf<Renderer>()) {
+            if (c->IsActiveAndEnabled()) drawn_.push_back(static_cast<const Renderer*>(c));
+        }
+        drawnVersion_ = shownVersion_;
+        std::sort(drawn_.begin(), drawn_.end(), before);
+    } else if (!std::is_sorted(drawn_.begin(), drawn_.end(), before)) {
+        std::sort(drawn_.begin(), drawn_.end(), before);
+    }
+    return drawn_;
+}
+
 // ---------------------------------------------------------------- the frame
 
 void World::Step(double dt) {
@@ -483,15 +516,30 @@ void World::RunStarts() {
         // A queued component may have been destroyed since; its memory is still held.
         if (!c->IsAlive() || c->started_ || !c->live_) continue;
         c->started_ = true;
+        TrackUpdates(*c);
         c->OnStart();
     }
 }
 
+void World::TrackUpdates(const Component& c) {
+    if (c.slot_ < components_.size() && components_[c.slot_] == &c)
+        updated_[c.slot_] = c.started_ && c.live_ && c.updates_;
+}
+
+void World::ComponentsChanged() {
+    ++componentsVersion_;
+    ++shownVersion_;
+}
+
 void World::RunUpdates() {
+    // Components attached during the pass wait for the next frame.
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
+        if (!updated_[i]) continue;
         Component* c = components_[i];
-        if (c != nullptr && c->started_ && c->live_ && c->IsAlive()) c->OnUpdate();
+        if (c == nullptr || !c->started_ || !c->live_ || !c->IsAlive()) continue;
+        c->OnUpdate();
+        if (!c->updates_) TrackUpdates(*c);
     }
 }
 
@@ -677,20 +725,27 @@ void World::Compact() {
     });
     std::erase(pendingStart_, nullptr);
     std::erase_if(pendingStart_, [](Component* c) { return !c->IsAlive(); });
-    size_t out = 0;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        if (components_[i] == nullptr) continue;
-        components_[i]->slot_ = out;
-        components_[out++] = components_[i];
+    // Most frames end nothing, and walking every object and component costs more than the
+    // rest of a quiet frame's work.
+    if (holes_) {
+        holes_ = false;
+        size_t out = 0;
+        for (size_t i = 0; i < components_.size(); ++i) {
+            if (components_[i] == nullptr) continue;
+            components_[i]->slot_ = out;
+            updated_[out] = updated_[i];
+            components_[out++] = components_[i];
+        }
+        components_.resize(out);
+        updated_.resize(out);
+        out = 0;
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            if (!objects_[i]) continue;
+            objects_[i]->slot_ = out;
+            objects_[out++] = std::move(objects_[i]);
+        }
+        objects_.resize(out);
     }
-    components_.resize(out);
-    out = 0;
-    for (size_t i = 0; i < objects_.size(); ++i) {
-        if (!objects_[i]) continue;
-        objects_[i]->slot_ = out;
-        objects_[out++] = std::move(objects_[i]);
-    }
-    objects_.resize(out);
     componentGraveyard_.clear();
     graveyard_.clear();
 }

@@ -25,6 +25,7 @@ class AudioDevice;
 class Input;
 class Physics;
 class Preferences;
+class Renderer;
 class UISystem;
 struct PlatformSdks;
 namespace ads {
@@ -108,6 +109,12 @@ public:
     void VisitObjectsOfType(Visit&& visit, bool includeInactive = false) const;
     // Every live object that is not a template, in creation order.
     std::vector<GameObject*> Objects() const;
+    // The enabled renderers of live, active objects (templates never) in drawing order: by
+    // sorting layer, then sorting order, then creation. Kept from frame to frame, gathered
+    // again only after components came or went, an object's active flag or a component's
+    // switch changed, and sorted again when a sorting layer or order changed. Valid until the
+    // world changes.
+    const std::vector<const Renderer*>& DrawnRenderers() const;
 
     // --- The frame ---
     // Runs one frame of dt seconds: updates, routines, delayed calls, physics, destroys and
@@ -152,6 +159,10 @@ private:
     void RunInvokes();
     void RunEndOfFrame();
     void Compact();
+    // A component came or went: the lists by type and the drawn renderers are gathered again.
+    void ComponentsChanged();
+    // Brings the component's flag in updated_ in line with its state.
+    void TrackUpdates(const Component& component);
 
     void Resume(RoutineEntry& entry);
     bool IsDue(const RoutineEntry& entry) const;
@@ -194,6 +205,13 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // For each entry of components_: whether it is updated each frame (started, enabled, on
+    // an active object, and of a class with an OnUpdate of its own). The frame's update pass
+    // reads these bytes and touches only the components marked, not the hundreds that sit in
+    // templates or inactive objects or have nothing to do each frame.
+    std::vector<char> updated_;
+    // Slots of components_ or objects_ were emptied since the last compaction.
+    bool holes_ = false;
     // The components of each type asked for, in creation order, found again only after
     // components came or went (searching every component for a type, several times a frame,
     // cost more than the game's own work while a finger is down).
@@ -205,6 +223,10 @@ private:
     const std::vector<Component*>& ComponentsOf() const;
     uint64_t componentsVersion_ = 1;
     mutable std::unordered_map<std::type_index, OfType> ofType_;
+    // Counts the changes that can add a renderer to the drawing or take one out.
+    uint64_t shownVersion_ = 1;
+    mutable uint64_t drawnVersion_ = 0;
+    mutable std::vector<const Renderer*> drawn_;
     std::vector<Component*> pendingStart_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;

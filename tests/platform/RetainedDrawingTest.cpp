@@ -188,4 +188,33 @@ TEST_F(RetainedDrawingFixture, EveryKindOfChangeShowsAsDrawnFromNothing) {
     EXPECT_GT(retained.nothing, 0);
 }
 
+TEST_F(RetainedDrawingFixture, OnlyWhatIsDrawnUnchangedFrameAfterFrameSettles) {
+    using engine::sdl::Backdrop;
+    auto sky = std::make_shared<Texture>(16, 16);
+    sky->Clear(Color::Rgb(0x334466));
+    Sprite("Sky", sky, {0, 0}, 12.0f, 0);
+    // Two renderers drawing the very same pixels, and one that blinks between two places.
+    const auto disc = Disc(Color::Rgb(0xff4040));
+    Sprite("Twin", disc, {-2, 2}, 1.5f, 1);
+    Sprite("Twin", disc, {-2, 2}, 1.5f, 1);
+    SpriteRenderer& blink = Sprite("Blink", Disc(Color::Rgb(0x40ff40)), {1, 0}, 1.5f, 2);
+    SoftwareTarget target(kWidth, kHeight, true, SDL_PIXELFORMAT_RGB888);
+    const Backdrop& backdrop = *target.context().backdrop();
+    int frame = 0;
+    auto draw = [&](bool blinking) {
+        if (blinking) blink.gameObject().SetPosition({frame % 2 == 0 ? 1.0f : 2.0f, 0, 0});
+        ++frame;
+        target.Draw(world);
+        return backdrop.heldCount();
+    };
+    for (int i = 1; i < Backdrop::kFirstSettleFrames; ++i)
+        EXPECT_EQ(draw(true), 0u) << "frame " << i;
+    for (int i = 0; i < 2 * Backdrop::kSettleFrames; ++i)
+        ASSERT_EQ(draw(true), 3u) << "blinking, frame " << i;
+    // The last frame of blinking drew it where it now stays.
+    for (int i = 2; i < Backdrop::kSettleFrames; ++i)
+        ASSERT_EQ(draw(false), 3u) << "still, frame " << i;
+    EXPECT_EQ(draw(false), 4u);
+}
+
 }  // namespace

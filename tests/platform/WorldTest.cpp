@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "PlainRenderer.h"
 #include "platform/Application.h"
+#include "platform/DrawPass.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/World.h"
@@ -234,6 +236,83 @@ TEST_F(WorldFixture, FindingByTypeSeesComponentsThatCameAndNotThoseThatWent) {
     EXPECT_EQ(world.FindObjectOfType<Hooks>(), nullptr);
     EXPECT_EQ(world.FindObjectsOfType<Hooks>(true), (std::vector<Hooks*>{&second}));
     EXPECT_EQ(world.FindObjectsOfType<Linked>(), (std::vector<Linked*>{&linked}));
+}
+
+TEST_F(WorldFixture, UpdatesFollowSwitchesAndOutliveOtherComponentsEnding) {
+    // Components with nothing to do each frame sit between those that update.
+    for (const char* id : {"gone", "a", "b", "c"}) {
+        world.CreateObject(std::string("quiet ") + id).AddComponent<Linked>();
+        MakeHooks(id);
+    }
+    auto updates = [this] {
+        log.clear();
+        world.Step(kFrame);
+        std::vector<std::string> updated;
+        for (const std::string& line : log) {
+            if (line.ends_with(":update")) updated.push_back(line.substr(0, line.find(':')));
+        }
+        return updated;
+    };
+    EXPECT_EQ(updates(), (std::vector<std::string>{"gone", "a", "b", "c"}));
+    world.DestroyImmediate(world.Find("gone"));
+    world.DestroyImmediate(world.Find("quiet a"));
+    // The frame that frees them moves every later component down the world's list.
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b", "c"}));
+    GameObject& b = *world.Find("b");
+    b.GetComponent<Hooks>()->SetEnabled(false);
+    world.Find("c")->SetActive(false);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a"}));
+    b.GetComponent<Hooks>()->SetEnabled(true);
+    world.Find("quiet b")->AddComponent<Hooks>().id = "late";
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b", "late"}));
+    b.SetActive(false);
+    b.SetActive(true);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b", "late"}));
+}
+
+TEST_F(WorldFixture, DrawnRenderersFollowComingGoingSwitchesAndSorting) {
+    using testing_support::PlainRenderer;
+    auto renderer = [this](const std::string& name,
+                           GameObject* parent = nullptr) -> PlainRenderer& {
+        return world.CreateObject(name, parent).AddComponent<PlainRenderer>();
+    };
+    auto drawn = [this] {
+        std::vector<std::string> names;
+        for (const engine::Renderer* r : world.DrawnRenderers())
+            names.push_back(r->gameObject().name());
+        EXPECT_EQ(engine::VisibleRenderers(world), world.DrawnRenderers());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    GameObject& hidden = world.CreateObject("hidden");
+    hidden.SetActive(false);
+    PlainRenderer& a = renderer("a");
+    PlainRenderer& b = renderer("b");
+    renderer("c");
+    renderer("under hidden", &hidden);
+    world.CreateTemplate("template").AddComponent<PlainRenderer>();
+    EXPECT_EQ(drawn(), (Names{"a", "b", "c"}));
+    a.sortingOrder = 1;
+    EXPECT_EQ(drawn(), (Names{"b", "c", "a"}));
+    // Back among equals, creation decides again.
+    a.sortingOrder = 0;
+    EXPECT_EQ(drawn(), (Names{"a", "b", "c"}));
+    b.sortingLayer = -1;
+    EXPECT_EQ(drawn(), (Names{"b", "a", "c"}));
+    b.sortingLayer = 0;
+    hidden.SetActive(true);
+    EXPECT_EQ(drawn(), (Names{"a", "b", "c", "under hidden"}));
+    hidden.SetActive(false);
+    b.SetEnabled(false);
+    world.Find("c")->SetParent(&hidden);
+    EXPECT_EQ(drawn(), (Names{"a"}));
+    b.SetEnabled(true);
+    world.DestroyImmediate(&a.gameObject());
+    renderer("d").sortingOrder = -1;
+    EXPECT_EQ(drawn(), (Names{"d", "b"}));
+    world.Step(kFrame);
+    EXPECT_EQ(drawn(), (Names{"d", "b"}));
 }
 
 TEST_F(WorldFixture, ReparentingKeepsTheWorldPlacement) {

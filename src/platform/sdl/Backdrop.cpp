@@ -42,15 +42,31 @@ Backdrop::~Backdrop() {
 }
 
 void Backdrop::AgeAll(const std::vector<DrawCommand>& commands) {
-    // Kept in place, so that only keys new to the list cost an allocation.
-    ++frame_;
-    for (const DrawCommand& c : commands) {
-        Age& a = ages_[c.key];
-        if (a.seen == frame_) continue;
-        a.frames = a.seen == frame_ - 1 ? std::min(a.frames + 1, kSettleFrames) : 1;
-        a.seen = frame_;
+    // Open addressing in a table at least twice the list's length: a frame's keys are looked
+    // up in the last frame's table, and the tables are swapped, so nothing is erased and no
+    // node is allocated.
+    size_t capacity = 16;
+    while (capacity < commands.size() * 2)
+        capacity *= 2;
+    ages_.assign(capacity, AgeSlot{});
+    commandAges_.resize(commands.size());
+    const auto find = [](const std::vector<AgeSlot>& table, uint64_t key) {
+        size_t at = (key ^ (key >> 31)) & (table.size() - 1);
+        while (table[at].frames != 0 && table[at].key != key)
+            at = (at + 1) & (table.size() - 1);
+        return at;
+    };
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const uint64_t key = commands[i].key;
+        AgeSlot& slot = ages_[find(ages_, key)];
+        if (slot.frames == 0) {
+            int last = 0;
+            if (!lastAges_.empty()) last = lastAges_[find(lastAges_, key)].frames;
+            slot = {key, last > 0 ? std::min(last + 1, kSettleFrames) : 1};
+        }
+        commandAges_[i] = slot.frames;
     }
-    std::erase_if(ages_, [this](const auto& item) { return item.second.seen != frame_; });
+    ages_.swap(lastAges_);
 }
 
 size_t Backdrop::Settled(const std::vector<DrawCommand>& commands) {
@@ -58,7 +74,7 @@ size_t Backdrop::Settled(const std::vector<DrawCommand>& commands) {
     const int frames = held_.empty() ? kFirstSettleFrames : kSettleFrames;
     size_t count = 0;
     for (size_t i = 0; i < commands.size(); ++i) {
-        if (ages_.at(commands[i].key).frames < frames) continue;
+        if (commandAges_[i] < frames) continue;
         settled_[i] = 1;
         ++count;
     }
@@ -76,6 +92,12 @@ void Backdrop::Match(const std::vector<DrawCommand>& commands) {
     inBackdrop_.assign(commands.size(), 0);
     size_t next = 0;
     for (size_t i = 0; i < commands.size(); ++i) {
+        // Mostly the list holds what the backdrop holds in the same order.
+        if (next < held_.size() && held_[next].key == commands[i].key) {
+            inBackdrop_[i] = 1;
+            ++next;
+            continue;
+        }
         auto it = heldAt_.find(commands[i].key);
         if (it == heldAt_.end()) continue;
         auto at = std::lower_bound(it->second.begin(), it->second.end(), next);
@@ -248,7 +270,8 @@ void Backdrop::FindChanges(const std::vector<DrawCommand>& commands) {
     restored_.clear();
     redrawn_.assign(commands.size(), 0);
     untouched_ = 0;
-    std::vector<Live> live;
+    std::vector<Live>& live = live_;
+    live.clear();
     for (size_t i = 0; i < commands.size(); ++i) {
         if (!inBackdrop_[i]) live.push_back({commands[i].key, commands[i].bounds});
     }
@@ -258,7 +281,8 @@ void Backdrop::FindChanges(const std::vector<DrawCommand>& commands) {
             redrawn_[i] = !inBackdrop_[i];
     } else {
         // The live commands of the last frame met again in order; the others are gone.
-        std::vector<char> met(lastLive_.size(), 0);
+        std::vector<char>& met = met_;
+        met.assign(lastLive_.size(), 0);
         size_t next = 0;
         for (size_t i = 0; i < commands.size(); ++i) {
             if (inBackdrop_[i]) continue;

@@ -133,18 +133,25 @@ private:
     std::vector<Held> held_;  // the commands the backdrop shows, in drawing order
     // Where each key stands in held_, in order (a key can be drawn more than once).
     std::unordered_map<uint64_t, std::vector<size_t>> heldAt_;
-    struct Age {
-        int frames = 0;     // frames the key has been drawn in a row, up to kSettleFrames
-        uint64_t seen = 0;  // the last frame it was drawn in
+    // Frames a key has been drawn in a row, up to kSettleFrames, for this frame's keys and the
+    // last frame's (frames 0: an empty slot).
+    struct AgeSlot {
+        uint64_t key = 0;
+        int frames = 0;
     };
-    std::unordered_map<uint64_t, Age> ages_;
-    uint64_t frame_ = 0;
+    std::vector<AgeSlot> ages_;
+    std::vector<AgeSlot> lastAges_;
+    std::vector<int> commandAges_;  // for each command of the list
     std::vector<char> settled_;
     std::vector<char> inBackdrop_;
     std::vector<SDL_Rect> repairs_;
     std::vector<SDL_Rect> restored_;
     std::vector<Live> lastLive_;  // the live commands of the last frame, in drawing order
-    std::vector<char> redrawn_;   // live commands drawn again this frame
+    // This frame's live commands, and which of the last frame's were met again: kept with
+    // their memory from frame to frame.
+    std::vector<Live> live_;
+    std::vector<char> met_;
+    std::vector<char> redrawn_;  // live commands drawn again this frame
     size_t untouched_ = 0;
     std::vector<SDL_Rect> mended_;
     ChangedAreas changed_;

@@ -19,22 +19,39 @@ uint64_t NewContentKey();
 // mode and tint are put back after. False when the renderer refused.
 bool CopyAsIs(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect* part);
 
-// FNV-1a over the bytes that decide what is drawn (plain structs without padding): the keys
-// of commands and of pictures drawn once.
+// A hash over the bytes that decide what is drawn (plain structs without padding): the keys of
+// commands and of pictures drawn once. Every frame hashes every command's fields, so eight
+// bytes are mixed in at a time, each step one to one: values that differ in a single word
+// never share a hash.
 class KeyHash {
 public:
     template <class T>
     void Add(const T& value) {
+        constexpr size_t kWords = sizeof(T) / 8;
+        constexpr size_t kTail = sizeof(T) % 8;
         unsigned char bytes[sizeof(T)];
         std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char b : bytes) {
-            value_ ^= b;
-            value_ *= 1099511628211ull;
+        if constexpr (kWords > 0) {
+            for (size_t w = 0; w < kWords; ++w) {
+                uint64_t word = 0;
+                std::memcpy(&word, bytes + w * 8, 8);
+                Mix(word);
+            }
+        }
+        if constexpr (kTail > 0) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes + kWords * 8, kTail);
+            Mix(word ^ (static_cast<uint64_t>(kTail) << 56));
         }
     }
     uint64_t value() const { return value_; }
 
 private:
+    void Mix(uint64_t word) {
+        value_ = (value_ ^ word) * 0x9E3779B97F4A7C15ull;
+        value_ ^= value_ >> 29;
+    }
+
     uint64_t value_ = 14695981039346656037ull;
 };
 

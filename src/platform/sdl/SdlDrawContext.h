@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/DrawContext.h"
@@ -38,7 +40,7 @@ public:
     void BeginFrame();
     // Draws the frame collected since BeginFrame on the renderer's target.
     void Flush();
-    // Frees uploaded textures that are gone and texts no longer drawn.
+    // Frees texts no longer drawn and, now and then, the uploads of textures that are gone.
     void EndFrame();
     // The renderer lost its textures' pixels (a device reset): the backdrop is made again.
     void Invalidate();
@@ -64,6 +66,9 @@ private:
                  const SDL_FRect* visible = nullptr, Texels texels = {});
     // A picture drawn by us, copied pixel for pixel with a tint.
     void AddPicture(const Picture& picture, SDL_Color tint);
+    // The font's metrics at a pixel size, asked of the font once per size: every line of every
+    // text asks for them each frame.
+    TextCache::Metrics MetricsAt(int pixelSize);
 
     SDL_Renderer* renderer_;
     bool software_ = false;
@@ -89,6 +94,8 @@ private:
         size_t first;
         float width;
     };
+    std::vector<std::pair<int, TextCache::Metrics>> metrics_;
+    uint64_t frames_ = 0;
     std::vector<SDL_Vertex> scratch_;
     std::vector<PlacedRun> placedRuns_;
     std::vector<LineBox> lineBoxes_;
