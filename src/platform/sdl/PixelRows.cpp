@@ -25,7 +25,40 @@ Uint32 BlendPixel(Uint32 source, Uint32 target) {
     return out;
 }
 
+Uint32 BlendTintedPixel(Uint32 source, Uint32 target, SDL_Color tint, bool targetHasAlpha) {
+    const Uint32 a = (source >> 24) * tint.a / 255;
+    const Uint32 keep = 255 - a;
+    const Uint32 b = ((source & 0xFF) * tint.b / 255) * a / 255 + keep * (target & 0xFF) / 255;
+    const Uint32 g =
+        (((source >> 8) & 0xFF) * tint.g / 255) * a / 255 + keep * ((target >> 8) & 0xFF) / 255;
+    const Uint32 r =
+        (((source >> 16) & 0xFF) * tint.r / 255) * a / 255 + keep * ((target >> 16) & 0xFF) / 255;
+    const Uint32 alpha = targetHasAlpha ? a + keep * (target >> 24) / 255 : 0;
+    return (alpha << 24) | (r << 16) | (g << 8) | b;
+}
+
 #if defined(__SSE2__)
+// v / 255 rounded down, exact for every v up to 255 * 255, in each 16-bit lane.
+__m128i Div255Wide(__m128i v) {
+    const __m128i one = _mm_set1_epi16(1);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+}
+
+// Two pixels widened to 16-bit channels, tinted by tint (its four channels in each pixel's
+// order) and blended as BlendTintedPixel does.
+__m128i BlendTintedWide(__m128i s, __m128i t, __m128i tint) {
+    s = Div255Wide(_mm_mullo_epi16(s, tint));
+    __m128i a = _mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3));
+    a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    // The colour weighed by alpha; alpha itself by 255, which leaves it as it is.
+    const __m128i weight = _mm_or_si128(_mm_andnot_si128(alphaLanes, a),
+                                        _mm_and_si128(alphaLanes, _mm_set1_epi16(255)));
+    s = Div255Wide(_mm_mullo_epi16(s, weight));
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return _mm_add_epi16(s, Div255Wide(_mm_mullo_epi16(t, keep)));
+}
+
 // Two pixels widened to 16-bit channels, blended; alpha's own weight is 255.
 __m128i BlendWide(__m128i s, __m128i t) {
     // Each pixel's alpha in all four of its channels.
@@ -68,6 +101,38 @@ void BlendRow(Uint32* target, const Uint32* source, int count) {
 #endif
     for (; i < count; ++i)
         target[i] = BlendPixel(source[i], target[i]);
+}
+
+void BlendRowTinted(Uint32* target, const Uint32* source, int count, SDL_Color tint,
+                    bool targetHasAlpha) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wideTint =
+        _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+    const __m128i colourOnly = _mm_set1_epi32(targetHasAlpha ? -1 : 0x00FFFFFF);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
+        const __m128i low =
+            BlendTintedWide(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(t, zero), wideTint);
+        const __m128i high =
+            BlendTintedWide(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(t, zero), wideTint);
+        const __m128i out = _mm_and_si128(_mm_packus_epi16(low, high), colourOnly);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), out);
+    }
+#endif
+    for (; i < count; ++i)
+        target[i] = BlendTintedPixel(source[i], target[i], tint, targetHasAlpha);
+}
+
+bool TintsAsSdl() {
+    static const bool same = [] {
+        SDL_version linked;
+        SDL_GetVersion(&linked);
+        return linked.major == 2;
+    }();
+    return same;
 }
 
 bool BlendsAsSdl() {
