@@ -131,6 +131,8 @@ void Turn(const std::vector<Uint32>& src, int width, int height, const SDL_Rect&
             Uint32 c01 = row[dx + 1];
             Uint32 c10 = row[dx + width];
             Uint32 c11 = row[dx + width + 1];
+            // Four clear texels blend to a clear pixel, which it already is.
+            if ((c00 | c01 | c10 | c11) == 0) continue;
             if (flipX) {
                 std::swap(c00, c01);
                 std::swap(c10, c11);
