@@ -51,11 +51,22 @@ void PrintTo(const TargetFormat& c, std::ostream* os) {
 
 class PixelRowsTest : public ::testing::TestWithParam<TargetFormat> {};
 
+// Long runs of clear and of opaque pixels, which whole groups of pixels pass over or copy.
+std::vector<Uint32> Runs(std::mt19937& random) {
+    std::vector<Uint32> pixels;
+    for (const Uint32 alpha : {0u, 255u, 128u, 255u, 0u})
+        for (int i = 0; i < 37; ++i)
+            pixels.push_back((alpha << 24) | (random() & 0xFFFFFFu));
+    return pixels;
+}
+
 TEST_P(PixelRowsTest, BlendingGivesSdlsPixels) {
     if (!engine::sdl::BlendsAsSdl()) GTEST_SKIP() << "SDL blends by other arithmetic here";
     std::mt19937 random(7);
-    for (int count : {1, 3, 4, 7, 301, 1027}) {
-        const std::vector<Uint32> source = Sources(random, count);
+    for (int count : {1, 3, 4, 7, 301, 1027, 0}) {
+        // 0: the runs
+        const std::vector<Uint32> source = count > 0 ? Sources(random, count) : Runs(random);
+        count = static_cast<int>(source.size());
         std::vector<Uint32> under(source.size());
         for (Uint32& p : under)
             p = GetParam().hasAlpha ? static_cast<Uint32>(random()) : random() & 0xFFFFFFu;

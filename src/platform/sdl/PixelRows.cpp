@@ -1,10 +1,15 @@
-// Blending and copying pixel rows, four pixels at a time where SSE2 is at hand.
+// Blending and copying pixel rows, four pixels at a time where SSE2 is at hand and eight where
+// the processor has AVX2.
 #include "platform/sdl/PixelRows.h"
 
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TWOFOLD_AVX2_ROWS 1
 #endif
 
 namespace engine::sdl {
@@ -72,10 +77,61 @@ __m128i BlendWide(__m128i s, __m128i t) {
 }
 #endif
 
+#if defined(TWOFOLD_AVX2_ROWS)
+// BlendWide on four pixels, two to each half.
+__attribute__((target("avx2"))) __m256i BlendWide8(__m256i s, __m256i t) {
+    __m256i a = _mm256_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3));
+    a = _mm256_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i keep = _mm256_xor_si256(a, _mm256_set1_epi16(0xFF));
+    const __m256i weight = _mm256_or_si256(
+        a, _mm256_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0));
+    const __m256i from = _mm256_srli_epi16(_mm256_mullo_epi16(s, weight), 8);
+    const __m256i under = _mm256_srli_epi16(_mm256_mullo_epi16(t, keep), 8);
+    return _mm256_add_epi16(from, under);
+}
+
+// The pixels of BlendRow eight at a time; returns how many it blended (a multiple of eight).
+__attribute__((target("avx2"))) int BlendRow8(Uint32* target, const Uint32* source, int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+        const __m256i alpha = _mm256_and_si256(s, alphaMask);
+        const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+        if (_mm256_movemask_epi8(clear) == -1) continue;
+        const __m256i opaque = _mm256_cmpeq_epi32(alpha, alphaMask);
+        if (_mm256_movemask_epi8(opaque) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i), s);
+            continue;
+        }
+        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + i));
+        // Unpacking and packing keep to each half, so the pixels come back in their order.
+        const __m256i low =
+            BlendWide8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(t, zero));
+        const __m256i high =
+            BlendWide8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(t, zero));
+        __m256i out = _mm256_packus_epi16(low, high);
+        out = _mm256_blendv_epi8(out, s, opaque);
+        out = _mm256_blendv_epi8(out, t, clear);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i), out);
+    }
+    return i;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2") != 0;
+    return has;
+}
+#endif
+
 }  // namespace
 
 void BlendRow(Uint32* target, const Uint32* source, int count) {
     int i = 0;
+#if defined(TWOFOLD_AVX2_ROWS)
+    if (HasAvx2()) i = BlendRow8(target, source, count);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
