@@ -54,7 +54,7 @@ struct Quad {
 // along y; each step is floor(difference * weight / 65536) plus the first value, which stays
 // within 0..255. Two quads are blended at once (the same one twice is fine).
 #if defined(__SSE2__)
-void Blend(const Quad& p, const Quad& q) {
+[[gnu::always_inline]] inline void Blend(const Quad& p, const Quad& q) {
     const __m128i zero = _mm_setzero_si128();
     // p's channels in the low half, q's in the high.
     auto channels = [zero](Uint32 a, Uint32 b) {
@@ -96,7 +96,7 @@ Uint32 Bilinear(const Quad& q) {
     return value;
 }
 
-void Blend(const Quad& p, const Quad& q) {
+[[gnu::always_inline]] inline void Blend(const Quad& p, const Quad& q) {
     *p.out = Bilinear(p);
     *q.out = Bilinear(q);
 }
