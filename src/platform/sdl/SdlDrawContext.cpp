@@ -242,8 +242,12 @@ void SdlDrawContext::AddPicture(const Picture& picture, SDL_Color tint) {
     const SDL_FRect target{static_cast<float>(at.x), static_cast<float>(at.y),
                            static_cast<float>(at.w), static_cast<float>(at.h)};
     const Texels texels{picture.pixels ? picture.pixels->data() : nullptr, at.w};
+    // Blended, only the part holding pixels with some alpha can change the target.
+    const SDL_Rect& v = picture.visible;
+    const SDL_FRect visible{static_cast<float>(v.x), static_cast<float>(v.y),
+                            static_cast<float>(v.w), static_cast<float>(v.h)};
     AddCopy(picture.texture, picture.contentKey, SDL_Rect{0, 0, at.w, at.h}, target, 0.0,
-            SDL_FLIP_NONE, tint, false, nullptr, nullptr, texels);
+            SDL_FLIP_NONE, tint, false, nullptr, &visible, texels);
 }
 
 void SdlDrawContext::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices) {

@@ -104,8 +104,10 @@ Uint32 Bilinear(const Quad& q) {
 
 // Each pixel of the box takes the texels under its centre, turned back, blended in 16.16 fixed
 // point channel by channel; a pixel whose four texels are not all inside stays transparent.
-void Turn(const std::vector<Uint32>& src, int width, int height, const SDL_Rect& box, double sine,
-          double cosine, SDL_FPoint centre, bool flipX, bool flipY, std::vector<Uint32>& out) {
+// Returns the part of the box outside which every pixel is fully transparent (from its corner).
+SDL_Rect Turn(const std::vector<Uint32>& src, int width, int height, const SDL_Rect& box,
+              double sine, double cosine, SDL_FPoint centre, bool flipX, bool flipY,
+              std::vector<Uint32>& out) {
     out.assign(static_cast<size_t>(box.w) * static_cast<size_t>(box.h), 0);
     // Turning back is turning the other way.
     const int isin = static_cast<int>(-sine * kOne);
@@ -115,7 +117,13 @@ void Turn(const std::vector<Uint32>& src, int width, int height, const SDL_Rect&
     // Pixels are blended in pairs: one may wait for the next.
     Quad pending{};
     bool waiting = false;
+    int left = box.w;
+    int right = 0;
+    int top = box.h;
+    int bottom = 0;
     for (int y = 0; y < box.h; ++y) {
+        int rowFirst = -1;
+        int rowLast = -1;
         const double fromX = box.x + 0.5 - centre.x;
         const double fromY = box.y + y + 0.5 - centre.y;
         int sdx = static_cast<int>((icos * fromX - isin * fromY) + cx - kHalf);
@@ -166,6 +174,11 @@ void Turn(const std::vector<Uint32>& src, int width, int height, const SDL_Rect&
                 std::swap(c00, c10);
                 std::swap(c01, c11);
             }
+            // Only texels with some alpha blend to a pixel with some.
+            if (((c00 | c01 | c10 | c11) >> 24) != 0) {
+                if (rowFirst < 0) rowFirst = x;
+                rowLast = x;
+            }
             const Quad quad{c00, c01, c10, c11, sdx & 0xffff, sdy & 0xffff, pixel};
             if (waiting) {
                 Blend(pending, quad);
@@ -175,8 +188,16 @@ void Turn(const std::vector<Uint32>& src, int width, int height, const SDL_Rect&
                 waiting = true;
             }
         }
+        if (rowFirst >= 0) {
+            left = std::min(left, rowFirst);
+            right = std::max(right, rowLast + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
     }
     if (waiting) Blend(pending, pending);
+    if (right <= left) return {};
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
@@ -245,6 +266,8 @@ Picture TurnedPictures::Get(SDL_Texture* source, uint64_t sourceKey, const SDL_R
     auto placed = [&corner](Picture picture) {
         picture.at.x += corner.x;
         picture.at.y += corner.y;
+        picture.visible.x += corner.x;
+        picture.visible.y += corner.y;
         return picture;
     };
     KeyHash hash;
@@ -264,9 +287,12 @@ Picture TurnedPictures::Get(SDL_Texture* source, uint64_t sourceKey, const SDL_R
     const double cosine = std::cos(radians);
     const SDL_Rect box = TurnedBox(width, height, sine, cosine, centre);
     if (box.w <= 0 || box.h <= 0) return {};
-    Turn(pixels->pixels, width, height, box, sine, cosine, centre,
-         (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0, turned_);
-    return placed(kept_.Make(key, std::move(turned_), box));
+    SDL_Rect visible =
+        Turn(pixels->pixels, width, height, box, sine, cosine, centre,
+             (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0, turned_);
+    visible.x += box.x;
+    visible.y += box.y;
+    return placed(kept_.Make(key, std::move(turned_), box, &visible));
 }
 
 void TurnedPictures::EndFrame() {
