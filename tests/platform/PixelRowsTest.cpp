@@ -1,5 +1,5 @@
-// Our rows of blended and copied pixels are the very pixels SDL's software blits give, for
-// every alpha, on targets with and without alpha of their own.
+// Our rows of blended, tinted and copied pixels are the very pixels SDL's software blits give,
+// for every alpha, on targets with and without alpha of their own.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -51,11 +51,22 @@ void PrintTo(const TargetFormat& c, std::ostream* os) {
 
 class PixelRowsTest : public ::testing::TestWithParam<TargetFormat> {};
 
+// Long runs of clear and of opaque pixels, which whole groups of pixels pass over or copy.
+std::vector<Uint32> Runs(std::mt19937& random) {
+    std::vector<Uint32> pixels;
+    for (const Uint32 alpha : {0u, 255u, 128u, 255u, 0u})
+        for (int i = 0; i < 37; ++i)
+            pixels.push_back((alpha << 24) | (random() & 0xFFFFFFu));
+    return pixels;
+}
+
 TEST_P(PixelRowsTest, BlendingGivesSdlsPixels) {
     if (!engine::sdl::BlendsAsSdl()) GTEST_SKIP() << "SDL blends by other arithmetic here";
     std::mt19937 random(7);
-    for (int count : {1, 3, 4, 7, 301, 1027}) {
-        const std::vector<Uint32> source = Sources(random, count);
+    for (int count : {1, 3, 4, 7, 301, 1027, 0}) {
+        // 0: the runs
+        const std::vector<Uint32> source = count > 0 ? Sources(random, count) : Runs(random);
+        count = static_cast<int>(source.size());
         std::vector<Uint32> under(source.size());
         for (Uint32& p : under)
             p = GetParam().hasAlpha ? static_cast<Uint32>(random()) : random() & 0xFFFFFFu;
@@ -67,6 +78,35 @@ TEST_P(PixelRowsTest, BlendingGivesSdlsPixels) {
         std::vector<Uint32> ours = under;
         engine::sdl::BlendRow(ours.data(), source.data(), count);
         EXPECT_EQ(ours, Row(sdl.get())) << count << " pixels";
+    }
+}
+
+// Tinted by alpha, by colour and by both, the tint's channels each at the edges of their range.
+TEST_P(PixelRowsTest, TintedBlendingGivesSdlsPixels) {
+    if (!engine::sdl::TintsAsSdl()) GTEST_SKIP() << "SDL blends tinted copies otherwise here";
+    std::mt19937 random(13);
+    const SDL_Color tints[] = {{255, 255, 255, 102}, {255, 226, 122, 129}, {10, 200, 255, 255},
+                               {0, 0, 0, 1},         {255, 255, 255, 254}, {1, 254, 128, 37}};
+    for (const SDL_Color& tint : tints) {
+        for (int count : {1, 6, 517}) {
+            const std::vector<Uint32> source = Sources(random, count);
+            std::vector<Uint32> under(source.size());
+            for (Uint32& p : under)
+                p = GetParam().hasAlpha ? static_cast<Uint32>(random()) : random() & 0xFFFFFFu;
+            SurfacePtr from = Surface(count, SDL_PIXELFORMAT_ARGB8888, source);
+            SurfacePtr sdl = Surface(count, GetParam().format, under);
+            SDL_SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceColorMod(from.get(), tint.r, tint.g, tint.b);
+            SDL_SetSurfaceAlphaMod(from.get(), tint.a);
+            ASSERT_EQ(SDL_BlitSurface(from.get(), nullptr, sdl.get(), nullptr), 0);
+
+            std::vector<Uint32> ours = under;
+            engine::sdl::BlendRowTinted(ours.data(), source.data(), count, tint,
+                                        GetParam().hasAlpha);
+            EXPECT_EQ(ours, Row(sdl.get()))
+                << count << " pixels, tint " << int{tint.r} << " " << int{tint.g} << " "
+                << int{tint.b} << " " << int{tint.a};
+        }
     }
 }
 

@@ -116,6 +116,19 @@ TEST(TurnedPictures, APictureGivesThePixelsOfTheRenderersOwnTurn) {
         const Picture p = pictures.Get(source, 5, {0, 0, kSourceWidth, kSourceHeight}, c.target,
                                        c.angle, c.centre, c.flip);
         ASSERT_NE(p.texture, nullptr);
+        // Outside its visible part every pixel of the picture is fully transparent, and that
+        // part is the round shape's, inside the turned rectangle's box.
+        ASSERT_TRUE(p.pixels);
+        EXPECT_TRUE(SDL_HasIntersection(&p.visible, &p.at));
+        EXPECT_LT(p.visible.w * p.visible.h, p.at.w * p.at.h);
+        for (int y = 0; y < p.at.h; ++y) {
+            for (int x = 0; x < p.at.w; ++x) {
+                const SDL_Point at{p.at.x + x, p.at.y + y};
+                if (SDL_PointInRect(&at, &p.visible)) continue;
+                ASSERT_EQ((*p.pixels)[static_cast<size_t>(y * p.at.w + x)] >> 24, 0u)
+                    << "at " << at.x << ", " << at.y;
+            }
+        }
         SDL_SetTextureColorMod(p.texture, c.tint.r, c.tint.g, c.tint.b);
         SDL_SetTextureAlphaMod(p.texture, c.tint.a);
         SDL_RenderCopy(pictured.renderer.get(), p.texture, nullptr, &p.at);

@@ -215,7 +215,9 @@ void DrawList::Draw(SDL_Renderer* renderer, const DrawCommand& c) const {
 bool DrawList::DrawOnto(SDL_Surface* surface, const DrawCommand& c, const SDL_Rect* clip) const {
     if (c.vertexCount > 0 || c.texture == nullptr || c.texels.pixels == nullptr) return false;
     if (c.angle != 0.0 || c.flip != SDL_FLIP_NONE) return false;
-    if (c.tint.r != 255 || c.tint.g != 255 || c.tint.b != 255 || c.tint.a != 255) return false;
+    const bool tinted = c.tint.r != 255 || c.tint.g != 255 || c.tint.b != 255 || c.tint.a != 255;
+    // An opaque copy tinted by colour alone is not blended: SDL carries that out.
+    if (tinted && (!TintsAsSdl() || (c.opaque && c.tint.a == 255))) return false;
     const SDL_PixelFormat* f = surface->format;
     if (f->BytesPerPixel != 4 || f->Rmask != 0xFF0000u || f->Gmask != 0xFF00u ||
         f->Bmask != 0xFFu || SDL_MUSTLOCK(surface))
@@ -227,8 +229,8 @@ bool DrawList::DrawOnto(SDL_Surface* surface, const DrawCommand& c, const SDL_Re
     SDL_Rect drawn{0, 0, surface->w, surface->h};
     if (clip != nullptr && !SDL_IntersectRect(clip, &drawn, &drawn)) return true;
     if (!SDL_IntersectRect(&placed, &drawn, &drawn)) return true;
-    const bool unblended = c.opaque;
-    if (!unblended && !BlendsAsSdl()) return false;
+    const bool unblended = c.opaque && !tinted;
+    if (!unblended && !tinted && !BlendsAsSdl()) return false;
     const bool targetHasAlpha = f->Amask != 0;
     const Uint32* from = c.texels.pixels +
                          static_cast<ptrdiff_t>(c.source.y + drawn.y - placed.y) * c.texels.pitch +
@@ -240,6 +242,8 @@ bool DrawList::DrawOnto(SDL_Surface* surface, const DrawCommand& c, const SDL_Re
         auto* row = reinterpret_cast<Uint32*>(to);
         if (unblended) {
             CopyRow(row, from, drawn.w, targetHasAlpha);
+        } else if (tinted) {
+            BlendRowTinted(row, from, drawn.w, c.tint, targetHasAlpha);
         } else {
             BlendRow(row, from, drawn.w);
         }

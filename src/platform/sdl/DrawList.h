@@ -111,11 +111,11 @@ public:
     // Carries out one command.
     void Draw(SDL_Renderer* renderer, const DrawCommand& command) const;
     // Carries out a copy of kept texels on the surface a software renderer draws on, as that
-    // renderer would, clipped to clip when given: unturned, unmirrored, unscaled and untinted,
-    // onto 32-bit pixels with red, green and blue where ARGB8888 has them. False, with nothing
-    // drawn, for any other command or surface, and for a blended copy where SDL blends by
-    // other arithmetic than ours (see BlendsAsSdl). Anything the renderer has queued must
-    // have been carried out first.
+    // renderer would, clipped to clip when given: unturned, unmirrored and unscaled, tinted only
+    // when blended, onto 32-bit pixels with red, green and blue where ARGB8888 has them. False,
+    // with nothing drawn, for any other command or surface, and for a blended copy where SDL
+    // blends by other arithmetic than ours (see BlendsAsSdl, TintsAsSdl). Anything the
+    // renderer has queued must have been carried out first.
     bool DrawOnto(SDL_Surface* surface, const DrawCommand& command, const SDL_Rect* clip) const;
 
 private:

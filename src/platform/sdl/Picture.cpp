@@ -54,7 +54,8 @@ size_t KeptPictures::BytesOf(const Picture& picture) {
     return static_cast<size_t>(picture.at.w) * static_cast<size_t>(picture.at.h) * 4 * 2;
 }
 
-const Picture& KeptPictures::Make(uint64_t key, std::vector<Uint32> pixels, const SDL_Rect& at) {
+const Picture& KeptPictures::Make(uint64_t key, std::vector<Uint32> pixels, const SDL_Rect& at,
+                                  const SDL_Rect* visible) {
     Entry& entry = entries_[key];
     bytes_ -= BytesOf(entry.picture);
     Free(entry.picture.texture);
@@ -63,7 +64,7 @@ const Picture& KeptPictures::Make(uint64_t key, std::vector<Uint32> pixels, cons
     SDL_Texture* texture = TextureOf(at.w, at.h);
     if (texture == nullptr) return entry.picture;
     SDL_UpdateTexture(texture, nullptr, pixels.data(), at.w * 4);
-    entry.picture = {texture, NewContentKey(), at,
+    entry.picture = {texture, NewContentKey(), at, visible != nullptr ? *visible : at,
                      std::make_shared<const std::vector<Uint32>>(std::move(pixels))};
     bytes_ += BytesOf(entry.picture);
     return entry.picture;

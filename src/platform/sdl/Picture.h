@@ -14,7 +14,10 @@ namespace engine::sdl {
 struct Picture {
     SDL_Texture* texture = nullptr;  // none: no picture was made
     uint64_t contentKey = 0;
-    SDL_Rect at{};                                      // where it goes on the target
+    SDL_Rect at{};  // where it goes on the target
+    // The part of at outside which its pixels are all fully transparent, so that its copy,
+    // blended, changes nothing there (all of at unless made smaller).
+    SDL_Rect visible{};
     std::shared_ptr<const std::vector<Uint32>> pixels;  // the texture's, kept in memory
 };
 
@@ -39,8 +42,10 @@ public:
     // could not be made is kept too (with no texture), so it is not tried again each frame.
     const Picture* Find(uint64_t key);
     // Makes and keeps the picture for key from ARGB pixels (at.w x at.h, unmultiplied), to be
-    // copied with blending; no texture when the renderer refused one.
-    const Picture& Make(uint64_t key, std::vector<Uint32> pixels, const SDL_Rect& at);
+    // copied with blending; no texture when the renderer refused one. visible, when given, is
+    // the part of at outside which the pixels are all fully transparent.
+    const Picture& Make(uint64_t key, std::vector<Uint32> pixels, const SDL_Rect& at,
+                        const SDL_Rect* visible = nullptr);
     // Ends a frame: frees the pictures not drawn for long enough.
     void EndFrame();
     size_t size() const { return entries_.size(); }

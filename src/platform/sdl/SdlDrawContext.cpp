@@ -29,15 +29,15 @@ SDL_Color ToSdl(Color c) {
 }
 
 // The angle on the nearest of the steps a copy's pictures are kept at: so many steps a turn
-// that from one to the next the copy's farthest corner from its turning point moves by under
-// half a pixel (less than the eye tells, and at most a quarter pixel from the angle asked), so
-// an aim that moves a little draws the picture it drew before. An angle on a step stays as it
-// is.
+// that from one to the next the copy's farthest corner from its turning point moves by under a
+// pixel (at most half a pixel from the angle asked, less than the eye tells on an edge that is
+// smoothed anyway), so an aim that moves a little, or sweeps faster than a kept picture lasts,
+// draws a picture it drew before. An angle on a step stays as it is.
 double TurnStep(double angle, const SDL_FRect& target, SDL_FPoint about) {
     const double reach = std::hypot(std::max<double>(about.x, target.w - about.x),
                                     std::max<double>(about.y, target.h - about.y));
     if (!std::isfinite(angle) || !std::isfinite(reach) || reach < 1.0) return angle;
-    const double steps = std::ceil(2.0 * std::numbers::pi * reach / 0.5);
+    const double steps = std::ceil(2.0 * std::numbers::pi * reach);
     const double step = 360.0 / steps;
     const double on = std::round(angle / step) * step;
     // Within a rounding error of a step it already is on it.
@@ -247,8 +247,12 @@ void SdlDrawContext::AddPicture(const Picture& picture, SDL_Color tint) {
     const SDL_FRect target{static_cast<float>(at.x), static_cast<float>(at.y),
                            static_cast<float>(at.w), static_cast<float>(at.h)};
     const Texels texels{picture.pixels ? picture.pixels->data() : nullptr, at.w};
+    // Blended, only the part holding pixels with some alpha can change the target.
+    const SDL_Rect& v = picture.visible;
+    const SDL_FRect visible{static_cast<float>(v.x), static_cast<float>(v.y),
+                            static_cast<float>(v.w), static_cast<float>(v.h)};
     AddCopy(picture.texture, picture.contentKey, SDL_Rect{0, 0, at.w, at.h}, target, 0.0,
-            SDL_FLIP_NONE, tint, false, nullptr, nullptr, texels);
+            SDL_FLIP_NONE, tint, false, nullptr, &visible, texels);
 }
 
 void SdlDrawContext::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices) {

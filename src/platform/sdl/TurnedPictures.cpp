@@ -42,55 +42,88 @@ SDL_Rect TurnedBox(int width, int height, double sine, double cosine, SDL_FPoint
             static_cast<int>(std::ceil(y1)) - top};
 }
 
-// The four texels about a point blended channel by channel, ex and ey its place between them
-// in 16.16 fixed point: along x first, in each of the two rows, then along y; each step is
-// floor(difference * weight / 65536) plus the first value, which stays within 0..255.
+// The four texels about a pixel's centre, its place between them (ex, ey, in 16.16 fixed
+// point) and where the blend goes.
+struct Quad {
+    Uint32 c00, c01, c10, c11;
+    int ex, ey;
+    Uint32* out;
+};
+
+// Each quad's texels blended channel by channel: along x first, in each of the two rows, then
+// along y; each step is floor(difference * weight / 65536) plus the first value, which stays
+// within 0..255. Two quads are blended at once (the same one twice is fine).
 #if defined(__SSE2__)
-Uint32 Bilinear(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) {
+[[gnu::always_inline]] inline void Blend(const Quad& p, const Quad& q) {
     const __m128i zero = _mm_setzero_si128();
-    auto channels = [zero](Uint32 c) {
-        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(c)), zero);
+    // p's channels in the low half, q's in the high.
+    auto channels = [zero](Uint32 a, Uint32 b) {
+        return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)),
+                                                    _mm_cvtsi32_si128(static_cast<int>(b))),
+                                 zero);
+    };
+    auto weights = [](int a, int b) {
+        return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<int16_t>(a)),
+                                  _mm_set1_epi16(static_cast<int16_t>(b)));
     };
     // (difference * weight) >> 16 for a weight of 0..65535 and a difference of -255..255: the
     // signed high half of the product with the weight taken as a signed 16-bit number, plus
-    // the difference where that made the weight 65536 smaller.
-    auto step = [](__m128i difference, int weight) {
-        const __m128i high =
-            _mm_mulhi_epi16(difference, _mm_set1_epi16(static_cast<int16_t>(weight)));
-        const __m128i large = _mm_set1_epi16(static_cast<int16_t>(-(weight >> 15)));
-        return _mm_add_epi16(high, _mm_and_si128(difference, large));
+    // the difference where that made the weight 65536 smaller (its sign bit set).
+    auto step = [](__m128i difference, __m128i weight) {
+        const __m128i high = _mm_mulhi_epi16(difference, weight);
+        return _mm_add_epi16(high, _mm_and_si128(difference, _mm_srai_epi16(weight, 15)));
     };
-    const __m128i a = channels(c00);
-    const __m128i c = channels(c10);
-    const __m128i top = _mm_add_epi16(step(_mm_sub_epi16(channels(c01), a), ex), a);
-    const __m128i bottom = _mm_add_epi16(step(_mm_sub_epi16(channels(c11), c), ex), c);
+    const __m128i ex = weights(p.ex, q.ex);
+    const __m128i ey = weights(p.ey, q.ey);
+    const __m128i a = channels(p.c00, q.c00);
+    const __m128i c = channels(p.c10, q.c10);
+    const __m128i top = _mm_add_epi16(step(_mm_sub_epi16(channels(p.c01, q.c01), a), ex), a);
+    const __m128i bottom = _mm_add_epi16(step(_mm_sub_epi16(channels(p.c11, q.c11), c), ex), c);
     const __m128i value = _mm_add_epi16(step(_mm_sub_epi16(bottom, top), ey), top);
-    return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(value, zero)));
+    const __m128i packed = _mm_packus_epi16(value, zero);
+    *p.out = static_cast<Uint32>(_mm_cvtsi128_si32(packed));
+    *q.out = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_srli_si128(packed, 4)));
 }
 #else
-Uint32 Bilinear(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) {
+Uint32 Bilinear(const Quad& q) {
     Uint32 value = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         auto channel = [shift](Uint32 c) { return static_cast<int>((c >> shift) & 0xff); };
-        const int t1 = (((channel(c01) - channel(c00)) * ex) >> 16) + channel(c00);
-        const int t2 = (((channel(c11) - channel(c10)) * ex) >> 16) + channel(c10);
-        value |= static_cast<Uint32>((((t2 - t1) * ey) >> 16) + t1) << shift;
+        const int t1 = (((channel(q.c01) - channel(q.c00)) * q.ex) >> 16) + channel(q.c00);
+        const int t2 = (((channel(q.c11) - channel(q.c10)) * q.ex) >> 16) + channel(q.c10);
+        value |= static_cast<Uint32>((((t2 - t1) * q.ey) >> 16) + t1) << shift;
     }
     return value;
+}
+
+[[gnu::always_inline]] inline void Blend(const Quad& p, const Quad& q) {
+    *p.out = Bilinear(p);
+    *q.out = Bilinear(q);
 }
 #endif
 
 // Each pixel of the box takes the texels under its centre, turned back, blended in 16.16 fixed
 // point channel by channel; a pixel whose four texels are not all inside stays transparent.
-void Turn(const std::vector<Uint32>& src, int width, int height, const SDL_Rect& box, double sine,
-          double cosine, SDL_FPoint centre, bool flipX, bool flipY, std::vector<Uint32>& out) {
+// Returns the part of the box outside which every pixel is fully transparent (from its corner).
+SDL_Rect Turn(const std::vector<Uint32>& src, int width, int height, const SDL_Rect& box,
+              double sine, double cosine, SDL_FPoint centre, bool flipX, bool flipY,
+              std::vector<Uint32>& out) {
     out.assign(static_cast<size_t>(box.w) * static_cast<size_t>(box.h), 0);
     // Turning back is turning the other way.
     const int isin = static_cast<int>(-sine * kOne);
     const int icos = static_cast<int>(cosine * kOne);
     const int cx = static_cast<int>(centre.x * static_cast<double>(kOne));
     const int cy = static_cast<int>(centre.y * static_cast<double>(kOne));
+    // Pixels are blended in pairs: one may wait for the next.
+    Quad pending{};
+    bool waiting = false;
+    int left = box.w;
+    int right = 0;
+    int top = box.h;
+    int bottom = 0;
     for (int y = 0; y < box.h; ++y) {
+        int rowFirst = -1;
+        int rowLast = -1;
         const double fromX = box.x + 0.5 - centre.x;
         const double fromY = box.y + y + 0.5 - centre.y;
         int sdx = static_cast<int>((icos * fromX - isin * fromY) + cx - kHalf);
@@ -131,6 +164,8 @@ void Turn(const std::vector<Uint32>& src, int width, int height, const SDL_Rect&
             Uint32 c01 = row[dx + 1];
             Uint32 c10 = row[dx + width];
             Uint32 c11 = row[dx + width + 1];
+            // Four clear texels blend to a clear pixel, which it already is.
+            if ((c00 | c01 | c10 | c11) == 0) continue;
             if (flipX) {
                 std::swap(c00, c01);
                 std::swap(c10, c11);
@@ -139,9 +174,30 @@ void Turn(const std::vector<Uint32>& src, int width, int height, const SDL_Rect&
                 std::swap(c00, c10);
                 std::swap(c01, c11);
             }
-            *pixel = Bilinear(c00, c01, c10, c11, sdx & 0xffff, sdy & 0xffff);
+            // Only texels with some alpha blend to a pixel with some.
+            if (((c00 | c01 | c10 | c11) >> 24) != 0) {
+                if (rowFirst < 0) rowFirst = x;
+                rowLast = x;
+            }
+            const Quad quad{c00, c01, c10, c11, sdx & 0xffff, sdy & 0xffff, pixel};
+            if (waiting) {
+                Blend(pending, quad);
+                waiting = false;
+            } else {
+                pending = quad;
+                waiting = true;
+            }
+        }
+        if (rowFirst >= 0) {
+            left = std::min(left, rowFirst);
+            right = std::max(right, rowLast + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
         }
     }
+    if (waiting) Blend(pending, pending);
+    if (right <= left) return {};
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
@@ -210,6 +266,8 @@ Picture TurnedPictures::Get(SDL_Texture* source, uint64_t sourceKey, const SDL_R
     auto placed = [&corner](Picture picture) {
         picture.at.x += corner.x;
         picture.at.y += corner.y;
+        picture.visible.x += corner.x;
+        picture.visible.y += corner.y;
         return picture;
     };
     KeyHash hash;
@@ -229,9 +287,12 @@ Picture TurnedPictures::Get(SDL_Texture* source, uint64_t sourceKey, const SDL_R
     const double cosine = std::cos(radians);
     const SDL_Rect box = TurnedBox(width, height, sine, cosine, centre);
     if (box.w <= 0 || box.h <= 0) return {};
-    Turn(pixels->pixels, width, height, box, sine, cosine, centre,
-         (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0, turned_);
-    return placed(kept_.Make(key, std::move(turned_), box));
+    SDL_Rect visible =
+        Turn(pixels->pixels, width, height, box, sine, cosine, centre,
+             (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0, turned_);
+    visible.x += box.x;
+    visible.y += box.y;
+    return placed(kept_.Make(key, std::move(turned_), box, &visible));
 }
 
 void TurnedPictures::EndFrame() {
