@@ -56,10 +56,7 @@ SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, bool retained, SDL_Surfac
       software_(IsSoftware(renderer)),
       textures_(renderer, software_),
       texts_(renderer, fonts_, software_) {
-    if (software_) {
-        triangles_ = std::make_unique<TrianglePictures>(renderer);
-        turned_ = std::make_unique<TurnedPictures>(renderer);
-    }
+    if (software_) turned_ = std::make_unique<TurnedPictures>(renderer);
     if (retained && SDL_RenderTargetSupported(renderer)) {
         // The surface a software renderer draws on: its own, or the window's.
         std::function<SDL_Surface*()> target;
@@ -103,7 +100,6 @@ void SdlDrawContext::Flush() {
 
 void SdlDrawContext::EndFrame() {
     if (copies_) copies_->EndFrame();
-    if (triangles_) triangles_->EndFrame();
     if (turned_) turned_->EndFrame();
     // Freeing the uploads of textures that are gone walks every upload; now and then is enough.
     if (++frames_ % kPurgeFrames == 0) textures_.Purge();
@@ -265,19 +261,7 @@ void SdlDrawContext::DrawTriangles(const TexturePtr& texture, std::span<const Ve
         const Vec2 p = WorldToPixel(v.position);
         scratch_.push_back({{p.x, p.y}, ToSdl(v.color), {Clamp01(v.uv.x), Clamp01(v.uv.y)}});
     }
-    if (!triangles_) {
-        list_.Triangles(uploaded, key, scratch_);
-        return;
-    }
-    // In groups as the list keeps them, so a change to one part of a mesh draws only that part.
-    const size_t step = DrawList::kTrianglesPerCommand * 3;
-    const std::span<const SDL_Vertex> all(scratch_);
-    for (size_t first = 0; first + 3 <= all.size(); first += step) {
-        const Picture p = triangles_->Get(texture.get(), key,
-                                          all.subspan(first, std::min(step, all.size() - first)),
-                                          width_, height_);
-        if (p.texture != nullptr) AddPicture(p, {255, 255, 255, 255});
-    }
+    list_.Triangles(uploaded, key, scratch_);
 }
 
 TextCache::Metrics SdlDrawContext::MetricsAt(int pixelSize) {

@@ -16,14 +16,13 @@
 #include "platform/sdl/SizedCopies.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
-#include "platform/sdl/TrianglePictures.h"
 #include "platform/sdl/TurnedPictures.h"
 
 namespace engine::sdl {
 
 // Draws on a window's renderer or on a software one over a surface. The drawing calls collect
-// the frame; Flush carries it out. On a software renderer, retained or not, triangle lists and
-// turned copies are drawn into pictures by us (see TrianglePictures, TurnedPictures).
+// the frame; Flush carries it out. On a software renderer, retained or not, turned copies are
+// drawn into pictures by us (see TurnedPictures).
 class SdlDrawContext : public DrawContext {
 public:
     // A retained context draws frame after frame on the same target (a window): what stays
@@ -81,8 +80,7 @@ private:
     std::unique_ptr<Backdrop> backdrop_;
     ChangedAreas whole_;  // what a frame drawn whole changed
     std::unique_ptr<SizedCopies> copies_;
-    std::unique_ptr<TrianglePictures> triangles_;  // software renderer only
-    std::unique_ptr<TurnedPictures> turned_;       // software renderer only
+    std::unique_ptr<TurnedPictures> turned_;  // software renderer only
     // A text run laid out in its block, and a line of the block: the layout's buffers are
     // kept from call to call, so drawing text allocates nothing once they have grown.
     struct PlacedRun {
