@@ -40,6 +40,27 @@ std::vector<Uint32> Sources(std::mt19937& random, int count) {
     return pixels;
 }
 
+// SDL's blend of the source row over the target row, tinted by tint.
+std::vector<Uint32> SdlBlend(const std::vector<Uint32>& source, const std::vector<Uint32>& under,
+                             Uint32 targetFormat, SDL_Color tint = {255, 255, 255, 255}) {
+    const int count = static_cast<int>(source.size());
+    SurfacePtr from = Surface(count, SDL_PIXELFORMAT_ARGB8888, source);
+    SurfacePtr to = Surface(count, targetFormat, under);
+    SDL_SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(from.get(), tint.r, tint.g, tint.b);
+    SDL_SetSurfaceAlphaMod(from.get(), tint.a);
+    EXPECT_EQ(SDL_BlitSurface(from.get(), nullptr, to.get(), nullptr), 0);
+    return Row(to.get());
+}
+
+// Random target pixels; a target without alpha has its fourth byte zero.
+std::vector<Uint32> Targets(std::mt19937& random, size_t count, bool hasAlpha) {
+    std::vector<Uint32> pixels(count);
+    for (Uint32& p : pixels)
+        p = hasAlpha ? static_cast<Uint32>(random()) : random() & 0xFFFFFFu;
+    return pixels;
+}
+
 struct TargetFormat {
     Uint32 format;
     bool hasAlpha;
@@ -67,17 +88,10 @@ TEST_P(PixelRowsTest, BlendingGivesSdlsPixels) {
         // 0: the runs
         const std::vector<Uint32> source = count > 0 ? Sources(random, count) : Runs(random);
         count = static_cast<int>(source.size());
-        std::vector<Uint32> under(source.size());
-        for (Uint32& p : under)
-            p = GetParam().hasAlpha ? static_cast<Uint32>(random()) : random() & 0xFFFFFFu;
-        SurfacePtr from = Surface(count, SDL_PIXELFORMAT_ARGB8888, source);
-        SurfacePtr sdl = Surface(count, GetParam().format, under);
-        SDL_SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_BLEND);
-        ASSERT_EQ(SDL_BlitSurface(from.get(), nullptr, sdl.get(), nullptr), 0);
-
+        const std::vector<Uint32> under = Targets(random, source.size(), GetParam().hasAlpha);
         std::vector<Uint32> ours = under;
         engine::sdl::BlendRow(ours.data(), source.data(), count);
-        EXPECT_EQ(ours, Row(sdl.get())) << count << " pixels";
+        EXPECT_EQ(ours, SdlBlend(source, under, GetParam().format)) << count << " pixels";
     }
 }
 
@@ -90,20 +104,11 @@ TEST_P(PixelRowsTest, TintedBlendingGivesSdlsPixels) {
     for (const SDL_Color& tint : tints) {
         for (int count : {1, 6, 517}) {
             const std::vector<Uint32> source = Sources(random, count);
-            std::vector<Uint32> under(source.size());
-            for (Uint32& p : under)
-                p = GetParam().hasAlpha ? static_cast<Uint32>(random()) : random() & 0xFFFFFFu;
-            SurfacePtr from = Surface(count, SDL_PIXELFORMAT_ARGB8888, source);
-            SurfacePtr sdl = Surface(count, GetParam().format, under);
-            SDL_SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetSurfaceColorMod(from.get(), tint.r, tint.g, tint.b);
-            SDL_SetSurfaceAlphaMod(from.get(), tint.a);
-            ASSERT_EQ(SDL_BlitSurface(from.get(), nullptr, sdl.get(), nullptr), 0);
-
+            const std::vector<Uint32> under = Targets(random, source.size(), GetParam().hasAlpha);
             std::vector<Uint32> ours = under;
             engine::sdl::BlendRowTinted(ours.data(), source.data(), count, tint,
                                         GetParam().hasAlpha);
-            EXPECT_EQ(ours, Row(sdl.get()))
+            EXPECT_EQ(ours, SdlBlend(source, under, GetParam().format, tint))
                 << count << " pixels, tint " << int{tint.r} << " " << int{tint.g} << " "
                 << int{tint.b} << " " << int{tint.a};
         }
