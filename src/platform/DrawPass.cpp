@@ -8,10 +8,6 @@
 
 namespace engine {
 
-std::vector<const Renderer*> VisibleRenderers(const World& world) {
-    return world.DrawnRenderers();
-}
-
 void DrawWorld(World& world, DrawContext& context) {
     const Camera* camera = Camera::Main(world);
     if (camera == nullptr) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/Camera.h"
-#include "platform/DrawPass.h"
 #include "platform/GameObject.h"
 #include "platform/LineRenderer.h"
 #include "platform/SpriteRenderer.h"
@@ -141,7 +140,7 @@ TEST_F(ScreenshotFixture, TemplatesInactiveAndDisabledRenderersAreNotDrawn) {
     hidden.gameObject().SetActive(false);
     SpriteRenderer& disabled = Sprite("Disabled", Solid(Color::White()), {1.5f, 0}, 1.0f);
     disabled.SetEnabled(false);
-    EXPECT_TRUE(engine::VisibleRenderers(world).empty());
+    EXPECT_TRUE(world.DrawnRenderers().empty());
     Shoot();
     EXPECT_EQ(At({0, 0}), kBackground);
     EXPECT_EQ(At({-1.5f, 0}), kBackground);

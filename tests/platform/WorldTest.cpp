@@ -8,7 +8,6 @@
 
 #include "PlainRenderer.h"
 #include "platform/Application.h"
-#include "platform/DrawPass.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/World.h"
@@ -281,7 +280,6 @@ TEST_F(WorldFixture, DrawnRenderersFollowComingGoingSwitchesAndSorting) {
         std::vector<std::string> names;
         for (const engine::Renderer* r : world.DrawnRenderers())
             names.push_back(r->gameObject().name());
-        EXPECT_EQ(engine::VisibleRenderers(world), world.DrawnRenderers());
         return names;
     };
     using Names = std::vector<std::string>;
