@@ -19,8 +19,9 @@ constexpr const char* kInstalledData = TWOFOLD_DATA_FROM_BINARY;
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // The name of the font among an Android package's assets.
 constexpr const char* kPackagedFont = "DejaVuSans-Bold.ttf";
-// Sizes whose metrics are kept up to this many; beyond, they are worked out again.
-constexpr size_t kMaxMetrics = 256;
+// Sizes whose metrics are kept up to this many (a screen uses a few); beyond, the list starts
+// again.
+constexpr size_t kMaxMetrics = 32;
 
 // The whole file through SDL, which also reads an Android package's assets; empty when the
 // file cannot be read.
@@ -113,12 +114,15 @@ TTF_Font* Fonts::Get(int pixelSize, int outline) {
 }
 
 Fonts::Metrics Fonts::MetricsAt(int pixelSize) {
-    if (auto it = metrics_.find(pixelSize); it != metrics_.end()) return it->second;
+    // Every line of every text asks each frame: a short list, searched in order.
+    for (const auto& [size, metrics] : metrics_) {
+        if (size == pixelSize) return metrics;
+    }
     TTF_Font* font = Get(pixelSize);
     if (font == nullptr) return {pixelSize, pixelSize};
     if (metrics_.size() >= kMaxMetrics) metrics_.clear();
     const Metrics metrics{TTF_FontAscent(font), TTF_FontLineSkip(font)};
-    metrics_.emplace(pixelSize, metrics);
+    metrics_.emplace_back(pixelSize, metrics);
     return metrics;
 }
 

@@ -7,8 +7,8 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine::sdl {
@@ -54,7 +54,7 @@ private:
     std::vector<char> bytes_;
     std::vector<Face> faces_;
     uint64_t uses_ = 0;
-    std::map<int, Metrics> metrics_;
+    std::vector<std::pair<int, Metrics>> metrics_;
 };
 
 }  // namespace engine::sdl

@@ -17,8 +17,6 @@ namespace {
 constexpr int kMaxTextPixels = 1024;
 // Uploads of textures that are gone are freed once in this many frames.
 constexpr uint64_t kPurgeFrames = 16;
-// The pixel sizes whose font metrics are kept.
-constexpr size_t kKeptMetrics = 32;
 
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
@@ -264,17 +262,6 @@ void SdlDrawContext::DrawTriangles(const TexturePtr& texture, std::span<const Ve
     list_.Triangles(uploaded, key, scratch_);
 }
 
-TextCache::Metrics SdlDrawContext::MetricsAt(int pixelSize) {
-    for (const auto& [size, metrics] : metrics_) {
-        if (size == pixelSize) return metrics;
-    }
-    const TextCache::Metrics m = texts_.MetricsAt(pixelSize);
-    // A screen uses a few sizes; after many changes of size the list starts again.
-    if (metrics_.size() >= kKeptMetrics) metrics_.clear();
-    metrics_.emplace_back(pixelSize, m);
-    return m;
-}
-
 void SdlDrawContext::DrawText(const TextBlock& block) {
     if (block.color.a <= 0.0f || block.lines.empty()) return;
     const float pixelsPerPoint = block.unitsPerPoint * PixelsPerUnit();
@@ -300,12 +287,12 @@ void SdlDrawContext::DrawText(const TextBlock& block) {
         int ascent = 0;
         int skip = 0;
         for (const TextRun& run : line.runs) {
-            const TextCache::Metrics m = MetricsAt(std::max(1, pixels(run.size)));
+            const TextCache::Metrics m = texts_.MetricsAt(std::max(1, pixels(run.size)));
             ascent = std::max(ascent, m.ascent);
             skip = std::max(skip, m.lineSkip);
         }
         if (line.runs.empty()) {
-            const TextCache::Metrics m = MetricsAt(std::max(1, pixels(line.size)));
+            const TextCache::Metrics m = texts_.MetricsAt(std::max(1, pixels(line.size)));
             ascent = m.ascent;
             skip = m.lineSkip;
         }
@@ -315,7 +302,7 @@ void SdlDrawContext::DrawText(const TextBlock& block) {
             if (px < 2) continue;
             const TextCache::Image* image = texts_.Get(run.text, px, outline, fill, outlineColor);
             if (image == nullptr) continue;
-            const float top = y + static_cast<float>(ascent - MetricsAt(px).ascent);
+            const float top = y + static_cast<float>(ascent - texts_.MetricsAt(px).ascent);
             placed.push_back({image, box.width, top});
             box.width += static_cast<float>(image->width);
         }

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "platform/DrawContext.h"
@@ -65,9 +64,6 @@ private:
                  const SDL_FRect* visible = nullptr, Texels texels = {});
     // A picture drawn by us, copied pixel for pixel with a tint.
     void AddPicture(const Picture& picture, SDL_Color tint);
-    // The font's metrics at a pixel size, asked of the font once per size: every line of every
-    // text asks for them each frame.
-    TextCache::Metrics MetricsAt(int pixelSize);
 
     SDL_Renderer* renderer_;
     bool software_ = false;
@@ -92,7 +88,6 @@ private:
         size_t first;
         float width;
     };
-    std::vector<std::pair<int, TextCache::Metrics>> metrics_;
     uint64_t frames_ = 0;
     std::vector<SDL_Vertex> scratch_;
     std::vector<PlacedRun> placedRuns_;
